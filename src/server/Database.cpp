@@ -1,0 +1,198 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace tarnhold::server {
+namespace {
+
+/// How long to wait for another process, such as `tarnhold-server tag`, to finish its write.
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+// Times are ticks of the UTC clock. A committed write-ahead log survives the death of the process.
+constexpr Sql Schema = R"sql(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+PRAGMA foreign_keys = ON;
+
+CREATE TABLE IF NOT EXISTS players (
+    id           INTEGER PRIMARY KEY,
+    identifier   TEXT NOT NULL UNIQUE,
+    created      INTEGER NOT NULL,
+    display_name TEXT NOT NULL DEFAULT '',
+    gems         INTEGER NOT NULL DEFAULT 0,
+    away_wins    INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS credentials (
+    kind   INTEGER NOT NULL,
+    digest TEXT NOT NULL,
+    player INTEGER NOT NULL REFERENCES players,
+    PRIMARY KEY (kind, digest)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS credentials_by_player ON credentials (player);
+CREATE TABLE IF NOT EXISTS tickets (
+    digest  TEXT PRIMARY KEY,
+    player  INTEGER NOT NULL REFERENCES players,
+    expires INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS tickets_by_player ON tickets (player);
+CREATE TABLE IF NOT EXISTS spent_codes (digest TEXT PRIMARY KEY) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS tags (
+    player INTEGER NOT NULL REFERENCES players,
+    tag    TEXT NOT NULL,
+    PRIMARY KEY (player, tag)
+) WITHOUT ROWID;
+
+CREATE TABLE IF NOT EXISTS user_data (
+    player INTEGER NOT NULL REFERENCES players,
+    key    TEXT NOT NULL,
+    value  TEXT NOT NULL,
+    PRIMARY KEY (player, key)
+);
+CREATE TABLE IF NOT EXISTS events (
+    id       INTEGER PRIMARY KEY,
+    player   INTEGER NOT NULL REFERENCES players,
+    name     TEXT NOT NULL,
+    body     TEXT NOT NULL,
+    received INTEGER NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS inventory (
+    player INTEGER NOT NULL REFERENCES players,
+    item   TEXT NOT NULL,
+    PRIMARY KEY (player, item)
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS redeemed_coupons (
+    player INTEGER NOT NULL REFERENCES players,
+    code   TEXT NOT NULL,
+    PRIMARY KEY (player, code)
+) WITHOUT ROWID;
+
+CREATE TABLE IF NOT EXISTS castles (
+    player       INTEGER PRIMARY KEY REFERENCES players,
+    power        INTEGER NOT NULL,
+    lot          INTEGER NOT NULL,
+    win_streak   INTEGER NOT NULL,
+    theme        INTEGER NOT NULL,
+    avatar       INTEGER NOT NULL,
+    level        INTEGER NOT NULL,
+    display_name TEXT NOT NULL,
+    json         TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS castles_by_power ON castles (power, lot);
+CREATE TABLE IF NOT EXISTS matches (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    player   INTEGER NOT NULL REFERENCES players,
+    opponent INTEGER NOT NULL,
+    result   INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS timers (
+    player INTEGER NOT NULL REFERENCES players,
+    key    INTEGER NOT NULL,
+    time   INTEGER NOT NULL,
+    PRIMARY KEY (player, key)
+) WITHOUT ROWID;
+)sql";
+
+[[noreturn]] void ThrowLastError(sqlite3* connection) {
+    throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(connection));
+}
+
+} // namespace
+
+Rows::Rows(Rows&& other) noexcept : _statement(std::exchange(other._statement, nullptr)) {}
+
+Rows::~Rows() {
+    sqlite3_reset(_statement);
+}
+
+bool Rows::Next() {
+    const int status = sqlite3_step(_statement);
+    if (status != SQLITE_ROW && status != SQLITE_DONE) {
+        ThrowLastError(sqlite3_db_handle(_statement));
+    }
+    return status == SQLITE_ROW;
+}
+
+std::int64_t Rows::Integer(int column) const {
+    return sqlite3_column_int64(_statement, column);
+}
+
+std::string Rows::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
+}
+
+void Rows::Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) {
+        ThrowLastError(sqlite3_db_handle(_statement));
+    }
+}
+
+void Rows::Bind(int index, std::string_view value) {
+    const char* text = value.empty() ? "" : value.data(); // A null pointer would bind NULL.
+    if (sqlite3_bind_text64(_statement, index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+        ThrowLastError(sqlite3_db_handle(_statement));
+    }
+}
+
+Database::Database(const std::filesystem::path& file) {
+    try {
+        if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) {
+            ThrowLastError(_connection);
+        }
+        sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
+        RunScript(Schema);
+    } catch (const std::exception& error) {
+        sqlite3_close(_connection);
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+Database::~Database() {
+    for (const auto& [text, statement] : _statements) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(_connection);
+}
+
+std::int64_t Database::LastInsertedId() const {
+    return sqlite3_last_insert_rowid(_connection);
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        Execute("COMMIT");
+    } catch (...) {
+        // SQLite has already rolled back after some errors, such as a full disk.
+        if (!sqlite3_get_autocommit(_connection)) {
+            Execute("ROLLBACK");
+        }
+        throw;
+    }
+}
+
+sqlite3_stmt* Database::Prepare(Sql sql) {
+    sqlite3_stmt*& statement = _statements[sql.Text];
+    if (!statement &&
+        sqlite3_prepare_v3(_connection, sql.Text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        ThrowLastError(_connection);
+    }
+    return statement;
+}
+
+void Database::RunScript(Sql sql) {
+    if (sqlite3_exec(_connection, sql.Text, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ThrowLastError(_connection);
+    }
+}
+
+int Database::ChangedRows() const {
+    return sqlite3_changes(_connection);
+}
+
+} // namespace tarnhold::server

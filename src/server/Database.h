@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tarnhold::server {
+
+/// SQL text. It can only be made from a literal, so outside input reaches the database as a bound parameter or not at
+/// all.
+struct Sql {
+    consteval Sql(const char* text) : Text(text) {}
+    const char* Text;
+};
+
+/// The rows of a running query. One query text can be open only once at a time.
+class Rows final {
+public:
+    explicit Rows(sqlite3_stmt* statement) : _statement(statement) {}
+    Rows(Rows&& other) noexcept;
+    ~Rows();
+
+    /// Steps to the next row; false after the last.
+    bool Next();
+    std::int64_t Integer(int column) const;
+    int Int(int column) const { return static_cast<int>(Integer(column)); }
+    std::string Text(int column) const;
+
+private:
+    friend class Database;
+    void Bind(int index, std::int64_t value);
+    void Bind(int index, std::string_view value);
+
+    sqlite3_stmt* _statement;
+};
+
+/// One SQLite connection with cached statements. Not thread-safe; failures throw `std::runtime_error`.
+class Database final {
+public:
+    /// Opens the file, creating it and its tables when needed.
+    explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    /// Starts a query; `parameters` are integers and texts.
+    template <class... Parameters>
+    Rows Query(Sql sql, const Parameters&... parameters) {
+        Rows rows(Prepare(sql));
+        int index = 0;
+        (rows.Bind(++index, parameters), ...);
+        return rows;
+    }
+
+    /// Runs a statement and answers how many rows it changed.
+    template <class... Parameters>
+    int Execute(Sql sql, const Parameters&... parameters) {
+        Query(sql, parameters...).Next();
+        return ChangedRows();
+    }
+
+    /// The first column of the first row, or 0 without a row.
+    template <class... Parameters>
+    std::int64_t Scalar(Sql sql, const Parameters&... parameters) {
+        Rows rows = Query(sql, parameters...);
+        return rows.Next() ? rows.Integer(0) : 0;
+    }
+
+    std::int64_t LastInsertedId() const;
+
+    /// Runs `work` and commits what it changed; when it throws, nothing is changed.
+    void Transact(const std::function<void()>& work);
+
+private:
+    sqlite3_stmt* Prepare(Sql sql);
+    void RunScript(Sql sql);
+    int ChangedRows() const;
+
+    sqlite3* _connection = nullptr;
+    std::map<const char*, sqlite3_stmt*> _statements;
+};
+
+} // namespace tarnhold::server
