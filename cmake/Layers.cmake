@@ -1,0 +1,68 @@
+# How a layer and a program are compiled.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Werror
+                    -ffp-contract=off -pthread "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT TARNHOLD_VERSION="${PROJECT_VERSION}")
+add_link_options(-fuse-ld=lld)
+if(TARNHOLD_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                    depend_mode=true)
+endif()
+
+# A target sees the headers of `layers` and no others: its include folder holds links to just their folders.
+function(tarnhold_see target layers)
+    set(view ${PROJECT_BINARY_DIR}/layers/${target})
+    foreach(layer IN LISTS layers)
+        get_property(folder GLOBAL PROPERTY tarnhold_folder_${layer})
+        string(REGEX REPLACE "^(src|tools)/" "" name ${folder})
+        if(NOT (layer STREQUAL "core" AND "engine" IN_LIST layers) AND NOT (layer STREQUAL "rules" AND "game" IN_LIST layers))
+            cmake_path(GET name PARENT_PATH parent)
+            file(MAKE_DIRECTORY ${view}/${parent})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${name} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${target} PRIVATE ${view})
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+endfunction()
+
+# Layers are object libraries, because nothing but its registration refers to a component that only data names.
+# A layer takes every source below its folder that no earlier layer took, except main.cpp.
+function(tarnhold_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER" "USES;LIBRARIES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
+    get_property(taken GLOBAL PROPERTY tarnhold_sources)
+    list(REMOVE_ITEM sources ${taken} ${PROJECT_SOURCE_DIR}/${ARG_FOLDER}/main.cpp)
+    set_property(GLOBAL APPEND PROPERTY tarnhold_sources ${sources})
+    set_property(GLOBAL PROPERTY tarnhold_folder_${name} ${ARG_FOLDER})
+    if(NOT sources)
+        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    tarnhold_see(${name} "${ARG_USES};${name}")
+endfunction()
+
+function(tarnhold_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
+    list(GET ARG_SOURCES 0 first)
+    cmake_path(ABSOLUTE_PATH first)
+    if(NOT EXISTS ${first})
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    tarnhold_see(${name} "${ARG_USES}")
+endfunction()

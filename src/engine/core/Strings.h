@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnhold {
+
+/// Case is ASCII case in all of these.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+/// Empty pieces are kept.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// None unless the whole text is the number.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+/// Bytes that are not UTF-8 become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+} // namespace tarnhold

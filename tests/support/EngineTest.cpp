@@ -1,0 +1,15 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Yaml.h"
+
+namespace tarnhold {
+
+void EngineTest::TearDown() {
+    for (const std::string& line : TakeErrors()) ADD_FAILURE() << "Logged: " << line;
+}
+
+SceneObject* EngineTest::Make(const std::string& yaml, SceneObject* parent) {
+    return FromValue<Template>(ParseYaml(yaml), Reader::Mode::Strict).Instantiate(parent);
+}
+
+} // namespace tarnhold

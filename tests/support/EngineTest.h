@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnhold {
+
+/// A running engine with an empty world and no window. An error in the log fails the test unless it is taken.
+class EngineTest : public testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Instantiates an object written as it would be in a template file.
+    static SceneObject* Make(const std::string& yaml, SceneObject* parent = nullptr);
+    /// The error lines logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+private:
+    std::vector<std::string> _errors;
+    Log::Hook _hook{[this](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) _errors.push_back(line);
+    }};
+
+protected:
+    Engine _engine;
+};
+
+} // namespace tarnhold
