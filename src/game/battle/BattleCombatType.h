@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+/// What analytics call a battle.
+NAMED_ENUM(BattleCombatType, Manual, Auto, Tutorial, Debug, Gauntlet);
+
+} // namespace tarnhold
