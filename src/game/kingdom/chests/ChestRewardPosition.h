@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+/// A slot's index, as it is reported.
+NAMED_ENUM(ChestRewardPosition, Left, Middle, Right);
+
+} // namespace tarnhold

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+/// Which of the building dialogs is asked for.
+NAMED_ENUM(BuildingMasterPanelStatus, Closed, ConfirmBuildOrder, BuildingCompleted, ConfirmTask, TaskCompleted,
+           TimeSkip, TaskFailed);
+
+} // namespace tarnhold

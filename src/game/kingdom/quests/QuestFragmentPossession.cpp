@@ -1,0 +1,9 @@
+#include "game/kingdom/quests/QuestFragmentPossession.h"
+
+namespace tarnhold {
+
+DESCRIBE(QuestFragmentPossession) {
+    FIELDS(FragmentType, Amount);
+}
+
+} // namespace tarnhold

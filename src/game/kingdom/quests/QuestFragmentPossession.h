@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Schema.h"
+#include "game/kingdom/quests/QuestFragmentType.h"
+
+namespace tarnhold {
+
+/// The fragments of one kind that the player holds.
+struct QuestFragmentPossession {
+    static void Describe(Schema<QuestFragmentPossession>& schema);
+
+    QuestFragmentType FragmentType{};
+    int Amount = 0;
+};
+
+} // namespace tarnhold
