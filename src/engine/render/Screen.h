@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// The surface that the game is laid out on, in pixels from the lower left corner. The window keeps it up to date;
+/// without one it measures 1280x720 until told otherwise.
+namespace tarnhold::Screen {
+
+/// The screen that interface art is drawn for.
+inline constexpr Vec2i ReferenceSize{1280, 720};
+
+Vec2 Size();
+/// The part that no notch or rounded corner hides: all of it on a desktop.
+Rect SafeArea();
+/// From the window system's coordinates, which start at the top and may be coarser than pixels.
+Vec2 FromWindowPoint(Vec2 point);
+
+/// For the window and for tests. Makes the whole screen safe.
+void SetSize(Vec2i pixels, float pixelsPerWindowPoint = 1);
+void SetSafeArea(const Rect& area);
+
+} // namespace tarnhold::Screen

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+/// The sounds of the interface.
+NAMED_ENUM(ButtonAudioType, ButtonPressClickPool = 0, ButtonPressErrorPool = 100, BattleFanfarePool = 200, MergeSystemActivated = 501);
+
+} // namespace tarnhold
