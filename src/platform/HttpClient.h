@@ -12,9 +12,9 @@ namespace tarnhold::platform {
 
 struct HttpRequest {
     std::string Method = "GET";
-    std::string Url;
-    std::vector<std::pair<std::string, std::string>> Headers;
-    std::optional<std::string> Body;
+    std::string Url{};
+    std::vector<std::pair<std::string, std::string>> Headers{};
+    std::optional<std::string> Body{};
     /// Counted from `Send`, in real time.
     std::chrono::milliseconds Timeout = std::chrono::seconds(10);
 };

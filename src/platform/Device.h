@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tarnhold::platform {
+
+/// The machine the game runs on, and the folder that is the player's.
+class Device final {
+public:
+    /// Makes the folder and keeps other games out of it; throws when one is already there.
+    Device(std::filesystem::path userFolder, bool useDesktop);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    /// The game's folder below the XDG data folder.
+    static std::filesystem::path DefaultUserFolder();
+    const std::filesystem::path& UserFolder() const { return _userFolder; }
+
+    /// Such as "1.1.2".
+    static std::string AppVersion();
+
+    /// The two-letter code of the user's language; "en" when it is not known.
+    static std::string SystemLanguage();
+
+    /// Random and kept in the user folder. It logs in to the player's account: never write it to the log.
+    const std::string& Id() const { return _id; }
+
+    /// Small texts kept apart from the save. Changes are written at once.
+    std::optional<std::string> GetSetting(std::string_view key) const;
+    void SetSetting(std::string_view key, std::string value);
+    void DeleteSetting(std::string_view key);
+
+    void AllowScreenSleep(bool allowed) const;
+
+    /// Opens an http(s) address in the user's browser. Anything else is refused with a warning.
+    bool OpenUrl(const std::string& url) const;
+
+private:
+    void LockUserFolder();
+    void WriteSettings() const;
+
+    std::filesystem::path _userFolder;
+    bool _useDesktop;
+    std::string _id;
+    Value _settings;
+    int _lock = -1;
+};
+
+} // namespace tarnhold::platform

@@ -1,0 +1,70 @@
+#include "platform/Purchases.h"
+
+#include "engine/core/Log.h"
+#include "platform/Backend.h"
+#include "platform/Mailbox.h"
+
+#include <cmath>
+
+namespace tarnhold::platform {
+namespace {
+
+constexpr double RetrySeconds = 5;
+
+} // namespace
+
+void Purchases::Initialize(std::vector<std::string> storeIds, std::function<void()> onReady) {
+    _storeIds = std::move(storeIds);
+    _onReady = std::move(onReady);
+    FetchPrices();
+}
+
+void Purchases::Update() {
+    if (_fetchFailedAt && std::abs((Clock::UtcNow() - *_fetchFailedAt).TotalSeconds()) >= RetrySeconds) FetchPrices();
+}
+
+void Purchases::FetchPrices() {
+    _fetchFailedAt.reset();
+    const auto onPrices = [this](const GetCatalogItemsResult& result) {
+        _products.clear();
+        for (const std::string& id : _storeIds) {
+            const auto item = std::ranges::find(result.Catalog, id, &CatalogItem::ItemId);
+            if (item != result.Catalog.end() && !item->Price.empty())
+                _products.push_back({id, item->Price});
+            else
+                Log::Warning("The server has no price for the product {}", id);
+        }
+        if (_onReady) _onReady();
+    };
+    _backend.Call<GetCatalogItemsResult>("GetCatalogItems", Value::Map(), onPrices, [this](const PlayFabError& error) {
+        Log::Info("Could not fetch the prices: {}", error.Report());
+        _fetchFailedAt = Clock::UtcNow();
+    });
+}
+
+void Purchases::Buy(const std::string& storeId, const std::string& title, std::function<void(PurchaseResult)> onDone) {
+    const auto product = std::ranges::find(_products, storeId, &OfferedProduct::StoreId);
+    if (IsBuying() || product == _products.end() || !OpenDialog)
+        return _mailbox.Post([onDone] { onDone(PurchaseResult::Failed); });
+    _order = Order{storeId, std::move(onDone)};
+    OpenDialog(title, product->PriceText);
+}
+
+void Purchases::Answer(bool confirmed) {
+    if (!_order || std::exchange(_order->IsAnswered, true)) return;
+    if (!confirmed) return _mailbox.Post([this] { Finish(PurchaseResult::Cancelled); });
+
+    _backend.Call<PlayFabResultCommon>(
+        "ReportSandboxPurchase", Value::Map({{"ItemId", _order->StoreId}}),
+        [this](const PlayFabResultCommon&) { Finish(PurchaseResult::Completed); },
+        [this](const PlayFabError& error) {
+            Log::Info("The purchase failed: {}", error.Report());
+            Finish(PurchaseResult::Failed);
+        });
+}
+
+void Purchases::Finish(PurchaseResult result) {
+    if (const auto order = std::exchange(_order, std::nullopt)) order->OnDone(result);
+}
+
+} // namespace tarnhold::platform

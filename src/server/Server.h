@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tarnhold::server {
+
+class Realm;
+
+struct ServerOptions {
+    std::filesystem::path DatabaseFile{};
+    /// The game's data folder; `Paths::Data()` when empty.
+    std::filesystem::path DataFolder{};
+    /// "HOST:PORT"; port 0 picks a free one.
+    std::string Listen = "127.0.0.1:0";
+    /// With both of these the server speaks HTTPS.
+    std::filesystem::path CertificateFile{};
+    std::filesystem::path KeyFile{};
+};
+
+/// The backend and the game's web service over HTTP, on threads of their own. It tells the time by `Clock`.
+class Server final {
+public:
+    /// Opens the database and reads the data folder. Throws when either cannot be used.
+    explicit Server(ServerOptions options);
+    ~Server();
+
+    /// Returns once requests are taken. Throws when the address cannot be had.
+    void Start();
+
+    /// Finishes the requests under way. `Start` afterwards listens on the same port again.
+    void Stop();
+
+    /// Such as "http://127.0.0.1:40123"; known after `Start`.
+    std::string Url() const;
+
+    /// Runs `work` as one transaction, between requests. For the operator and for tests.
+    void Administer(const std::function<void(Realm&)>& work);
+
+private:
+    class Listener;
+
+    ServerOptions _options;
+    std::string _host;
+    int _port = 0;
+    std::unique_ptr<Realm> _realm;
+    std::unique_ptr<Listener> _listener;
+};
+
+} // namespace tarnhold::server
