@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+NAMED_ENUM(IslandTheme, None = -1, Grass, Winter, Autumn);
+
+/// Whether the value names a theme that can be shown.
+inline bool IsValid(IslandTheme theme) {
+    return theme != IslandTheme::None && IsDefined(theme);
+}
+
+} // namespace tarnhold

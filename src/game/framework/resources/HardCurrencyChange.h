@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Schema.h"
+
+namespace tarnhold {
+
+/// One gain or spend of gems on its way to the backend.
+struct HardCurrencyChange {
+    static void Describe(Schema<HardCurrencyChange>& schema);
+
+    bool IsSpend() const { return Amount < 0; }
+
+    int Amount = 0;
+    std::string Guid;
+    std::string SourceType;
+    std::string SourceId;
+    /// The catalogue item that a spend buys, if any.
+    std::optional<std::string> InventoryItemID;
+
+    /// Not saved: a change that is read back is resolved without them.
+    std::function<void()> OnSuccess;
+    std::function<void()> OnAttemptFail;
+};
+
+} // namespace tarnhold

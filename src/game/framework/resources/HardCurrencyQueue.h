@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/framework/resources/HardCurrencyChange.h"
+
+#include <set>
+
+namespace tarnhold {
+
+/// Sends the gem changes of the resources record to the backend: one at a time, oldest first, whenever it is
+/// reachable. A refused gain is tried again after a pause; a refused spend is dropped.
+class HardCurrencyQueue final : public Tracked {
+public:
+    /// Gives the change its identity, appends it and saves.
+    void Enqueue(HardCurrencyChange change);
+    /// Call once a frame.
+    void UpdateNotResolvedHardCurrencyBuffer();
+
+private:
+    void OnConfirmed(const HardCurrencyChange& change);
+    void OnRefused(const HardCurrencyChange& change);
+    void TimeoutRequests(const HardCurrencyChange& change);
+
+    /// The changes confirmed in this run, which a cloud copy may bring back into the queue.
+    std::set<std::string> _resolvedGuids;
+    DateTime _requestLimitEndingTime;
+    bool _hcRequestInProgress = false;
+};
+
+} // namespace tarnhold

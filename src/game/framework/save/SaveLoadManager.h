@@ -1,0 +1,126 @@
+#pragma once
+
+#include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/framework/save/SaveSystem.h"
+
+namespace tarnhold {
+
+struct BehaviourData;
+struct ChestData;
+struct FeatureData;
+struct InventoryData;
+struct KingdomData;
+struct PlayerCastles;
+struct PlayerData;
+struct PlayerResourceData;
+struct PlayerResourceData_Old;
+struct StoreData;
+
+/// Owns the saved records, writes them on request and keeps them in step with the cloud copy: the higher version wins.
+/// Change a record in place and then `Save`. Fetch it at each use, since a load or a cloud copy replaces it.
+class SaveLoadManager final : public ImmortalSingletonBase<SaveLoadManager> {
+public:
+    static void Describe(Schema<SaveLoadManager>& schema);
+
+    static constexpr const char* PRIVACY_POLICY_KEY = "PRIVACY_POLICY";
+    static constexpr const char* LAST_STORED_MIGRATION_VERSION_KEY = "MIGRATION_VERSION";
+    static constexpr const char* PLAYER_SAVE_KEY = "PLAYER";
+    static constexpr const char* KINGDOM_SAVE_KEY = "KINGDOM";
+    static constexpr const char* BEHAVIOUR_SAVE_KEY = "ANALYTICS";
+    static constexpr const char* CURRENT_CHEST_SAVE_KEY = "CURRENT_CHEST";
+    static constexpr const char* PLAYER_CASTLES_SAVE_KEY = "PLAYER_CASTLES";
+    static constexpr const char* PLAYER_RESOURCES_SAVE_KEY = "PLAYER_RESOURCES";
+    static constexpr const char* INVENTORY_SAVE_KEY = "INVENTORY";
+    static constexpr const char* STORE_DATA_SAVE_KEY = "STORE_DATA";
+    static constexpr const char* FEATURE_SAVE_KEY = "FEATURE";
+
+    SaveLoadManager();
+
+    void Load();
+    /// An ordinary save is skipped until the migrations are done and while saving is blocked.
+    void Save(bool force = false);
+    void BlockSaving() { _blockSaving = true; }
+    void UnblockSaving() { _blockSaving = false; }
+
+    /// At start-up, after the login: applies a newer cloud copy, or uploads a newer local one.
+    void SyncWithCloud();
+    /// The same after a later login. `cloudData` is empty when the copy is missing or unreadable.
+    void OnCloudSaveLoaded(const std::optional<SaveDictionary>& cloudData, uint64_t cloudVersion);
+    /// Takes the cloud copy whatever its version: the player has chosen another account.
+    void OverrideLocalWithCloud();
+
+    /// Every section, in the order of the file.
+    SaveDictionary GetCurrentData();
+    /// Replaces the records; one whose section is missing or unreadable stays.
+    void SetCurrentData(const SaveDictionary& data, uint64_t version);
+
+    /// The last migration that this save has been through; empty for a new one.
+    std::string GetMigrationVersionCode();
+    /// Copies the counters from a save file of the time when gems were kept locally, and answers that record.
+    std::shared_ptr<PlayerResourceData_Old> PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55();
+    /// Switches ordinary saving and the cloud check on.
+    void OnMigrationsDone(const std::string& code);
+
+    bool IsPrivacyPolicyAccepted() const;
+    /// Asks the save files instead of the current record.
+    bool LoadPrivacyPolicyAccepted();
+
+    /// Flags of this device, kept in a file of their own that never goes to the cloud.
+    bool GetValue(const std::string& key, bool fallback) const;
+    void SetValue(const std::string& key, bool value);
+    void ResetKeyValueStore();
+
+    /// For developers. The first deletes the save files; the second the cloud copy too, and then loads.
+    void ClearAllSaveData();
+    void ClearAllData();
+    void LogCurrentData();
+    void LogSaveData();
+
+    static std::string GameVersion();
+
+    static inline Event<> OnMigrationsEnded;
+    Event<> OnSaveLoaded;
+    Event<> OnSaved;
+    /// A cloud copy has replaced the records: whatever shows or refers to the old ones must refresh.
+    static inline Event<> OnRecordsReplaced;
+
+    /// Never null.
+    std::shared_ptr<PlayerData> CurrentPlayerData;
+    std::shared_ptr<KingdomData> CurrentKingdomData;
+    std::shared_ptr<BehaviourData> CurrentBehaviourData;
+    std::shared_ptr<PlayerCastles> CurrentPlayerCastles;
+    std::shared_ptr<InventoryData> CurrentInventoryData;
+    std::shared_ptr<ChestData> CurrentChestData;
+    std::shared_ptr<PlayerResourceData> CurrentPlayerResources;
+    std::shared_ptr<StoreData> CurrentStoreData;
+    std::shared_ptr<FeatureData> CurrentFeatureData;
+
+    uint64_t SaveVersion = 0;
+    std::string LastStoredMigrationVersion;
+    bool MigrationsDone = false;
+    /// When the app last gained focus.
+    DateTime SessionStartedTimestamp;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnFocusChanged(bool hasFocus) override;
+    void OnPauseChanged(bool isPaused) override;
+
+    /// Calls `visit(key, record)` for every record, in the order of the file.
+    template <class Visitor>
+    void ForEachRecord(Visitor visit);
+    void ApplyCloudCopy(const SaveDictionary& data, uint64_t version);
+    void UploadIfNewerThan(uint64_t cloudVersion);
+    void Upload();
+
+    SaveSystem _saveSystem;
+    SaveSystem _keyValueStoreSystem;
+    SaveDictionary _keyValueStore;
+    /// Each section's text as last read or written, to stand in for one that fails to serialise.
+    SaveDictionary _lastGoodSections;
+    DateTime _nextCloudSaveTimestamp = Clock::Now();
+    bool _blockSaving = false;
+};
+
+} // namespace tarnhold

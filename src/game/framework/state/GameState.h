@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+// clang-format off
+/// Where the game is: a begin, run and exit state for each scene or sub-mode of the kingdom.
+NAMED_ENUM(GameState,
+    Starting,
+    BeginTutorial, Tutorial, ExitTutorial,
+    BeginKingdom, Kingdom, ExitKingdom,
+    BeginCredits, Credits, ExitCredits,
+    BeginStore, Store, ExitStore,
+    BeginBuilding, Building, ExitBuilding,
+    BeginBattle, Battle, ExitBattle,
+    BeginChest, Chest, ExitChest);
+// clang-format on
+
+/// Where the game has been asked to go.
+NAMED_ENUM(NextGameState, StayInCurrentState, ToTutorial, ToKingdom, ToCredits, ToStore, ToBuilding, ToBattle, ToChest,
+           ToAutoBattle, ToDebugBattle, ToGauntletBattle, ToPvEBattle);
+
+constexpr bool InBattle(GameState state) {
+    return state >= GameState::BeginBattle && state <= GameState::ExitBattle;
+}
+
+constexpr bool InKingdom(GameState state) {
+    return state >= GameState::BeginKingdom && state <= GameState::ExitKingdom;
+}
+
+/// The scene of the tutorial, the kingdom or a battle; empty for a sub-mode.
+std::string_view SceneOf(NextGameState target);
+/// The state in which a target is entered.
+GameState BeginStateOf(NextGameState target);
+
+} // namespace tarnhold
