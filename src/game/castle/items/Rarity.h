@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+NAMED_ENUM(Rarity, None, Common, Uncommon, Rare, Epic, Mythical, Legendary, Ascendant, Gold);
+
+} // namespace tarnhold
