@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/kingdom/store/PurchaseHandler.h"
+#include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
+#include "game/kingdom/store/records/StoreData.h"
+
+namespace tarnhold {
+
+/// Runs the store: the catalogue, the timers of bundles, the timed gold offer and real-money purchases.
+class ProductManager final : public ImmortalSingletonBase<ProductManager> {
+public:
+    static void Describe(Schema<ProductManager>& schema);
+
+    /// At start-up, after the feature flags.
+    void Initialize();
+
+    /// Starts the product's timer when its requirements are met, and expires it when that has run out.
+    void ResolveProductState(const StoreProduct& product);
+    bool ShouldShowBundle(const StoreProduct& product) const;
+    /// Shows the popup of the oldest running bundle that has not been offered in this run; false when there is none.
+    bool TryShowOffer();
+    /// Event bundles are sold in their event's section, and the backend credits their gems.
+    static bool IsEventBundle(const StoreProduct& product);
+
+    /// As the store record has it; the default value when that holds no offer that is still on sale.
+    SoftCurrencyProductOffer CurrentSoftCurrencyProductOffer() const;
+    bool HasUnseenSoftCurrencyOffer() const;
+    DateTime GetCurrentSoftCurrencyOfferEndTime() const;
+    void SkipSoftCurrencyOfferTime(TimeSpan span);
+    /// Records and grants the gold offer, which the caller has taken the gold for.
+    void OnSoftCurrencyProductPurchased(SoftCurrencyProduct product);
+
+    /// Hands the product to the platform's purchase service. `OnProductPurchased` or `OnProductPurchaseFailed` follows.
+    void Purchase(const StoreProduct& product);
+    /// Grants a real-money product. Throws, with nothing granted, for an unknown id.
+    void OnPurchase(const std::string& storeSpecificId);
+    /// Whether the backend's inventory holds an item of this store id.
+    bool HasPurchasedItem(const std::string& storeSpecificId) const;
+
+    const tarnhold::PurchaseHandler* PurchaseHandler = nullptr;
+    /// The purchase service is ready.
+    bool Initialized = false;
+    bool UserInitiatedPurchaseInProgress = false;
+
+    /// Both carry the store id.
+    Event<const std::string&> OnProductPurchased;
+    Event<const std::string&> OnProductPurchaseFailed;
+    Event<> OnStoreInitialized;
+    /// An offer that has run out, and the one that replaces it.
+    Event<const SoftCurrencyProductOffer&> OnSoftCurrencyOfferExpired;
+    Event<const SoftCurrencyProductOffer&> OnSoftCurrencyOfferStarted;
+    /// Every frame.
+    Event<TimeSpan> OnSoftCurrencyOfferRemainingTimeChanged;
+    Event<const TimedBundleInfo&> OnTimedBundleExpired;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void UpdateSoftCurrencyOffer();
+    void DrawSoftCurrencyOffer();
+    void UpdateTimedBundles();
+    void CloseBundle(const StoreProduct& bundle);
+
+    DateTime _nextBundleUpdate;
+};
+
+} // namespace tarnhold

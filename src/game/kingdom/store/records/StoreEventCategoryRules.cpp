@@ -1,0 +1,9 @@
+#include "game/kingdom/store/records/StoreEventCategoryRules.h"
+
+namespace tarnhold {
+
+DESCRIBE(StoreEventCategoryRules) {
+    FIELDS(StoreEventCategoryID, Active, HideIfOwnedAnyItemIDs, ShowIfOwnedAnyItemIDs);
+}
+
+} // namespace tarnhold

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/kingdom/store/records/IAPProduct.h"
+#include "game/kingdom/store/records/StoreContents.h"
+
+namespace tarnhold {
+
+NAMED_ENUM(StoreProductType, Consumable, NonConsumable, Subscription);
+
+/// A product's id in one app store.
+struct StoreSpecificData {
+    static void Describe(Schema<StoreSpecificData>& schema);
+    bool operator==(const StoreSpecificData&) const = default;
+
+    tarnhold::StoreType StoreType{};
+    std::string StoreSpecificId;
+};
+
+/// What the starting requirements of an offer are measured against. Times are local.
+struct OfferContext {
+    /// The present, and the player of the current save.
+    static OfferContext Current();
+
+    DateTime Now;
+    DateTime FirstLoginTime;
+    int PlayerLevel = 0;
+    int MatchesPlayed = 0;
+};
+
+/// One real-money product: static ones ship with the game, dynamic ones come with the feature flags.
+struct StoreProduct {
+    static void Describe(Schema<StoreProduct>& schema);
+
+    std::string GetId() const { return ProductIdOf(StaticId, DynamicId); }
+    /// A store without an id is logged and gets the first one listed. Throws when there is none at all.
+    const std::string& GetStoreSpecificId(StoreType store) const;
+    TextKey GetNameLocalizationKey() const;
+    TextKey GetDescriptionLocalizationKey() const;
+
+    /// Avatars do not count towards a bundle.
+    bool IsBundle() const { return Items.size() + Resources.size() + IslandThemes.size() > 1; }
+    /// The quantity that a tile shows: of the one resource or item; 1 for anything else.
+    int GetItemCount(StoreType store) const;
+
+    bool HasEndingTime() const { return EndingTime != DateTime::Min(); }
+    bool IsTimed() const { return HasEndingTime() || Duration != TimeSpan{}; }
+    /// When an offer that starts now ends.
+    DateTime GetEndingTime(DateTime now) const { return HasEndingTime() ? EndingTime : now + Duration; }
+    /// Whether any requirement that is set is reached; so never, if none is set.
+    bool StartingRequirementsAreMet(const OfferContext& context) const;
+
+    bool operator==(const StoreProduct&) const = default;
+
+    std::string DynamicId;
+    IAPProduct StaticId{};
+    std::vector<tarnhold::StoreSpecificData> StoreSpecificData;
+    StoreProductType ProductType{};
+    std::vector<StoreItem> Items;
+    std::vector<StoreResource> Resources;
+    std::vector<StoreIslandTheme> IslandThemes;
+    std::vector<StoreAvatar> Avatars;
+    /// For these five, the default value means none.
+    DateTime EndingTime;
+    TimeSpan TimeFromFirstLoginToOffer;
+    TimeSpan Duration;
+    int MatchesPlayedUntilOffer = 0;
+    int LevelUntilOffer = 0;
+    LocalizationKey StaticNameLocalizationKey{};
+    std::string DynamicNameLocalizationKey;
+    LocalizationKey StaticDescriptionLocalizationKey{};
+    std::string DynamicDescriptionLocalizationKey;
+};
+
+} // namespace tarnhold
