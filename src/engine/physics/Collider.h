@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 
 class b2Body;
@@ -37,6 +38,11 @@ public:
     Vec2 Centre() const { return Object().WorldPose().Apply(_offset); }
     Rect Bounds() const;
 
+    /// Orders colliders by age, so that results never depend on addresses.
+    uint32_t Serial() const { return _serial; }
+    /// By the layer that it had at the last step or query.
+    bool IsOn(LayerMask layers) const { return layers.Contains(_layer); }
+
     void OnEnable() final;
     void OnDisable() final;
     void OnMoved() final;
@@ -69,8 +75,6 @@ private:
         bool IsCloseTo(const Placement& other) const;
     };
 
-    static Collider& Of(b2Fixture& fixture);
-
     void Rebuild();
     Placement PlaceOn(const SceneObject& holder) const;
     void CreateFixtures(b2Body& body);
@@ -80,7 +84,6 @@ private:
     Vec2 _offset{0};
     PhysicsMaterial _material;
 
-    /// Orders colliders by age, so that results never depend on addresses.
     uint32_t _serial = 0;
     int _layer = 0;
     Rigidbody* _owner = nullptr;
