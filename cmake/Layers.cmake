@@ -17,12 +17,13 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                    depend_mode=true)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# A target sees the headers of `layers` and no others: its include folder holds links to just their folders.
-function(tarnhold_see target layers)
+# A target sees the headers of the layers named and no others: its include folder holds links to just their folders.
+function(tarnhold_see target)
+    set(layers ${ARGN})
     set(view ${PROJECT_BINARY_DIR}/layers/${target})
     foreach(layer IN LISTS layers)
         get_property(folder GLOBAL PROPERTY tarnhold_folder_${layer})
@@ -52,7 +53,7 @@ function(tarnhold_layer name)
     endif()
     add_library(${name} OBJECT ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
-    tarnhold_see(${name} "${ARG_USES};${name}")
+    tarnhold_see(${name} ${ARG_USES} ${name})
 endfunction()
 
 function(tarnhold_program name)
@@ -64,5 +65,5 @@ function(tarnhold_program name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_USES})
-    tarnhold_see(${name} "${ARG_USES}")
+    tarnhold_see(${name} ${ARG_USES})
 endfunction()
