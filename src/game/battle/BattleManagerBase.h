@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/battle/BattleCombatType.h"
+#include "game/battle/BattleResultState.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/GameMode.h"
+#include "game/framework/player/IslandTheme.h"
+#include "game/framework/state/GameState.h"
+#include "game/framework/state/IStateManager.h"
+
+#include <array>
+
+namespace tarnhold {
+
+class AiAgentProfile;
+class AIPlayerAgentBase;
+class BattleEnvironmentController;
+class BattleResultScreen;
+class Castle;
+class HumanPlayerAgent;
+class IslandController;
+enum class CastleID : int;
+
+/// Runs the battle of the loaded scene, from the islands' approach to the result screen, and owns the wind.
+/// Each mode says where its castles come from, who drives them and what a result is worth.
+class BattleManagerBase : public Component, public IStateManager {
+public:
+    static void Describe(Schema<BattleManagerBase>& schema);
+
+    /// Empty outside a battle scene.
+    static inline Handle<BattleManagerBase> Instance;
+
+    /// The main camera's height and orthographic size in a battle.
+    struct Framing {
+        float Height;
+        float Size;
+    };
+    static Framing FramingFor(float aspect);
+
+    /// A horizontal force within ±`WindScale`.
+    float WindPower() const { return _windDirection * WindScale; }
+    void ChangeBattleState(tarnhold::BattleState state) { BattleState = state; }
+    void BackToKingdom();
+
+    void BeginState() final;
+    void RunState() final;
+    void ExitState() final;
+
+    tarnhold::BattleState BattleState = tarnhold::BattleState::Countdown;
+    tarnhold::BattleResultState BattleResultState = tarnhold::BattleResultState::NotDefined;
+    const GameMode Mode;
+    /// The player's castle (A), then the opponent's (B).
+    std::array<Handle<Castle>, 2> Castles;
+    IslandTheme OpponentsIslandTheme = IslandTheme::Grass;
+    float WindScale = 0;
+
+    /// Where the touch driver's drag is measured from, in screen pixels, and the fire button that it starts on.
+    Vec2 AimPosOrigin{0};
+    Handle<SceneObject> FireButtonTransform;
+
+protected:
+    /// Seconds from setting sail to the crash.
+    static constexpr float IslandApproachTime = 4.5f;
+    static constexpr float StandardGraceTime = 3;
+    /// What analytics are told a battle's resources came from.
+    static constexpr const char* BattleSource = "Battle";
+
+    /// `graceTime` is how long a castle that has lost may still force a draw.
+    BattleManagerBase(GameMode mode, BattleCombatType combatType, float graceTime = StandardGraceTime);
+
+    void OnCreate() override;
+
+    // Setting up.
+
+    /// Makes the scenery and the castles and starts the countdown.
+    virtual void InitializeBattle() = 0;
+    /// Both islands, the backdrop and the clouds.
+    void InitializeEnvironment(IslandTheme theme, IslandTheme opponentTheme);
+    /// A castle on that side's island, from castle JSON or from a copy of the player's blueprint.
+    Castle& CreateCastle(CastleID side, const std::string& json);
+    Castle& CreateCastleFromBlueprint(CastleID side);
+    /// Gives that side's castle to its computer player. Both castles must exist.
+    void DriveByComputer(CastleID side, const AiAgentProfile* profile);
+    void DriveByTouch();
+    /// Turns castle B to face castle A; they change islands when castle A faces left.
+    void FlipAndPositionCastles();
+    void MakePlayerWeaponsIndestructible();
+    void StorePowerScores();
+    /// Takes the stake in spirit points.
+    void SetBattlePointsToBattle();
+
+    // The countdown and the fight.
+
+    virtual void Countdown() {}
+    /// The islands sail in and crash; the fight starts once that is over and the mode is ready.
+    Routine CountdownOverTimer(float time);
+    virtual bool IsReadyToFight() const { return true; }
+    void SetEnvironmentCollisionEffects(bool islandASailing, bool islandBSailing, float time);
+    /// Sets the castles loose and starts the computer players.
+    void CountdownExit();
+    void StopComputerPlayers();
+    /// Starts `SetBattleResult` for the first castle that has lost, unless a result is under way already.
+    virtual void TrackEndConditions();
+    static bool HasLost(const Castle& castle);
+
+    // The result.
+
+    /// Waits out the grace time and leaves the outcome in `BattleResultState`.
+    virtual Routine SetBattleResult(float time, tarnhold::BattleResultState pending);
+    /// Whether a settled victory opens the result screen; a mode that says no carries on by itself.
+    virtual bool VictoryEndsBattle() const { return true; }
+    virtual void BeginBattleOver();
+    virtual void GiveRewards(tarnhold::BattleResultState state);
+    /// Counts the win streak and shows the outcome.
+    virtual void OnBattleOver(tarnhold::BattleResultState state);
+    virtual void DisplayBattleRewards();
+    virtual void SendBattleEndAnalytics() {}
+
+    const BattleCombatType _battleCombatType;
+    Handle<SceneObject> _battleControlsCanvas;
+    Handle<BattleResultScreen> _resultScreen;
+    Handle<IslandController> _leftIslandController;
+    Handle<IslandController> _rightIslandController;
+    Handle<BattleEnvironmentController> _battleEnvironmentController;
+    Handle<AIPlayerAgentBase> _aiPlayerAgentA;
+    Handle<AIPlayerAgentBase> _aiPlayerAgentB;
+    /// Only in the scenes in which the player may aim.
+    Handle<HumanPlayerAgent> _humanPlayerAgent;
+
+    /// Seconds since the scene was loaded.
+    float _battleTime = 0;
+    int _powerScoreA = 0;
+    int _powerScoreB = 0;
+
+private:
+    void OnUpdate() final;
+
+    Castle& SpawnCastle(CastleID side);
+    Castle& MakeReady(Castle& castle);
+    Routine ChangeWind();
+    void OnBattle();
+    bool GameIsDraw(tarnhold::BattleResultState pending) const;
+    void FadeBattleMusicOff();
+    Routine WaitForTutorial();
+    void BattleOver();
+
+    Handle<SceneObject> _leftCastleSpawnPoint;
+    Handle<SceneObject> _rightCastleSpawnPoint;
+
+    const float _graceTime;
+    bool _initialized = false;
+    bool _battleMusicFaded = false;
+    /// The castles whose rooms have been joined. One that survives a gauntlet round keeps the joints that it has left.
+    std::array<Handle<Castle>, 2> _connectedCastles;
+
+    /// -1..1.
+    float _windDirection = 0;
+
+    int _battlePointsInBattle = 0;
+    int _rewardChestPoints = 0;
+    int _rewardExperience = 0;
+};
+
+} // namespace tarnhold

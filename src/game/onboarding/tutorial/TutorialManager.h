@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/onboarding/tutorial/TutorialState.h"
+
+namespace tarnhold {
+
+/// Holds the tutorials' current step, which the screens read and advance. Nothing here is saved: a first tutorial
+/// that was left unfinished starts over.
+class TutorialManager final : public ImmortalSingletonBase<TutorialManager> {
+public:
+    static void Describe(Schema<TutorialManager>& schema);
+
+    void ActivateFirstTimeExperience() { FirstTimeExperienceActive = true; }
+    /// Saves that the first tutorial is over, heads for the kingdom and enters the player into matchmaking.
+    void EndFirstTimeExperience();
+
+    tarnhold::TutorialState TutorialState = tarnhold::TutorialState::FirstDialogue;
+    /// From entering the tutorial battle to the end of the first kingdom tutorial.
+    bool FirstTimeExperienceActive = false;
+};
+
+} // namespace tarnhold
