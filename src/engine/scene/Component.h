@@ -101,6 +101,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class ObjectBuilder;
     friend class Scheduler;
     friend class UpdateList;
     friend class World;

@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace tarnhold {
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+    World::Clear();
+    Scheduler::Clear();
+}
+
+void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
+    ++Time::_frame;
+    Time::_realDelta = seconds;
+    Time::_delta = std::min(seconds, Time::LongestFrame);
+    Time::_realNow += seconds;
+    Time::_now += Time::_delta;
+    Clock::Advance(TimeSpan::FromSeconds(seconds));
+
+    if (OnFrameBegin) OnFrameBegin();
+    World::LoadPendingScene();
+    World::RunStarts();
+    RunPhysics();
+    World::RunPhase(Callback::Update);
+    Scheduler::RunDue();
+    World::RunPhase(Callback::LateUpdate);
+    World::RunDestruction();
+    if (draw) draw();
+    Scheduler::RunEndOfFrame();
+}
+
+void Engine::RunPhysics() {
+    Time::_sinceStep += Time::_delta;
+    Time::_inPhysicsStep = true;
+    while (Time::_sinceStep >= Time::PhysicsStep) {
+        Time::_sinceStep -= Time::PhysicsStep;
+        ++Time::_step;
+        World::RunPhase(Callback::PhysicsStep);
+    }
+    Time::_inPhysicsStep = false;
+}
+
+void Engine::RunFor(float seconds) {
+    for (int frames = RoundToInt(seconds / StandardFrame); frames > 0; --frames) RunFrame();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    World::SetFocus(hasFocus);
+}
+
+void Engine::SetPaused(bool isPaused) {
+    World::Broadcast([isPaused](Component& component) { component.OnPauseChanged(isPaused); });
+}
+
+void Engine::AnnounceQuit() {
+    SetFocus(false);
+    World::Broadcast([](Component& component) { component.OnQuit(); });
+}
+
+} // namespace tarnhold
