@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Werror
                     -ffp-contract=off -pthread "SHELL:-Xclang -fno-pch-timestamp")
+# This standard library warns of its own insides wherever std::stable_sort is used.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT TARNHOLD_VERSION="${PROJECT_VERSION}")
 add_link_options(-fuse-ld=lld)
 if(TARNHOLD_SANITIZE)
