@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/castle/items/Effects.h"
+#include "game/castle/rules/ElementType.h"
+#include "game/framework/effects/ParticleType.h"
+
+namespace tarnhold {
+
+class Castle;
+class CastleRoomBase;
+class Collider;
+class ElementalModifier;
+class ElementItemData;
+class PoolableParticleSystem;
+class Rigidbody;
+class SpriteRenderer;
+class TrailRenderer;
+class WeaponItemData;
+
+/// Boulders settle into debris; arrows turn into their flight and stick.
+NAMED_ENUM(ProjectileType, None, BoulderLike, ArrowLike);
+
+/// Anything that flies in a battle and can hurt. It turns its speed into `Damage` and hands that to what it hits.
+class Projectile : public Component {
+public:
+    /// One of a castle's lists of projectiles in flight: `&Castle::FlyingCannonProjectiles`.
+    using FlyingList = std::vector<Handle<Projectile>> tarnhold::Castle::*;
+
+    static void Describe(Schema<Projectile>& schema);
+
+    Projectile();
+    ~Projectile() override;
+
+    virtual float AmmoGravity() const;
+    virtual float AmmoMass() const;
+    virtual float AmmoImpactDamageMultiplier() const;
+    virtual float AmmoLinearDrag() const;
+    virtual float AmmoAngularDrag() const;
+
+    /// Takes over the firing weapon's values, and gets a fresh modifier of its element, which may be null.
+    void RefreshData(const tarnhold::WeaponItemData* itemData, const Effects& localEffects,
+                     const Effects& globalEffects, const ElementItemData* elemental);
+    /// Never missing: a plain shot has the empty modifier.
+    ElementalModifier& Modifier() const { return *_modifier; }
+    /// Shows the element that the shot still carries, with its trails.
+    virtual void UpdateElementalDisplay();
+
+    /// Sets `Castle` and `ActiveInFlight`, and joins the list until it hits something or is destroyed.
+    void JoinFlight(tarnhold::Castle& castle, FlyingList list);
+    void RemoveFromList();
+    /// Starts all that a weapon's shot does by the clock, `TimedRemove` included.
+    virtual void StartTimers();
+    /// Has it removed when its 30 seconds are over.
+    void TimedRemove();
+    void RemoveImmediate();
+    /// Stops it for good and makes it a child of `target`.
+    void GetStuck(SceneObject& target);
+    /// From now on arcane bubbles stop it.
+    void EnableBubbleCollision();
+
+    tarnhold::ProjectileType ProjectileType = ProjectileType::None;
+    /// Who fired it.
+    Handle<tarnhold::Castle> Castle;
+    /// Both are found on the object at its creation; loaded ammunition gets its body only when it is launched.
+    Handle<Rigidbody> Body;
+    Handle<tarnhold::Collider> Collider;
+    Handle<TrailRenderer> TrailBasic;
+    /// Null for an arrow.
+    const tarnhold::WeaponItemData* WeaponItemData = nullptr;
+    float Damage = 0;
+    bool AffectedByWind = true;
+    /// While false, `Damage` is held at 0.
+    bool CanDealDamage = true;
+    bool Launched = false;
+    bool ActiveInFlight = false;
+    bool HasHitShield = false;
+
+    void OnCreate() override;
+    /// Gives the body the ammunition's mass and gravity, and keeps its velocity.
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnLateUpdate() override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnTriggerBegin(const Contact& contact) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    /// Whether it may leave the battlefield and come back.
+    bool _ignoreKillPlanes = false;
+
+private:
+    bool CanHit() const;
+    bool IsDebris() const;
+    bool HasLeftTheField() const;
+    void TriggerElement(SceneObject& target);
+    void HitRoom(CastleRoomBase& room, ElementType element);
+    void HitOther(const Contact& contact, const Projectile* otherShot);
+    void ReturnTrailToPool();
+    Routine ClearTheWeapon();
+    Routine LeaveOwnBubble();
+    Routine SettleIntoDebris();
+
+    Handle<SpriteRenderer> _mainSprite;
+    Handle<SceneObject> _elementalEffectRoot;
+
+    Effects _localEffects;
+    Effects _globalEffects;
+    std::shared_ptr<ElementalModifier> _modifier;
+    /// The element that it still carries.
+    ElementType _activeElement = ElementType::Physical;
+    Handle<PoolableParticleSystem> _effectTrailParticles;
+    ParticleType _activeTrailParticleType = ParticleType::None;
+
+    FlyingList _flyingList = nullptr;
+    float _activeInFlightTimer = 0;
+    RoutineHandle _debrisCheck;
+    bool _startInsideBubble = false;
+    bool _firstBubbleCheck = true;
+    /// Once it has hit something the wind leaves it alone.
+    bool _collided = false;
+    bool _stuckInStatic = false;
+};
+
+} // namespace tarnhold

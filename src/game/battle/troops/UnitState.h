@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+/// What a troop is doing; also its animator's parameter "State".
+NAMED_ENUM(UnitState, Idle, Moving, Fighting, Dead, SiegeFight, Wait, Shooting, SiegeShoot);
+
+} // namespace tarnhold

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "game/battle/projectiles/Projectile.h"
+#include "game/castle/rules/TowerTopArmStatus.h"
+#include "game/framework/config/ObjectTemplateList.h"
+
+namespace tarnhold {
+
+class Animator;
+class TowerTop;
+class TowerWeaponRoot;
+
+/// A siege weapon on a tower top. `Shoot` starts its animation, whose events launch the loaded ammunition and load the
+/// next. It takes its kind, tier and castle from the tower top above it in the tree, at its start.
+class TowerWeaponBase : public Component {
+public:
+    static void Describe(Schema<TowerWeaponBase>& schema);
+
+    /// Catapults and trebuchets throw at a fixed angle with any speed; the others at a fixed speed in any direction.
+    bool IsLobbed() const;
+    bool IsAlive() const { return _alive; }
+    bool IsCooledDown() const { return CoolDown >= CoolDownTime; }
+    /// Cooled down, and not a lobbed weapon that stands under a solid room.
+    bool ReadyToFire() const;
+    tarnhold::TowerTop* TowerTop() const { return _towerTop; }
+    float Health() const { return _health; }
+
+    /// 1 when it shoots to the right, -1 to the left: its castle's mirroring times its own.
+    float Facing() const { return Sign(Object().Scale().x); }
+    /// The launch direction's angle over the horizontal, in radians, whichever way it faces.
+    float Elevation() const;
+    void SetElevation(float radians);
+    /// `power` is the launch speed of a lobbed weapon, and a factor near 1 on that of an aimed one.
+    void Shoot(float power);
+
+    /// The animation's reload and release frames.
+    void CreateNewAmmo();
+    void Launch();
+
+    void DealDamage(float amount) { _health -= amount; }
+    /// It needs this many seconds more before it may fire.
+    void Stun(float seconds) { CoolDown = std::max(0.0f, CoolDown - seconds); }
+    /// Derives cooldown and health from the castle's effects anew, keeping the share of health that is left.
+    void CheckEffects();
+    /// Looks for an element room below the tower top.
+    void UpdateElemental();
+    /// Notes where it stands, to tell later whether it has fallen out from under a room.
+    void SetOriginalPosition() { _originalPosition = Object().Position(); }
+
+    /// Its right axis, times `Facing`, is the launch direction.
+    Handle<SceneObject> LaunchAngle;
+    /// Holds the loaded ammunition.
+    Handle<SceneObject> BulletCreationPoint;
+    /// Where a shot leaves, and where enemies aim.
+    Handle<SceneObject> ProjectileLaunchPoint;
+    Handle<SceneObject> CenterTargetPoint;
+
+    Handle<tarnhold::Castle> Castle;
+    TowerTopArmStatus WeaponType = TowerTopArmStatus::NotArmed;
+    int Tier = 0;
+    const tarnhold::WeaponItemData* WeaponItemData = nullptr;
+    /// Null without an element room below.
+    const ElementItemData* Elemental = nullptr;
+    /// Multiplies every shot's power: 1 for lobbed weapons, the start speed for aimed ones.
+    float LaunchPower = 1;
+    /// `CoolDown` counts the seconds since the last shot, up to `CoolDownTime`.
+    float CoolDown = 0;
+    float CoolDownTime = 0;
+    /// Replaces the full health when above 0.
+    float HealthOverride = 0;
+    /// The weapon that the player's drag would fire.
+    bool Selected = false;
+
+    void OnCreate() final;
+    void OnStart() final;
+    void OnUpdate() final;
+    void OnDisable() final;
+
+protected:
+    /// What tells the kinds apart.
+    struct Ammunition {
+        AllObjectTemplates Template;
+        Projectile::FlyingList FlyingList;
+    };
+
+    virtual Ammunition GetAmmunition() const = 0;
+
+private:
+    bool IsCovered() const;
+    void Die();
+    void RefreshLoadedAmmo();
+    void ShowElementOutline();
+
+    Handle<Animator> _animator;
+    /// They get a pulsing outline while an element feeds the weapon outside battle.
+    std::vector<Handle<SpriteRenderer>> _elementalEffectOutlineSprites;
+
+    Handle<TowerWeaponRoot> _towerWeaponRoot;
+    Handle<tarnhold::TowerTop> _towerTop;
+    Handle<Projectile> _loadedAmmo;
+    /// The power of the shot that the animation is about to release.
+    float _launchForce = 0;
+    float _health = 0;
+    float _healthMax = 0;
+    bool _alive = true;
+    Vec2 _originalPosition{0};
+    const ElementItemData* _outlinedElement = nullptr;
+    Tween _outlineTween;
+};
+
+} // namespace tarnhold
