@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/BackendRecords.h"
+
+#include <functional>
+
+namespace tarnhold {
+
+using platform::CatalogItem;
+using platform::ExecuteCloudScriptResult;
+using platform::GetPlayerTagsResult;
+using platform::ItemInstance;
+using platform::LoginResult;
+using platform::ModifyUserVirtualCurrencyResult;
+using platform::PlayFabError;
+using platform::PlayFabErrorCode;
+using platform::PlayFabResultCommon;
+using platform::RedeemCouponResult;
+using platform::UpdateUserTitleDisplayNameResult;
+
+/// How a backend operation ended: with `Data`, or with an `Error`.
+template <class T>
+struct PlayFabResponse {
+    bool Success = false;
+    T Data{};
+    std::optional<PlayFabError> Error{};
+};
+
+/// May be empty. It runs in a later frame, except when the operation is refused without being sent.
+template <class T>
+using PlayFabCallback = std::function<void(const PlayFabResponse<T>&)>;
+
+} // namespace tarnhold

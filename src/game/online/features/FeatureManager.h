@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/online/ads/AdSources.h"
+#include "game/online/features/FeaturePayloads.h"
+
+namespace tarnhold {
+
+NAMED_ENUM(AlwaysOnlineLocation, Kingdom, Store, CastleBuilding, Battle);
+
+/// Answers the remotely tuned rules from the saved features. Built-in backups serve only until the first `Initialize`
+/// of a save: from then on, a key that the backend lacks switches its feature off.
+class FeatureManager final : public ImmortalSingletonBase<FeatureManager> {
+public:
+    static void Describe(Schema<FeatureManager>& schema);
+
+    /// Rebuilds the saved features from what the login brought. Once per start-up.
+    void Initialize();
+
+    BattleInterstitialFeatureData GetFeatureDefinition(InterstitialAdSource source) const;
+    bool IsInterstitialEnabled() const;
+
+    RewardUnlockType GetChestRewardUnlockType() const;
+    int GetChestRerollCount() const;
+    int GetGauntletContinueCount() const;
+    bool GetBreadRefill() const;
+    /// What the battle's avatar panel hides: 0 the power score, 1 the level, 2 both.
+    int GetHidePlayerLevel() const;
+    ReviewRequestFeatureData GetReviewRequestFeature() const;
+
+    AlwaysOnlineFeatureData GetActiveAlwaysOnlineFeatureData() const;
+    bool ShouldForceOnline(AlwaysOnlineLocation location) const;
+
+    /// The feature that supplies this product, or else a backup made of the product itself.
+    StoreProductFeatureData GetStoreProductFeatureData(const StoreProduct& bundle) const;
+    /// Those that are switched off have no product.
+    std::vector<StoreProductFeatureData> GetStoreProductFeatures() const;
+
+private:
+    void OnCreate() override;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tarnhold {
+
+class Animator;
+class Button;
+class PlayAdOnDoubleAFKReward;
+class Text;
+
+/// Offers gold for the battles won while away, or more after an advertisement. Nothing is granted until the web
+/// service has accepted the claim.
+class AFKMatchRewardPopup final : public Component {
+public:
+    static void Describe(Schema<AFKMatchRewardPopup>& schema);
+
+    static constexpr const char* AfkRewardSource = "AfkReward";
+
+    /// Does nothing for no wins.
+    void LoadPopup(int wins);
+    void ClosePopup();
+
+    /// Claims, at most once per showing. Any multiplier but 1 also brings gems.
+    void Accept(int multiplier);
+
+    /// Holds the plain claim back during the advertisement. True when the reward is claimed already.
+    bool StartDoubleAd();
+    void EndDoubleAd() { _doubleRewardAdPending = false; }
+    void GiveReward(int multiplier);
+
+private:
+    void UpdateContent(int wins);
+    void SetButtonsInteractable(bool interactable);
+    void OnClaimAnswered(bool success, const std::string& answer, int multiplier);
+    void HandleRewards(int multiplier);
+
+    Handle<Text> _description;
+    Handle<Text> _rewards;
+    Handle<Text> _adReward;
+    Handle<Text> _regularReward;
+    Handle<Button> _acceptButton;
+    Handle<Button> _doubleButton;
+    Handle<PlayAdOnDoubleAFKReward> _playAd;
+    Handle<Animator> _animator;
+    int _wins = 0;
+    bool _claimed = false;
+    bool _doubleRewardAdPending = false;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/online/matchmaking/MatchmakingOpponent.h"
+#include "game/online/matchmaking/PlayerTimersDTO.h"
+#include "game/online/matchmaking/ServerPlayerData.h"
+
+namespace tarnhold {
+
+enum class BattleResultState : int;
+
+struct AFKReward {
+    /// Battles that the player's castle has won since the last claim.
+    int Wins = 0;
+};
+
+/// The client of the game's web service: opponents, match reports, away rewards and timers.
+/// Callbacks may be empty. They run in a later frame, or at once while the player is not logged in.
+class MatchmakingManager final : public ImmortalSingletonBase<MatchmakingManager> {
+public:
+    static void Describe(Schema<MatchmakingManager>& schema);
+
+    using Done = std::function<void(bool success)>;
+    /// The record is null after a failure.
+    template <class Record>
+    using Answer = std::function<void(bool success, std::shared_ptr<const Record>)>;
+    using MatchCallback = std::function<void(bool success, int matchResultId)>;
+
+    /// Replaces the cached opponents. While a fetch runs, another is ignored and its callback dropped.
+    void FetchOpponents(Done callback = {});
+    bool FetchingOpponents() const { return _fetchingOpponents; }
+    /// Some opponent is cached.
+    bool Connected() const { return !_cachedOpponents.empty(); }
+
+    /// Takes the cached opponent nearest to the adjusted power, or makes a bot when there is none. Never waits.
+    MatchmakingOpponent GetOpponent(int playerPowerScore, int winStreak);
+
+    /// From 0.8 times the power without a streak to 1.5 times after 14 wins.
+    static int GetWinstreakAdjustedPowerScore(int playerPowerScore, int winStreak);
+
+    /// Uploads the current blueprint, for other players to meet.
+    void StorePlayerCastleData(Done callback = {});
+
+    void ReportMatchStart(MatchCallback callback, int opponentId, const std::string& playerCastleJson,
+                          const std::string& opponentCastleJson);
+    void ReportMatchResult(MatchCallback callback, int matchResultId, BattleResultState result);
+
+    void FetchAFKRewards(Answer<AFKReward> callback);
+    void ClaimAFKRewards(std::function<void(bool success, const std::string& answer)> callback);
+
+    void FetchPlayerTimers(Answer<PlayerTimersDTO> callback);
+    /// Sets the timer to the present.
+    void SetPlayerTimer(PlayerServerTimers timer, Answer<PlayerTimersDTO> callback);
+    void FetchPlayerData(Answer<ServerPlayerData> callback);
+
+    /// Whether the name looks like one of the generator's.
+    static bool IsDefaultName(std::string_view name);
+
+private:
+    /// Sends a request and reads its answer; one that does not read as a `Record` is a failure.
+    template <class Record>
+    void Request(const std::string& url, const std::string& body, const char* method, Answer<Record> callback);
+    void ReportMatch(const std::string& body, MatchCallback callback);
+
+    std::vector<MatchmakingOpponent> _cachedOpponents;
+    bool _fetchingOpponents = false;
+};
+
+} // namespace tarnhold
