@@ -48,7 +48,7 @@ private:
     struct Particle {
         /// Where the emitter was.
         Affine Frame;
-        float Age;
+        double Birth;
         float Life;
         uint64_t Seed;
     };
@@ -57,6 +57,8 @@ private:
         std::vector<Particle> Particles;
         /// The fraction of a particle that the rates have built up.
         float Owed = 0;
+
+        void Add(const Emitter& emitter, const Affine& frame, float age);
     };
 
     void OnEnable() override;

@@ -37,6 +37,7 @@ public:
     Picture Paint(Vec2i size, const Drawing& drawing);
 
 private:
+    Atlas& Pictures();
     void Draw(Vec2i size, const Drawing& drawing);
     void DrawFrame(Painter& painter) const;
 

@@ -37,6 +37,8 @@ struct SpriteStyle {
 
     /// Puts the edges of an unrotated picture on whole pixels: sharper at rest, but it moves in steps.
     bool SnapToPixels = false;
+    /// If positive, a stretched sprite is magnified rather than rasterised with a longer side than this.
+    float MostPixels = 0;
 };
 
 } // namespace tarnhold

@@ -10,7 +10,6 @@ namespace tarnhold {
 namespace {
 
 constexpr int JpegQuality = 85;
-constexpr int BytesPerPixel = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -46,7 +45,7 @@ std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
     if (!straight) return std::nullopt;
     Picture picture(straight->w, straight->h);
     SDL_PremultiplyAlpha(picture.Width, picture.Height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, picture.Pixels.data(), picture.Width * BytesPerPixel);
+                         SDL_PIXELFORMAT_ARGB8888, picture.Pixels.data(), picture.Stride());
     return picture;
 }
 

@@ -20,6 +20,8 @@ struct Picture {
     static std::optional<Picture> Load(const std::filesystem::path& file);
 
     bool Empty() const { return Pixels.empty(); }
+    /// Bytes to a row.
+    int Stride() const { return Width * static_cast<int>(sizeof(uint32_t)); }
     uint32_t At(int column, int row) const { return Pixels[static_cast<size_t>(row * Width + column)]; }
 
     // These three are meant for opaque pictures: they drop alpha.

@@ -59,7 +59,7 @@ void TrimCache(const fs::path& folder) {
 void DrawWithLibrsvg(std::string_view document, float boxWidth, float boxHeight, Picture& picture) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            picture.Width, picture.Height, picture.Width * 4),
+                                            picture.Width, picture.Height, picture.Stride()),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle box{0, 0, boxWidth, boxHeight};

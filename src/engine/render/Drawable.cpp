@@ -1,0 +1,10 @@
+#include "engine/render/Drawable.h"
+
+namespace tarnhold {
+
+DESCRIBE(Drawable) {
+    FIELDS(SortingOrder);
+    OPERATIONS(SetSortingOrder);
+}
+
+} // namespace tarnhold
