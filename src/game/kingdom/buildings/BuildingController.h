@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/framework/player/IslandTheme.h"
+#include "game/kingdom/buildings/BuildingSettings.h"
+
+namespace tarnhold {
+
+class BoxCollider;
+class Job;
+class JobSettings;
+
+/// One building on the island: shows its tier, starts its jobs and carries them out. It holds at most one job.
+/// Its record and its job are looked up at each use, so it stays right when a cloud copy replaces them.
+class BuildingController final : public Component {
+public:
+    static void Describe(Schema<BuildingController>& schema);
+
+    tarnhold::BuildingData& BuildingData() const;
+    const BuildingSettings& Settings() const;
+    const BuildingTierSettings& CurrentTier() const { return Settings().Tier(BuildingData().Tier); }
+    bool IsBuilt() const { return BuildingData().Tier > 0; }
+    /// The tasks on offer now. Asking may make and save a new draw.
+    std::vector<const JobSettings*> GetOfferedTasks() const;
+
+    /// Null without one. The pointer holds until a job starts or ends.
+    Job* ActiveJob() const;
+    bool NoActiveJobGoingOn() const { return ActiveJob() == nullptr; }
+    /// Its job's time is up.
+    bool ActiveJobReady() const;
+    bool JobIsTaskJob() const;
+
+    UpradeOperationType ValidateUpgradeOperationType() const { return Settings().NextOperation(BuildingData()); }
+    /// Of the upgrade that comes next, whichever kind it is.
+    int GetUpgradeGoldCost() const;
+    int GetUpgradeTime() const;
+
+    /// Neither does anything while the building has a job. The caller sees to it that the player can pay.
+    void StartUpgradeJob();
+    void StartTask(const JobSettings& settings, int workers);
+    /// Raises the building or pays the task, if the job's time is up.
+    void ExecuteActiveJobResult();
+    /// Ends a finished task without paying it.
+    void RemoveReadyTask();
+
+    bool IsTouchedAt(Vec2 worldPoint) const;
+    /// The answer to a tap.
+    void BuildingOpened();
+    /// Opens the dialog that collects the finished job.
+    void OpenJobResult();
+    /// Shows the look of the current theme and tier.
+    void UpdateBuildingView();
+    /// Shows the marker exactly while a finished job waits.
+    void CheckActiveJobStatus();
+
+    tarnhold::BuildingType BuildingType{};
+
+private:
+    void OnCreate() override;
+
+    void Hold(const Job& job);
+    void ReapTaskReward();
+    void RemoveActiveJob();
+
+    Handle<SceneObject> _jobReadyFlag;
+    /// Shown until the building is built, and during an upgrade.
+    Handle<SceneObject> _plot;
+    Handle<SceneObject> _scaffold;
+    Action _onUpgraded;
+
+    Handle<BoxCollider> _touchCollider;
+    Handle<SceneObject> _currentBuilding;
+    int _currentDeployedTier = 0;
+    IslandTheme _currentDeployedTheme = IslandTheme::None;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "game/kingdom/buildings/BuildingType.h"
+#include "game/kingdom/buildings/Unlock.h"
+
+namespace tarnhold {
+
+class UnlockRequirementsBase : public Asset {
+public:
+    virtual bool RequirementsMet() const = 0;
+};
+
+/// Met while a building is at or above a tier.
+class UnlockRequirementsBuilding final : public UnlockRequirementsBase {
+public:
+    static void Describe(Schema<UnlockRequirementsBuilding>& schema);
+
+    bool RequirementsMet() const override;
+
+private:
+    BuildingType _buildingTypeToTest{};
+    int _requiredTier = 1;
+};
+
+/// What it takes to own one unlock.
+class GeneralUnlock final : public Asset {
+public:
+    static void Describe(Schema<GeneralUnlock>& schema);
+
+    bool TestRequirements() const { return Requirements->RequirementsMet(); }
+
+    tarnhold::Unlock Unlock = Unlock::None;
+    const UnlockRequirementsBase* Requirements = nullptr;
+
+private:
+    void OnLoaded() override;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace tarnhold {
+
+/// What a building's card offers.
+NAMED_ENUM(JobState, None, Build, Upgrade, CantUpgrade);
+
+} // namespace tarnhold
