@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/framework/resources/ResourceType.h"
+
+namespace tarnhold {
+
+class Image;
+class Label;
+class ResourceSettings;
+
+/// A counter of one resource: its value, its maximum if it has one, and optionally its name.
+class GenericResourceDisplay final : public Component {
+public:
+    static void Describe(Schema<GenericResourceDisplay>& schema);
+
+    void Refresh();
+    /// Shows the loading text until the next refresh that has a value.
+    void SetToLoading();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void Show(int value, std::optional<int> maximum = {});
+
+    ResourceType _resourceType = ResourceType::None;
+    Handle<Label> _text;
+    Handle<Image> _icon;
+    /// Follows the name.
+    std::string _prefix;
+    /// Comes before a maximum.
+    std::string _divider = "/";
+    bool _numbersAndIconOnly = true;
+    bool _refreshOnUpdate = true;
+
+    const ResourceSettings* _settings = nullptr;
+    std::optional<int> _value;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/framework/core/ImmortalSingletonBase.h"
+
+namespace tarnhold {
+
+class AFKMatchRewardPopup;
+class AlwaysOnlinePopup;
+class BundleOfferPopup;
+class ErrorMessagePopup;
+class EventPopup;
+class ExitConfirmationPopup;
+class GenericRewardsPopup;
+class LevelUpPopup;
+class LoadingSpinnerController;
+class PaymentConfirmationPopup;
+class RedeemCodePopup;
+class ResourceAnimator;
+class ReviewRequestPopup;
+class ScreenBlockingLoadingPopup;
+class SocialLoginOptionPopup;
+class WhatsNewPopup;
+
+/// Owns the popups that all screens share, decides when to ask for a review, and fetches the away reward once a run.
+class PopupManager final : public ImmortalSingletonBase<PopupManager> {
+public:
+    static void Describe(Schema<PopupManager>& schema);
+
+    /// Whether a popup that wants an answer is showing.
+    bool PopupsOpen() const;
+    /// Asks for a review if the player is due; answers whether it did.
+    bool TryShowReviewRequestPopup();
+
+    Handle<tarnhold::LevelUpPopup> LevelUpPopup;
+    Handle<tarnhold::ErrorMessagePopup> ErrorMessagePopup;
+    Handle<tarnhold::AlwaysOnlinePopup> AlwaysOnlinePopup;
+    Handle<tarnhold::ScreenBlockingLoadingPopup> ScreenBlockingLoadingPopup;
+    Handle<tarnhold::BundleOfferPopup> BundleOfferPopup;
+    Handle<tarnhold::WhatsNewPopup> WhatsNewPopup;
+    Handle<tarnhold::AFKMatchRewardPopup> AFKMatchRewardPopup;
+    Handle<tarnhold::PaymentConfirmationPopup> PaymentConfirmationPopup;
+    Handle<tarnhold::EventPopup> EventPopup;
+    Handle<tarnhold::SocialLoginOptionPopup> SocialLoginOptionPopup;
+    Handle<tarnhold::RedeemCodePopup> RedeemCodePopup;
+    Handle<tarnhold::GenericRewardsPopup> GenericRewardsPopup;
+    Handle<tarnhold::ReviewRequestPopup> ReviewRequestPopup;
+    Handle<tarnhold::ExitConfirmationPopup> ExitConfirmationPopup;
+    Handle<tarnhold::ResourceAnimator> ResourceAnimator;
+    Handle<tarnhold::LoadingSpinnerController> LoadingSpinnerController;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnLoggedIn();
+    void ConsiderFetchingAFKRewards();
+
+    std::vector<Handle<SceneObject>> _interactablePopups;
+    bool _checkAFKRewards = true;
+    bool _loggedInAFKRewards = false;
+    /// Seconds spent in the kingdom waiting for a login.
+    float _afkRewardPopupTimer = 0;
+    /// The wins of a fetched reward that waits to be shown.
+    std::optional<int> _afkRewardWins;
+};
+
+} // namespace tarnhold

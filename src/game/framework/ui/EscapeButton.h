@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace tarnhold {
+
+/// What the back key does while this component is enabled. Only the handler enabled last hears the key, and in the
+/// idle kingdom the key asks whether to quit instead.
+class EscapeButton final : public Component {
+public:
+    static void Describe(Schema<EscapeButton>& schema);
+
+    void OnPressed() { _onPressed(); }
+
+    /// The back key is ignored while this is false.
+    static inline bool IsPressable = true;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    static inline std::vector<EscapeButton*> _buttons;
+
+    Action _onPressed;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/kingdom/buildings/Unlock.h"
+
+namespace tarnhold {
+
+NAMED_ENUM(UIAction, Toggle, Close, Open);
+
+/// Opens and closes a panel, which it hides when it is created. Bind a button to `Clicked`.
+class PanelControlButton final : public Component {
+public:
+    static void Describe(Schema<PanelControlButton>& schema);
+
+    void Clicked();
+    /// Like `SetActiveStatusToAllElements`, but first closes the other panels if this button is set to.
+    void ActionToControlledElements(bool open);
+    /// Also blocks or releases touches on the kingdom.
+    void SetActiveStatusToAllElements(bool open);
+    bool AtLeastOneControlledElementIsOpen() const;
+    /// Shows the lock while the player lacks the required unlock.
+    void UpdateButton();
+
+    /// The first one's visibility is the button's open state.
+    std::vector<Handle<SceneObject>> ElementsToControl;
+    UIAction ActionToElements = UIAction::Toggle;
+    bool CloseOtherPanelsWhenActive = false;
+    bool CloseOnEmptyClick = true;
+
+private:
+    void OnCreate() override { SetActiveStatusToAllElements(false); }
+    void OnEnable() override;
+    Routine TryToEnlist();
+    bool IsUnlocked() const;
+
+    Unlock _requiredUnlock = Unlock::None;
+    Handle<SceneObject> _buttonIsLockedImage;
+    bool _enlistThis = true;
+};
+
+} // namespace tarnhold
