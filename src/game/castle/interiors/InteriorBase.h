@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/castle/items/Effects.h"
+#include "game/castle/rules/RoomInterior.h"
+
+namespace tarnhold {
+
+class Animator;
+class Castle;
+class CastleRoom;
+
+/// What is inside a room block. A character in it strolls about by itself. Overrides call these versions first.
+class InteriorBase : public Component {
+public:
+    static void Describe(Schema<InteriorBase>& schema);
+
+    /// Right after the room has created it.
+    virtual void Initialize(tarnhold::CastleRoom& room);
+    /// The room's outer wall has been opened or closed.
+    virtual void ShowInterior(bool /*show*/) {}
+    /// Lightning sets it back by this many seconds.
+    virtual void Stun(float /*amount*/) {}
+    /// The modifiers of the room or the castle have changed.
+    virtual void CheckEffects() {}
+
+    bool IsGarrison() const { return tarnhold::IsGarrison(InteriorType); }
+    bool IsBlackHole() const { return InteriorType == RoomInterior::BlackHole; }
+    bool IsStarCaller() const { return InteriorType == RoomInterior::StarCaller; }
+
+    /// `value` under the modifiers of the room and its castle.
+    float CalculatePositiveModifierResult(EffectType type, float value) const;
+    float CalculateNegativeModifierResult(EffectType type, float value) const;
+
+    /// Starts or stops the stroll.
+    void MoveCharacter(bool on);
+
+    void OnCreate() override;
+    void OnEnable() override { MoveCharacter(true); }
+    void OnDisable() override { MoveCharacter(false); }
+
+    Handle<tarnhold::CastleRoom> CastleRoom;
+    Handle<tarnhold::Castle> Castle;
+    RoomInterior InteriorType = RoomInterior::Empty;
+    int Tier = 0;
+    bool InteriorIsActive = true;
+    /// Its room has been destroyed in battle.
+    bool Destroyed = false;
+
+    /// Units per second, between these local x positions.
+    float CharacterMovementSpeed = 0.6f;
+    std::vector<float> CharacterRootNodeLocations;
+
+protected:
+    Handle<SceneObject> _characterRootNode;
+    /// Takes the bools "Idle", "Walk" and "Cast"; the casting state is tagged "Cast".
+    Handle<Animator> _characterAnimator;
+    /// Where the game was when the interior was created.
+    bool _inBattleState = false;
+    bool _inKingdom = false;
+
+private:
+    Routine Stroll();
+    void SetWalking(bool walking);
+
+    RoutineHandle _stroll;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/castle/rooms/CastleRoomBase.h"
+
+namespace tarnhold {
+
+class TowerWeaponBase;
+class WeaponItemData;
+
+/// What crowns a room block: a deck with a weapon, a spire, or a roof between two higher rooms.
+class TowerTop final : public CastleRoomBase {
+public:
+    static void Describe(Schema<TowerTop>& schema);
+
+    /// Null for a tower top on the ground.
+    tarnhold::RoomData* RoomBelow() const;
+
+    /// Takes the weapon out of the battle; it counts only once.
+    void LoseWeapon();
+
+    void CheckRoomSurroundings() override;
+    void OnRemove() override;
+    void DestroyRoomInBattle() override;
+
+    Handle<TowerWeaponBase> CurrentWeapon;
+
+private:
+    bool TakesPhantomTint(const SceneObject& child) const override;
+
+    void UpdateActiveWeapon();
+    void Mount(const WeaponItemData& weapon);
+    void Dismount();
+
+    Handle<SceneObject> _towerTopCone;
+    Handle<SceneObject> _towerTopRoof;
+    Handle<SceneObject> _towerTopLeftSide;
+    Handle<SceneObject> _towerTopRightSide;
+    /// Weapons are made below it, from their item's template.
+    Handle<SceneObject> _weaponHolder;
+
+    const WeaponItemData* _mounted = nullptr;
+};
+
+} // namespace tarnhold
