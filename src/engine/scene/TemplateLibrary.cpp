@@ -35,4 +35,13 @@ std::vector<std::string> TemplateLibrary::UnusedNames() const {
     return names;
 }
 
+bool TemplateLibrary::NeedsArguments(const std::string& name) const {
+    const Value* source = _templates.Find(name);
+    if (!source) return false;
+    const Value& base = source->Get("template");
+    if (base.IsText() && !source->Find("with") && NeedsArguments(base.AsText())) return true;
+    const Value& parameters = source->Get("params");
+    return parameters.IsMap() && std::ranges::any_of(parameters.Members(), &Value::IsNull, &ValueMember::Content);
+}
+
 } // namespace tarnhold

@@ -22,6 +22,8 @@ public:
     const std::deque<ObjectPlan>& Plans() const { return _plans; }
     /// The templates that nothing planned so far was made from.
     std::vector<std::string> UnusedNames() const;
+    /// Whether the template has a parameter without a default.
+    bool NeedsArguments(const std::string& name) const;
 
 private:
     TemplateLibrary();

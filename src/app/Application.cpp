@@ -1,0 +1,79 @@
+#include "app/Application.h"
+
+#include "engine/MainLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+
+namespace tarnhold {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto LongestWaitAtQuit = 2s;
+/// Longer than any request's own time-out.
+constexpr auto LongestWaitInStep = 60s;
+
+WindowOptions WindowFor(const ApplicationOptions& options) {
+    return {.Title = "Tarnhold",
+            .Size = options.Size,
+            .Fullscreen = options.Fullscreen,
+            .Offscreen = options.Offscreen,
+            .CacheFolder = Paths::Cache(),
+            .Icon = options.Offscreen ? Sprite() : Sprite::Named("icon")};
+}
+
+} // namespace
+
+Application::Application(const ApplicationOptions& options)
+    : _platform({options.UserFolder, options.ServerUrl, !options.Offscreen}), _window(WindowFor(options)),
+      _renderer(_window, Ui::Draw) {
+    // Only now, with the user folder locked, is it safe to write there.
+    Log::OpenFile(options.UserFolder / "tarnhold.log");
+    Log::Info("Tarnhold {}", TARNHOLD_VERSION);
+    if (options.ServerUrl.empty()) {
+        _server = std::make_unique<server::Server>(server::ServerOptions{options.UserFolder / "server.db"});
+        _server->Start();
+        _platform.Backend.SetServerUrl(_server->Url());
+    }
+    Audio::Open(options.Mute);
+
+    _window.Refresh();
+    _engine.OnFrameBegin = [this] { _platform.Update(); };
+    World::LoadScene(options.FirstScene);
+    _engine.RunFrame();
+    _engine.SetFocus(true);
+}
+
+Application::~Application() {
+    Audio::Close();
+}
+
+void Application::Run() {
+    RunMainLoop(_engine, _window, _renderer);
+    Quit();
+}
+
+void Application::Step() {
+    if (_platform.HasRequestsInFlight()) _platform.WaitForRequests(LongestWaitInStep);
+    _engine.RunFrame();
+}
+
+void Application::Quit() {
+    _engine.AnnounceQuit();
+    _platform.WaitForRequests(LongestWaitAtQuit);
+}
+
+Vec2i ParseScreenSize(const std::string& text) {
+    constexpr int Smallest = 240;
+    constexpr int Largest = 8192;
+    const auto sides = Split(text, 'x');
+    const Vec2i size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+    if (sides.size() != 2 || std::min(size.x, size.y) < Smallest || std::max(size.x, size.y) > Largest)
+        throw std::invalid_argument(fmt::format("A size is WIDTHxHEIGHT, each from {} to {}", Smallest, Largest));
+    return size;
+}
+
+} // namespace tarnhold

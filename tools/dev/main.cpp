@@ -1,0 +1,49 @@
+#include "dev/CheckData.h"
+#include "dev/play/Play.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace tarnhold;
+
+namespace {
+
+void AddCheckData(CLI::App& tool, int& status) {
+    tool.add_subcommand("check-data", "Load all data and report what is broken")->callback([&] {
+        status = CheckData();
+    });
+}
+
+void AddPlay(CLI::App& tool, int& status) {
+    const auto options = std::make_shared<PlayOptions>();
+    CLI::App& play = *tool.add_subcommand("play", "Play the game offscreen, from a script (see docs/testing.md)");
+    play.add_option("--user-dir", options->Game.UserFolder, "The user folder; a temporary one by default");
+    play.add_option("--server", options->Game.ServerUrl, "Play on this server, not the built-in one");
+    play.add_option("--seed", options->Seed, "The seed of all chance");
+    play.add_option_function<std::string>(
+        "--size", [=](const std::string& size) { options->Game.Size = ParseScreenSize(size); }, "WIDTHxHEIGHT");
+    play.add_option("--now", options->Now, "The date and time to start at, in ISO 8601");
+    play.add_option("--scene", options->Game.FirstScene, "The first scene");
+    play.add_flag("--keep-going", options->KeepGoing, "Do not stop at an error in the log");
+    play.add_flag_callback("--verbose", [] { Log::SetConsoleLevel(LogLevel::Info); }, "Print the whole log");
+    play.add_option("script", options->Script, "The script; - for standard input")->required();
+    play.callback([options, &status] { status = Play(*options); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App tool("Tarnhold's tools for its developers.", "tarnhold-dev");
+    tool.require_subcommand(1);
+    tool.add_option_function<std::string>("--data", Paths::SetData, "Read the game's data from this folder");
+
+    int status = 0;
+    AddCheckData(tool, status);
+    AddPlay(tool, status);
+    CLI11_PARSE(tool, argc, argv);
+    return status;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Application.h"
+
+namespace tarnhold {
+
+struct PlayOptions {
+    ApplicationOptions Game{.Mute = true, .Offscreen = true};
+    std::filesystem::path Script;
+    uint64_t Seed = 1;
+    /// The system's time when empty.
+    std::string Now;
+    bool KeepGoing = false;
+};
+
+/// Plays a script against the whole game. Returns the exit status.
+int Play(PlayOptions options);
+
+} // namespace tarnhold

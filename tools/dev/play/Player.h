@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dev/play/Play.h"
+#include "dev/play/Script.h"
+#include "engine/core/Log.h"
+
+namespace tarnhold {
+
+/// Carries out a script's commands on a running game, reaching it only as a person would.
+class Player final {
+public:
+    explicit Player(const PlayOptions& options);
+
+    /// Returns false after reporting a failure, with a screenshot.
+    bool Run(const ScriptLine& line);
+    bool HasEnded() const { return _hasEnded; }
+
+private:
+    /// Says what is still amiss; empty when all is well.
+    using Condition = std::function<std::string()>;
+
+    struct LoggedError {
+        std::string Text;
+        std::string During;
+    };
+
+    void Tap(const ScriptLine& line);
+    void TapText(const ScriptLine& line);
+    void TapAt(const ScriptLine& line);
+    void TapWhile(const ScriptLine& line);
+    void Drag(const ScriptLine& line);
+    void Scroll(const ScriptLine& line);
+    void Type(const ScriptLine& line);
+    void Back(const ScriptLine& line);
+    void Wait(const ScriptLine& line);
+    void WaitFor(const ScriptLine& line);
+    void Skip(const ScriptLine& line);
+    void Focus(const ScriptLine& line);
+    void Network(const ScriptLine& line);
+    void Quit(const ScriptLine& line);
+    void Kill(const ScriptLine& line);
+    void Expect(const ScriptLine& line);
+    void Dump(const ScriptLine& line);
+    void Shot(const ScriptLine& line);
+    void Monkey(const ScriptLine& line);
+
+    void Step(int frames = 1);
+    /// Runs frames until the condition holds; throws what is amiss after `seconds`.
+    void Await(double seconds, const Condition& condition);
+    /// Where to press for an object's name, or for "X,Y", once it can be reached.
+    Vec2 AwaitPoint(const std::string& target);
+    void Press(Vec2 point);
+    void DragBetween(Vec2 from, Vec2 to);
+    /// Takes the first line that holds `text` and was logged after the last one taken.
+    bool TakeLogLine(const std::string& text);
+    void ThrowOnLoggedError();
+
+    PlayOptions _options;
+    std::string _currentLine = "start-up";
+    std::vector<std::string> _unreadLog;
+    std::vector<LoggedError> _errors;
+    Log::Hook _hook;
+    Application _game;
+    bool _hasEnded = false;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,125 @@
+#include "dev/play/Sight.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/state/TransitionManager.h"
+
+namespace tarnhold::Sight {
+namespace {
+
+/// Data marks what the game lets a player tap in the world, and the buttons that end the program, by these tags.
+constexpr std::string_view TappableTag = "Tappable";
+constexpr std::string_view QuitTag = "Quit";
+
+std::optional<Rect> AreaOf(const SceneObject& object) {
+    if (object.Get<UiRect>()) return Ui::VisibleRect(object);
+    const Camera* camera = Camera::Main();
+    if (!camera || !object.IsActive()) return std::nullopt;
+
+    const auto* collider = object.Get<Collider>();
+    const Rect bounds = collider ? collider->Bounds() : Rect::Around(object.Position(), Vec2(1));
+    const Rect area{camera->WorldToScreen(bounds.Min), camera->WorldToScreen(bounds.Max)};
+    return Rect{{0, 0}, Screen::Size()}.Contains(area.Centre()) ? std::optional(area) : std::nullopt;
+}
+
+std::vector<Target> VisibleWhere(const ObjectFilter& accepts) {
+    std::vector<Target> targets;
+    FindNearest(World::Roots(), [&](SceneObject& object) {
+        if (const auto area = object.IsActive() && accepts(object) ? AreaOf(object) : std::nullopt)
+            targets.push_back({&object, *area});
+        return false;
+    });
+    return targets;
+}
+
+/// Empty when a tap on the target's centre reaches it, something in it, or the control that it is a part of.
+std::string ObstacleTo(const Target& target) {
+    if (TransitionManager::Instance && TransitionManager::Instance->InTransition) return "the screen is fading";
+    const SceneObject* top = Ui::TargetAt(target.Area.Centre());
+    if (!top || top->IsWithin(*target.Object) || target.Object->IsWithin(*top)) return "";
+    return fmt::format("{} is covered by {}", target.Object->Path(), top->Path());
+}
+
+Reach ReachAny(const std::vector<Target>& candidates) {
+    Reach reach{.Obstacle = "it is not on the screen"};
+    for (const Target& target : candidates) {
+        reach = {target.Area.Centre(), ObstacleTo(target)};
+        if (reach.Obstacle.empty()) break;
+    }
+    return reach;
+}
+
+/// The shortest name by which `tap` would choose this object.
+std::string ShortestName(const SceneObject& object) {
+    std::string name = object.Name();
+    for (const SceneObject* above = object.Parent(); above && Visible(name).size() > 1; above = above->Parent())
+        if (const std::string longer = above->Name() + "/" + name; Visible(longer).size() < Visible(name).size())
+            name = longer;
+    return name;
+}
+
+} // namespace
+
+Vec2 FromPicture(Vec2 point) {
+    return {point.x, Screen::Size().y - point.y};
+}
+
+std::string State() {
+    return NameOf(StateManager::Instance ? StateManager::Instance->CurrentState : GameState::Starting);
+}
+
+std::vector<Target> Visible(std::string_view name) {
+    return VisibleWhere([name](SceneObject& object) { return IsNamed(object, name); });
+}
+
+Reach ReachObject(std::string_view name) {
+    return ReachAny(Visible(name));
+}
+
+Reach ReachText(const std::string& text) {
+    std::vector<Target> exact;
+    std::vector<Target> partial;
+    for (const auto& label : Ui::VisibleTexts())
+        if (label.Text.find(text) != std::string::npos)
+            (label.Text == text ? exact : partial).push_back({label.Object, label.Area});
+    // The topmost first: a label that merely lies behind a popup of the same words is not meant.
+    std::ranges::reverse(exact);
+    std::ranges::reverse(partial);
+    return ReachAny(exact.empty() ? partial : exact);
+}
+
+std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    for (const auto& element : Ui::TapTargets()) targets.push_back({element.Object, element.Area});
+    for (const Target& target : VisibleWhere([](SceneObject& object) { return object.Tag() == TappableTag; }))
+        if (!Ui::TargetAt(target.Area.Centre())) targets.push_back(target);
+    return targets;
+}
+
+bool WouldQuit(Vec2 point) {
+    for (const SceneObject* object = Ui::TargetAt(point); object; object = object->Parent())
+        if (object->Tag() == QuitTag) return true;
+    return false;
+}
+
+Value Describe() {
+    Value texts = Value::List();
+    for (const auto& label : Ui::VisibleTexts()) texts.Add(label.Text);
+
+    Value targets = Value::List();
+    for (const auto& [object, area] : Targets()) {
+        const Vec2 corner = FromPicture({area.Min.x, area.Max.y});
+        const auto rectangle = Value::List(
+            {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(area.Width()), RoundToInt(area.Height())});
+        targets.Add(Value::Map({{"name", ShortestName(*object)}, {"rectangle", rectangle}}));
+    }
+    return Value::Map({{"state", State()}, {"scene", World::SceneName()}, {"texts", texts}, {"targets", targets}});
+}
+
+} // namespace tarnhold::Sight

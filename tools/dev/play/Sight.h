@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+
+namespace tarnhold {
+
+class SceneObject;
+
+/// What a person in front of the screen can see and reach. Points are the engine's screen pixels.
+namespace Sight {
+
+struct Reach {
+    Vec2 Point{0};
+    /// Why it cannot be tapped; empty when it can.
+    std::string Obstacle;
+};
+
+struct Target {
+    SceneObject* Object;
+    Rect Area;
+};
+
+/// Scripts count pixels as a screenshot does, from the top.
+Vec2 FromPicture(Vec2 point);
+
+std::string State();
+/// The objects of that name ("Name" or "Above/Name") that are on the screen.
+std::vector<Target> Visible(std::string_view name);
+Reach ReachObject(std::string_view name);
+/// A label that says just this is preferred to one that says more.
+Reach ReachText(const std::string& text);
+/// Everything that a tap would work: the interface's controls, and what is tappable in the world behind.
+std::vector<Target> Targets();
+/// Whether a tap here would end the program.
+bool WouldQuit(Vec2 point);
+
+/// The state, scene, texts and targets, for `dump`.
+Value Describe();
+
+} // namespace Sight
+
+} // namespace tarnhold
