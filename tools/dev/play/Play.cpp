@@ -17,16 +17,21 @@ void Prepare(const ScriptLine& line, const std::filesystem::path& userFolder) {
 
 /// Carries out the commands that need no running game. Returns false for any other.
 bool RunBetweenLives(const ScriptLine& line, const PlayOptions& options) {
-    if (line.Command() == "prepare") Prepare(line, options.Game.UserFolder);
-    else if (line.Command() == "delete") std::filesystem::remove(options.Game.UserFolder / line.Word(1));
-    else if (line.Command() == "skip") Clock::Advance(TimeSpan::FromSeconds(line.NumberAt(1)));
-    else return false;
+    if (line.Command() == "prepare")
+        Prepare(line, options.Game.UserFolder);
+    else if (line.Command() == "delete")
+        std::filesystem::remove(options.Game.UserFolder / line.Word(1));
+    else if (line.Command() == "skip")
+        Clock::Advance(TimeSpan::FromSeconds(line.NumberAt(1)));
+    else
+        return false;
     return true;
 }
 
 } // namespace
 
 int Play(PlayOptions options) {
+    if (options.Now.empty() && options.Game.ServerUrl.empty()) options.Now = "2027-01-15T12:00:00Z";
     const auto start = options.Now.empty() ? Clock::UtcNow() : DateTime::Parse(options.Now);
     if (!start) throw std::invalid_argument("--now needs a date such as 2030-05-17T12:00:00");
     Clock::Simulate(*start);

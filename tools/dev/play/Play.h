@@ -8,7 +8,7 @@ struct PlayOptions {
     ApplicationOptions Game{.Mute = true, .Offscreen = true};
     std::filesystem::path Script;
     uint64_t Seed = 1;
-    /// The system's time when empty.
+    /// When empty: a fixed date, so that runs repeat, or the present with another server, which keeps its own time.
     std::string Now;
     bool KeepGoing = false;
 };

@@ -40,7 +40,7 @@ std::vector<Target> VisibleWhere(const ObjectFilter& accepts) {
 
 /// Empty when a tap on the target's centre reaches it, something in it, or the control that it is a part of.
 std::string ObstacleTo(const Target& target) {
-    if (TransitionManager::Instance && TransitionManager::Instance->InTransition) return "the screen is fading";
+    if (TransitionManager::Instance && TransitionManager::Instance->InTransition()) return "the screen is fading";
     const SceneObject* top = Ui::TargetAt(target.Area.Centre());
     if (!top || top->IsWithin(*target.Object) || target.Object->IsWithin(*top)) return "";
     return fmt::format("{} is covered by {}", target.Object->Path(), top->Path());
