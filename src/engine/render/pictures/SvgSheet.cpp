@@ -106,6 +106,14 @@ std::optional<std::string_view> StyleValue(const SvgSheet::Attributes& attribute
     return std::nullopt;
 }
 
+/// The root's fill and stroke settings, which every symbol starts from.
+std::string InheritedAttributes(const SvgSheet::Attributes& root) {
+    std::string markup;
+    for (const auto& [name, value] : root)
+        if (name.starts_with("fill") || name.starts_with("stroke")) markup += fmt::format(R"( {}="{}")", name, value);
+    return markup;
+}
+
 } // namespace
 
 SvgSheet::SvgSheet(std::string file, std::string text) : _file(std::move(file)), _text(std::move(text)) {
@@ -173,8 +181,9 @@ std::vector<float> SvgSheet::Numbers(const Symbol& symbol, std::string_view attr
 std::string SvgSheet::Document(const Symbol& symbol) const {
     if (symbol.Id.empty()) return FillVariables(_text, symbol);
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                       R"(viewBox="0 0 {0} {1}"><defs>{2}</defs><use href="#{3}" width="{0}" height="{1}"/></svg>)",
-                       symbol.Width, symbol.Height, FillVariables(PiecesNeededBy(symbol), symbol), symbol.Id);
+                       R"(viewBox="0 0 {0} {1}"{4}><defs>{2}</defs><use href="#{3}" width="{0}" height="{1}"/></svg>)",
+                       symbol.Width, symbol.Height, FillVariables(PiecesNeededBy(symbol), symbol), symbol.Id,
+                       FillVariables(InheritedAttributes(_root), symbol));
 }
 
 std::string SvgSheet::PiecesNeededBy(const Symbol& symbol) const {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+
+namespace tarnhold {
+
+/// Plays random clips one after another for as long as its source is enabled.
+class RandomMusic final : public Component {
+public:
+    static void Describe(Schema<RandomMusic>& schema);
+
+    std::vector<AudioClip> Clips;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Handle<AudioSource> _source;
+};
+
+} // namespace tarnhold
