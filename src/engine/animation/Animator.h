@@ -47,11 +47,12 @@ private:
     void OnDisable() override;
 
     void Advance(float seconds);
+    bool PassEnd();
     bool RunEvents();
     bool TakeTransition(bool atEnd);
     bool TryTransition(const AnimationTransition& transition);
     void Enter(size_t state, float time = 0);
-    void ApplyPose();
+    void ApplyPose(float time);
 
     AnimationStates _states;
     /// Transitions that may be taken from every state.
@@ -65,8 +66,10 @@ private:
     /// Counts the states entered, to notice that an event has changed the state.
     uint32_t _entries = 0;
     bool _isListed = false;
+    /// Something has happened that the transitions have not seen yet.
     bool _mayLeave = true;
-    bool _poseIsStale = true;
+    /// The state has played to its end and holds its pose.
+    bool _isSettled = false;
 };
 
 } // namespace tarnhold
