@@ -121,8 +121,8 @@ void SceneObject::NotifyReparented() {
 
 void SceneObject::SetLocalPose(const Pose& pose) {
     if (pose == _local) return;
+    if (pose.Position != _local.Position) _movedInStep = -1;
     _local = pose;
-    _movedInStep = -1;
     MarkMoved();
 }
 

@@ -11,7 +11,7 @@ DESCRIBE(Flicker) {
 
 void Flicker::Swing(float from, float to) {
     constexpr float Faintest = 0.01f; // from nothing at all there would be no way back
-    const auto share = [this](float swing) { return Lerp(1.0f, std::max(Dimmest, Faintest), std::abs(swing)); };
+    const auto share = [&](float swing) { return Lerp(1.0f, std::max(Dimmest, Faintest), std::abs(swing)); };
     static const AnimatedProperty& alpha = *AnimatedProperty::Find("alpha");
     AnimatedObject target{&Object()};
     alpha.Set(target, alpha.Get(target) * (share(to) / share(from)));
