@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -26,8 +29,10 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     RunPhysics();
     World::RunPhase(Callback::Update);
     Scheduler::RunDue();
+    Animation::Update();
     World::RunPhase(Callback::LateUpdate);
     World::RunDestruction();
+    Audio::Update();
     if (draw) draw();
     Scheduler::RunEndOfFrame();
 }
@@ -39,6 +44,7 @@ void Engine::RunPhysics() {
         Time::_sinceStep -= Time::PhysicsStep;
         ++Time::_step;
         World::RunPhase(Callback::PhysicsStep);
+        Physics::Step();
     }
     Time::_inPhysicsStep = false;
 }
