@@ -110,9 +110,7 @@ Rows::~Rows() {
 
 bool Rows::Next() {
     const int status = sqlite3_step(_statement);
-    if (status != SQLITE_ROW && status != SQLITE_DONE) {
-        ThrowLastError(sqlite3_db_handle(_statement));
-    }
+    if (status != SQLITE_ROW && status != SQLITE_DONE) ThrowLastError(sqlite3_db_handle(_statement));
     return status == SQLITE_ROW;
 }
 
@@ -126,23 +124,18 @@ std::string Rows::Text(int column) const {
 }
 
 void Rows::Bind(int index, std::int64_t value) {
-    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) {
-        ThrowLastError(sqlite3_db_handle(_statement));
-    }
+    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) ThrowLastError(sqlite3_db_handle(_statement));
 }
 
 void Rows::Bind(int index, std::string_view value) {
     const char* text = value.empty() ? "" : value.data(); // A null pointer would bind NULL.
-    if (sqlite3_bind_text64(_statement, index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+    if (sqlite3_bind_text64(_statement, index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
         ThrowLastError(sqlite3_db_handle(_statement));
-    }
 }
 
 Database::Database(const std::filesystem::path& file) {
     try {
-        if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) {
-            ThrowLastError(_connection);
-        }
+        if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) ThrowLastError(_connection);
         sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
         RunScript(Schema);
     } catch (const std::exception& error) {
@@ -169,11 +162,14 @@ void Database::Transact(const std::function<void()>& work) {
         Execute("COMMIT");
     } catch (...) {
         // SQLite has already rolled back after some errors, such as a full disk.
-        if (!sqlite3_get_autocommit(_connection)) {
-            Execute("ROLLBACK");
-        }
+        if (!sqlite3_get_autocommit(_connection)) Execute("ROLLBACK");
         throw;
     }
+}
+
+void Database::CommitSoFar() {
+    Execute("COMMIT");
+    Execute("BEGIN IMMEDIATE");
 }
 
 sqlite3_stmt* Database::Prepare(Sql sql) {
@@ -186,9 +182,7 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
 }
 
 void Database::RunScript(Sql sql) {
-    if (sqlite3_exec(_connection, sql.Text, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        ThrowLastError(_connection);
-    }
+    if (sqlite3_exec(_connection, sql.Text, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowLastError(_connection);
 }
 
 int Database::ChangedRows() const {

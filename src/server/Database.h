@@ -77,6 +77,9 @@ public:
     /// Runs `work` and commits what it changed; when it throws, nothing is changed.
     void Transact(const std::function<void()>& work);
 
+    /// Inside `Transact`: keeps the changes so far, whatever becomes of the rest.
+    void CommitSoFar();
+
 private:
     sqlite3_stmt* Prepare(Sql sql);
     void RunScript(Sql sql);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Codec.h"
+#include "game/kingdom/store/records/StoreEventCategoryRules.h"
 
 namespace tarnhold {
 
@@ -11,17 +11,6 @@ struct EventPopupSettings {
     int PopupFrequencyHours = 0;
     /// Items of the backend's inventory.
     std::vector<std::string> HideIfOwnedAnyItemIDs;
-};
-
-/// When an event shows one section of the store.
-struct StoreEventCategoryRules {
-    static void Describe(Schema<StoreEventCategoryRules>& schema);
-
-    std::string StoreEventCategoryID;
-    bool Active = false;
-    std::vector<std::string> HideIfOwnedAnyItemIDs;
-    /// Empty shows the section to everyone.
-    std::vector<std::string> ShowIfOwnedAnyItemIDs;
 };
 
 /// A live event, as the operators define it in the title data.
