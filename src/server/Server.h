@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Value.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>

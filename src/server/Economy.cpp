@@ -1,0 +1,60 @@
+#include "server/Economy.h"
+
+#include "engine/core/Strings.h"
+#include "server/ApiError.h"
+
+#include <limits>
+
+namespace tarnhold::server {
+
+int Economy::Gems(PlayerId player) const {
+    return static_cast<int>(_database.Scalar("SELECT gems FROM players WHERE id = ?", player));
+}
+
+int Economy::ChangeGems(PlayerId player, int change) {
+    const std::int64_t balance = std::int64_t{Gems(player)} + change;
+    if (balance < 0) throw ApiError(refusals::InsufficientFunds, "The balance is too low");
+    if (balance > std::numeric_limits<int>::max())
+        throw ApiError(refusals::InvalidParams, "The balance would overflow");
+    _database.Execute("UPDATE players SET gems = ? WHERE id = ?", balance, player);
+    return static_cast<int>(balance);
+}
+
+std::vector<std::string> Economy::Inventory(PlayerId player) const {
+    std::vector<std::string> items;
+    for (Rows rows = _database.Query("SELECT item FROM inventory WHERE player = ?", player); rows.Next();)
+        items.push_back(rows.Text(0));
+    return items;
+}
+
+void Economy::AddToInventory(PlayerId player, std::string_view itemId) {
+    _database.Execute("INSERT OR IGNORE INTO inventory VALUES (?, ?)", player, Item(itemId).ItemId);
+}
+
+std::vector<std::string> Economy::RedeemCoupon(PlayerId player, std::string_view code) {
+    const Coupon* coupon = _content.FindCoupon(Trim(code));
+    if (!coupon) throw ApiError(refusals::CouponCodeNotFound, "There is no such coupon");
+    if (_database.Execute("INSERT OR IGNORE INTO redeemed_coupons VALUES (?, ?)", player, coupon->Code) == 0)
+        throw ApiError(refusals::CouponAlreadyRedeemed, "The player has redeemed this coupon before");
+    for (const std::string& itemId : coupon->Items) Grant(player, Item(itemId));
+    return coupon->Items;
+}
+
+void Economy::CompletePurchase(PlayerId player, std::string_view itemId) {
+    const CatalogEntry& item = Item(itemId);
+    if (item.Price.empty()) throw ApiError(refusals::ItemNotFound, "The item is not for sale");
+    Grant(player, item);
+}
+
+const CatalogEntry& Economy::Item(std::string_view itemId) const {
+    const CatalogEntry* item = _content.FindItem(itemId);
+    if (!item) throw ApiError(refusals::ItemNotFound, "The catalogue has no such item");
+    return *item;
+}
+
+void Economy::Grant(PlayerId player, const CatalogEntry& item) {
+    ChangeGems(player, item.Gems);
+    if (item.Durable) AddToInventory(player, item.ItemId);
+}
+
+} // namespace tarnhold::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/Accounts.h"
+#include "server/Content.h"
+
+namespace tarnhold::server {
+
+/// The players' gems and the items they own. Refusals throw `ApiError`.
+class Economy final {
+public:
+    Economy(Database& database, const Content& content) : _database(database), _content(content) {}
+
+    int Gems(PlayerId player) const;
+
+    /// Answers the new balance, which can neither go below 0 nor overflow.
+    int ChangeGems(PlayerId player, int change);
+
+    std::vector<std::string> Inventory(PlayerId player) const;
+
+    /// Puts a catalogue item in the inventory, where it is held at most once.
+    void AddToInventory(PlayerId player, std::string_view itemId);
+
+    /// Once per player and code. Answers the ids of the granted items.
+    std::vector<std::string> RedeemCoupon(PlayerId player, std::string_view code);
+
+    /// Grants the server's share of a real-money product; the client grants the rest.
+    void CompletePurchase(PlayerId player, std::string_view itemId);
+
+private:
+    const CatalogEntry& Item(std::string_view itemId) const;
+    void Grant(PlayerId player, const CatalogEntry& item);
+
+    Database& _database;
+    const Content& _content;
+};
+
+} // namespace tarnhold::server
