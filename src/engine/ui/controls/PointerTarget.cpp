@@ -1,0 +1,7 @@
+#include "engine/ui/controls/PointerTarget.h"
+
+namespace tarnhold {
+
+DESCRIBE(PointerTarget) { schema.Base<Widget>(); }
+
+} // namespace tarnhold

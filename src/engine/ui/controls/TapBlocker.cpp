@@ -1,0 +1,7 @@
+#include "engine/ui/controls/TapBlocker.h"
+
+namespace tarnhold {
+
+DESCRIBE(TapBlocker) { schema.Base<PointerTarget>(); }
+
+} // namespace tarnhold
