@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/render/Screen.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -37,15 +39,8 @@ bool IsKey(const InputEvent& event, InputKey key) {
     return pressed && pressed->Which == key;
 }
 
-/// Window events count points from the top-left; on a dense display a point is several pixels.
-Vec2 ToScreen(Uint32 windowId, int x, int y) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) return state.Position;
-    glm::ivec2 points;
-    glm::ivec2 pixels;
-    SDL_GetWindowSize(window, &points.x, &points.y);
-    SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
-    return Vec2(x, points.y - y) * Vec2(pixels) / Vec2(glm::max(points, 1));
+Vec2 ToScreen(int x, int y) {
+    return Screen::FromWindowPoint(Vec2(x, y));
 }
 
 void TranslateKey(const SDL_KeyboardEvent& key) {
@@ -134,11 +129,11 @@ bool Input::HasQueued() {
 // SDL reports the first finger as a mouse, so touches need no case of their own.
 void Input::Translate(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION: Queue(PointerMoved{ToScreen(event.motion.windowID, event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEMOTION: Queue(PointerMoved{ToScreen(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        const Vec2 position = ToScreen(event.button.windowID, event.button.x, event.button.y);
+        const Vec2 position = ToScreen(event.button.x, event.button.y);
         event.type == SDL_MOUSEBUTTONDOWN ? Queue(PointerPressed{position}) : Queue(PointerReleased{position});
         break;
     }

@@ -19,6 +19,13 @@ struct Affine {
 
     Vec2 Apply(Vec2 point) const { return ApplyToDirection(point) + Origin; }
     Vec2 ApplyToDirection(Vec2 v) const { return {X.x * v.x + Y.x * v.y, X.y * v.x + Y.y * v.y}; }
+    /// The way back. Not finite when the mapping flattens the plane.
+    Affine Inverse() const {
+        const float determinant = X.x * Y.y - Y.x * X.y;
+        const Affine turn{Vec2(Y.y, -X.y) / determinant, Vec2(-Y.x, X.x) / determinant};
+        return {turn.X, turn.Y, -turn.Apply(Origin)};
+    }
+    Vec2 Unapply(Vec2 point) const { return Inverse().Apply(point); }
     /// How much longer each axis gets.
     Vec2 Stretch() const { return {Length(X), Length(Y)}; }
 

@@ -22,6 +22,9 @@ public:
     /// The outermost canvas on or above the object; null when there is none.
     static Canvas* RootOf(const SceneObject& object);
 
+    /// From the space of an object on any canvas to the screen.
+    static Affine ToScreen(const SceneObject& object);
+
     /// Nothing for a world canvas that no camera shows.
     std::optional<Affine> WorldToScreen() const;
 

@@ -37,7 +37,6 @@ private:
 
     bool _held = false;
     bool _sunk = false;
-    float _wantedScale = 1;
 };
 
 } // namespace tarnhold

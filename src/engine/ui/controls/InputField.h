@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Action.h"
 #include "engine/ui/controls/PointerTarget.h"
 
@@ -40,7 +41,7 @@ private:
     void OnDisable() override { EndEditing(); }
     void OnTap() override;
     void Draw(Painter& painter, const DrawStyle& style) override;
-    void Edit();
+    void Press(InputKey key);
     void Insert(std::string_view typed);
     void Show();
 

@@ -22,6 +22,7 @@ private:
     void OnCreate() override;
     void OnClicked() override;
     void Switch(bool isOn, bool notify);
+    void ShowMarks();
 
     bool _isOn = false;
     /// Shown exactly while the toggle is on.

@@ -1,14 +1,21 @@
 #include "engine/ui/layout/LineGroup.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace tarnhold {
 
-DESCRIBE(LineGroup) { schema.Base<LayoutGroup>(); }
+DESCRIBE(LineGroup) {
+    schema.Base<LayoutGroup>();
+}
 
-DESCRIBE(Row) { schema.Base<LineGroup>(); }
+DESCRIBE(Row) {
+    schema.Base<LineGroup>();
+}
 
-DESCRIBE(Column) { schema.Base<LineGroup>(); }
+DESCRIBE(Column) {
+    schema.Base<LineGroup>();
+}
 
 struct LineGroup::Slot {
     UiRect* Item;

@@ -18,8 +18,11 @@ protected:
 private:
     struct Slot;
 
-    /// The children with their sizes, margins included. With `exact` false, `room` is only an upper limit.
-    std::vector<Slot> Share(Vec2 room, bool exact) const;
+    /// The children with the sizes that they want, margins included.
+    std::vector<Slot> Gather(float width) const;
+    /// Grows or squeezes them to a line of this length.
+    void Share(std::vector<Slot>& slots, float length) const;
+    void Squeeze(std::vector<Slot>& slots, float excess) const;
     Vec2 Extent(const std::vector<Slot>& slots) const;
 
     int _axis;
