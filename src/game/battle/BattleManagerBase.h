@@ -14,12 +14,8 @@
 namespace tarnhold {
 
 class AiAgentProfile;
-class AIPlayerAgentBase;
-class BattleEnvironmentController;
-class BattleResultScreen;
+class Battlefield;
 class Castle;
-class HumanPlayerAgent;
-class IslandController;
 enum class CastleID : int;
 
 /// Runs the battle of the loaded scene, from the islands' approach to the result screen, and owns the wind.
@@ -30,13 +26,6 @@ public:
 
     /// Empty outside a battle scene.
     static inline Handle<BattleManagerBase> Instance;
-
-    /// The main camera's height and orthographic size in a battle.
-    struct Framing {
-        float Height;
-        float Size;
-    };
-    static Framing FramingFor(float aspect);
 
     /// A horizontal force within ±`WindScale`.
     float WindPower() const { return _windDirection * WindScale; }
@@ -71,17 +60,19 @@ protected:
 
     void OnCreate() override;
 
+    Castle& CastleOf(CastleID side) const { return *Castles[static_cast<size_t>(side)]; }
+
     // Setting up.
 
     /// Makes the scenery and the castles and starts the countdown.
     virtual void InitializeBattle() = 0;
-    /// Both islands, the backdrop and the clouds.
-    void InitializeEnvironment(IslandTheme theme, IslandTheme opponentTheme);
+    /// Both islands, the backdrop and the clouds, in the player's theme and `OpponentsIslandTheme`.
+    void InitializeEnvironment();
     /// A castle on that side's island, from castle JSON or from a copy of the player's blueprint.
     Castle& CreateCastle(CastleID side, const std::string& json);
     Castle& CreateCastleFromBlueprint(CastleID side);
     /// Gives that side's castle to its computer player. Both castles must exist.
-    void DriveByComputer(CastleID side, const AiAgentProfile* profile);
+    void DriveByComputer(CastleID side, const AiAgentProfile& profile);
     void DriveByTouch();
     /// Turns castle B to face castle A; they change islands when castle A faces left.
     void FlipAndPositionCastles();
@@ -96,7 +87,6 @@ protected:
     /// The islands sail in and crash; the fight starts once that is over and the mode is ready.
     Routine CountdownOverTimer(float time);
     virtual bool IsReadyToFight() const { return true; }
-    void SetEnvironmentCollisionEffects(bool islandASailing, bool islandBSailing, float time);
     /// Sets the castles loose and starts the computer players.
     void CountdownExit();
     void StopComputerPlayers();
@@ -114,19 +104,10 @@ protected:
     virtual void GiveRewards(tarnhold::BattleResultState state);
     /// Counts the win streak and shows the outcome.
     virtual void OnBattleOver(tarnhold::BattleResultState state);
-    virtual void DisplayBattleRewards();
     virtual void SendBattleEndAnalytics() {}
 
     const BattleCombatType _battleCombatType;
-    Handle<SceneObject> _battleControlsCanvas;
-    Handle<BattleResultScreen> _resultScreen;
-    Handle<IslandController> _leftIslandController;
-    Handle<IslandController> _rightIslandController;
-    Handle<BattleEnvironmentController> _battleEnvironmentController;
-    Handle<AIPlayerAgentBase> _aiPlayerAgentA;
-    Handle<AIPlayerAgentBase> _aiPlayerAgentB;
-    /// Only in the scenes in which the player may aim.
-    Handle<HumanPlayerAgent> _humanPlayerAgent;
+    Handle<Battlefield> _field;
 
     /// Seconds since the scene was loaded.
     float _battleTime = 0;
@@ -137,16 +118,12 @@ private:
     void OnUpdate() final;
 
     Castle& SpawnCastle(CastleID side);
-    Castle& MakeReady(Castle& castle);
     Routine ChangeWind();
     void OnBattle();
     bool GameIsDraw(tarnhold::BattleResultState pending) const;
     void FadeBattleMusicOff();
     Routine WaitForTutorial();
     void BattleOver();
-
-    Handle<SceneObject> _leftCastleSpawnPoint;
-    Handle<SceneObject> _rightCastleSpawnPoint;
 
     const float _graceTime;
     bool _initialized = false;

@@ -19,6 +19,8 @@ public:
     /// Shows the first line. Ignored while another dialogue runs; a type without a script is logged as an error.
     void StartDialogue(DialogueType type, OnProgressDialogueCallback callback = {});
     bool DialogueRunning() const { return _activeDialogue != nullptr; }
+    /// Closes the running dialogue without telling its callback.
+    void DialogueEnd();
 
     /// Waits for any dialogue that runs, plays this one and waits for its end. `Undefined` takes no time.
     static Routine Play(DialogueType type);
@@ -30,7 +32,6 @@ private:
     void OnUpdate() override;
 
     void ShowNextDialogue();
-    void DialogueEnd();
     void HideBoxes();
     DialogueBox& BoxAt(Position position) const;
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/battle/BattleManagerBase.h"
+#include "game/kingdom/quests/QuestIdentifier.h"
+
+namespace tarnhold {
+
+class Label;
+struct BattleQuestStage;
+struct MultistageBattleQuestData;
+
+/// The current stage of the quest under way, between its dialogues. Only a victory advances the quest.
+class PvEBattleManager final : public BattleManagerBase {
+public:
+    static void Describe(Schema<PvEBattleManager>& schema);
+
+    PvEBattleManager() : BattleManagerBase(GameMode::PvE, BattleCombatType::Debug) {}
+
+    /// The next stage after a victory, or the same one again.
+    void MoveToNextBattle();
+
+private:
+    /// Throws unless a started quest with a stage left is under way.
+    void OnCreate() override;
+
+    void InitializeBattle() override;
+    bool IsReadyToFight() const override { return !_startDialogue.IsRunning(); }
+    Routine SetBattleResult(float time, tarnhold::BattleResultState pending) override;
+    bool VictoryEndsBattle() const override;
+    void GiveRewards(tarnhold::BattleResultState) override {}
+    void OnBattleOver(tarnhold::BattleResultState state) override;
+
+    void CreateCastles();
+    void WinStage();
+
+    const AiAgentProfile* _playerAIProfile = nullptr;
+    const AiAgentProfile* _enemyAIProfile = nullptr;
+    Handle<Label> _nextBattleButtonText;
+
+    QuestIdentifier _questIdentifier{};
+    const MultistageBattleQuestData* _questData = nullptr;
+    const BattleQuestStage* _questStage = nullptr;
+    RoutineHandle _startDialogue;
+};
+
+} // namespace tarnhold

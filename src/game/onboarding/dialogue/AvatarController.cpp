@@ -1,0 +1,52 @@
+#include "game/onboarding/dialogue/AvatarController.h"
+
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/onboarding/dialogue/DialogueAvatar.h"
+#include "game/onboarding/dialogue/DialogueAvatarData.h"
+#include "game/onboarding/dialogue/DialogueConfiguration.h"
+#include "game/onboarding/profile/AvatarData.h"
+#include "game/online/backend/PlayFabManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(AvatarController) {
+    FIELDS(_dialogueAvatars, _leftAvatar, _rightAvatar);
+}
+
+const DialogueAvatarData* AvatarController::GetDialogueAvatarDataOrDefault(Avatar type) const {
+    const auto found = std::ranges::find(_dialogueAvatars, type, &DialogueAvatarData::AvatarType);
+    if (found != _dialogueAvatars.end()) return *found;
+    Log::Warning("Could not find dialogue avatar data for type {}", type);
+    return nullptr;
+}
+
+void AvatarController::ShowSpeakerOf(const DialogueLine& line) {
+    if (line.CharacterPosition == Position::Middle) return;
+    const bool onTheLeft = line.CharacterPosition == Position::Left;
+    Show(line.CharacterAvatar, onTheLeft ? *_leftAvatar : *_rightAvatar);
+
+    DialogueAvatar& other = onTheLeft ? *_rightAvatar : *_leftAvatar;
+    if (line.HideOther)
+        other.Hide();
+    else
+        other.Dark();
+}
+
+void AvatarController::HideBoth() {
+    _leftAvatar->Hide();
+    _rightAvatar->Hide();
+}
+
+void AvatarController::Show(Avatar type, DialogueAvatar& side) const {
+    if (type == Avatar::PlayerAvatar) {
+        const AvatarData& ruler = KingdomDataStore::AvatarDataByType(PlayerData::Current().CurrentAvatarType);
+        side.Show(ruler.AvatarImageUI, PlayFabManager::Instance->PlayerName());
+    } else if (const DialogueAvatarData* speaker = GetDialogueAvatarDataOrDefault(type)) {
+        const TextKey& name = speaker->NameLocalizationKey;
+        side.Show(speaker->Image, name.IsNone() ? "" : Translate(name));
+    }
+}
+
+} // namespace tarnhold

@@ -1,0 +1,24 @@
+#include "game/onboarding/tutorial/TutorialCanvasManager.h"
+
+#include "engine/animation/Animator.h"
+#include "game/framework/ui/InputManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(TutorialCanvasManager) {
+    FIELDS(_tutorialAnim);
+}
+
+void TutorialCanvasManager::OnEnable() {
+    InputManager::OnLeftMousePressed.Subscribe(this, &TutorialCanvasManager::CancelHint);
+}
+
+void TutorialCanvasManager::OnDisable() {
+    InputManager::OnLeftMousePressed.Unsubscribe(this);
+}
+
+void TutorialCanvasManager::CancelHint() {
+    if (!_tutorialAnim->HasTag("TutorialIdle")) _tutorialAnim->SetTrigger("CancelTutorial");
+}
+
+} // namespace tarnhold

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/framework/core/ImmortalSingletonBase.h"
+
+namespace tarnhold {
+
+class Animator;
+
+/// A hint that plays until the player first touches the screen. As a singleton it is seen once in a run of the game.
+class TutorialCanvasManager final : public ImmortalSingletonBase<TutorialCanvasManager> {
+public:
+    static void Describe(Schema<TutorialCanvasManager>& schema);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void CancelHint();
+
+    Handle<Animator> _tutorialAnim;
+};
+
+} // namespace tarnhold
