@@ -2,9 +2,11 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 
 namespace tarnhold {
 
@@ -13,6 +15,7 @@ Engine::Engine() = default;
 Engine::~Engine() {
     World::Clear();
     Scheduler::Clear();
+    Input::Reset();
 }
 
 void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
@@ -23,15 +26,18 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     Time::_now += Time::_delta;
     Clock::Advance(TimeSpan::FromSeconds(seconds));
 
+    Input::BeginFrame();
     if (OnFrameBegin) OnFrameBegin();
     World::LoadPendingScene();
     World::RunStarts();
     RunPhysics();
+    Ui::DispatchPointerEvents();
     World::RunPhase(Callback::Update);
     Scheduler::RunDue();
     Animation::Update();
     World::RunPhase(Callback::LateUpdate);
     World::RunDestruction();
+    Ui::UpdateLayout();
     Audio::Update();
     if (draw) draw();
     Scheduler::RunEndOfFrame();
