@@ -99,7 +99,7 @@ public:
     std::string LastStoredMigrationVersion;
     bool MigrationsDone = false;
     /// When the app last gained focus.
-    DateTime SessionStartedTimestamp;
+    DateTime SessionStartedTimestamp = Clock::Now();
 
 private:
     void OnCreate() override;
@@ -110,12 +110,14 @@ private:
     /// Calls `visit(key, record)` for every record, in the order of the file.
     template <class Visitor>
     void ForEachRecord(Visitor visit);
+    void FollowNewRecords();
+    bool TryApplyNewerCloudCopy(uint64_t cloudVersion);
     void ApplyCloudCopy(const SaveDictionary& data, uint64_t version);
     void UploadIfNewerThan(uint64_t cloudVersion);
     void Upload();
 
-    SaveSystem _saveSystem;
-    SaveSystem _keyValueStoreSystem;
+    std::optional<SaveSystem> _saveSystem;
+    std::optional<SaveSystem> _keyValueStoreSystem;
     SaveDictionary _keyValueStore;
     /// Each section's text as last read or written, to stand in for one that fails to serialise.
     SaveDictionary _lastGoodSections;

@@ -18,7 +18,7 @@ public:
 
     explicit SaveSystem(const std::filesystem::path& mainFile);
 
-    /// The save version of a dictionary that was loaded here.
+    /// The version of a loaded dictionary, which is always a number.
     static uint64_t VersionOf(const SaveDictionary& data);
 
     /// The copy with the higher version (the main one if they are equal), which is also written to both files.
@@ -32,8 +32,8 @@ public:
 
 private:
     SaveDictionary LoadData(const std::filesystem::path& file);
-    SaveDictionary SafeLoad(const std::filesystem::path& file);
     void SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const;
+    void SafeWrite(std::string_view content, const std::filesystem::path& file) const;
 
     std::filesystem::path _fullPath;
     std::filesystem::path _fullBackUpFilePath;

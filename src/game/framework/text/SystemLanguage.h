@@ -11,4 +11,7 @@ NAMED_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Cat
            Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
            ChineseTraditional, Unknown);
 
+/// The language of a two-letter ISO 639-1 code, or `Unknown`.
+SystemLanguage LanguageOfCode(std::string_view code);
+
 } // namespace tarnhold

@@ -6,6 +6,7 @@ namespace tarnhold {
 
 class CastleTextAssets;
 class LevelUpRewards;
+class PatchNotes;
 class StartingValues;
 class StartManager;
 
@@ -26,6 +27,7 @@ private:
     const CastleTextAssets* _castleTextAssets = nullptr;
     const StartingValues* _startingValues = nullptr;
     const LevelUpRewards* _levelUpRewards = nullptr;
+    const PatchNotes* _patchNotes = nullptr;
 };
 
 } // namespace tarnhold

@@ -1,0 +1,101 @@
+#include "game/framework/resources/HardCurrencyQueue.h"
+
+#include "game/framework/core/Utility.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "@/AnalyticsManager.h"
+#include "@/PlayFabManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+constexpr TimeSpan PauseAfterFailure{5 * TimeSpan::TicksPerSecond};
+
+std::vector<HardCurrencyChange>& Queue() {
+    return PlayerResourceData::Current().NotResolvedHardCurrencyChanges;
+}
+
+/// By identity, since the record may have been replaced while the request was on its way.
+void Remove(const HardCurrencyChange& change) {
+    std::erase_if(Queue(), [&](const HardCurrencyChange& queued) { return queued.Guid == change.Guid; });
+}
+
+std::string ItemNote(const HardCurrencyChange& change) {
+    const std::string item = change.InventoryItemID.value_or("");
+    return item.empty() ? "" : " for itemID " + item;
+}
+
+/// The save comes whatever the caller does, or a restart would send a confirmed change again.
+void CallBackAndSave(const std::function<void()>& callback) {
+    if (callback) RunGuarded("a gem change's callback", callback);
+    SaveLoadManager::Instance->Save();
+}
+
+} // namespace
+
+void HardCurrencyQueue::Enqueue(HardCurrencyChange change) {
+    change.Guid = Utility::NewGuid();
+    Queue().push_back(std::move(change));
+    SaveLoadManager::Instance->Save();
+}
+
+void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
+    if (_hcRequestInProgress || Queue().empty() || !PlayFabManager::HasServerConnection()) return;
+    if (Clock::Now() <= _requestLimitEndingTime) return;
+
+    const HardCurrencyChange change = Queue().front();
+    if (_resolvedGuids.contains(change.Guid)) return Remove(change);
+
+    Log::Info("Attempting to resolve HC {} change from buffer which affects HC amount by {}", change.Guid, change.Amount);
+    if (change.Amount == 0) {
+        Log::Info("Hc change with guid {} is zero - no changes were made", change.Guid);
+        _resolvedGuids.insert(change.Guid);
+        return Remove(change);
+    }
+
+    _hcRequestInProgress = true;
+    const auto onAnswer = WhileAlive(this, [this, change](const auto& response) {
+        _hcRequestInProgress = false;
+        response.Success ? OnConfirmed(change) : OnRefused(change);
+    });
+    if (change.IsSpend())
+        PlayFabManager::Instance->SubtractVirtualCurrency(ResourceManager::HcKey, -change.Amount, change.InventoryItemID.value_or(""), onAnswer);
+    else
+        PlayFabManager::Instance->AddVirtualCurrency(ResourceManager::HcKey, change.Amount, onAnswer);
+}
+
+void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
+    if (change.IsSpend())
+        Log::Info("Successfully subtracted {} from the player{}", change.Amount, ItemNote(change));
+    else
+        Log::Info("Successfully added {} hc to the player with hc change {}", change.Amount, change.Guid);
+
+    _resolvedGuids.insert(change.Guid);
+    Remove(change);
+    CallBackAndSave(change.OnSuccess);
+
+    AnalyticsManager& analytics = *AnalyticsManager::Instance;
+    if (change.IsSpend())
+        analytics.SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType, change.SourceId);
+    else
+        analytics.SendAnalyticsResourceGained(ResourceManager::HcKey, change.Amount, change.SourceType, change.SourceId);
+}
+
+void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change) {
+    if (change.IsSpend()) {
+        Log::Info("Unable to subtract {} hc and with hc change {} {}", change.Amount, change.Guid, ItemNote(change));
+        Remove(change);
+    } else {
+        Log::Info("Unable to add {} hc with hc change {}", change.Amount, change.Guid);
+    }
+    TimeoutRequests(change);
+    CallBackAndSave(change.OnAttemptFail);
+}
+
+void HardCurrencyQueue::TimeoutRequests(const HardCurrencyChange& change) {
+    Log::Warning("Hard currency request timed out with change amount {}", change.Amount);
+    _requestLimitEndingTime = Clock::Now() + PauseAfterFailure;
+}
+
+} // namespace tarnhold

@@ -1,0 +1,145 @@
+#include "game/framework/resources/ResourceManager.h"
+
+#include "game/framework/config/Constants.h"
+#include "game/framework/player/PlayerManager.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "@/AnalyticsManager.h"
+#include "@/LevelUpPopup.h"
+#include "@/PlayFabManager.h"
+#include "@/PopupManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+/// Null for a kind that the record does not count.
+int* CounterOf(ResourceType type) {
+    PlayerResourceData& record = PlayerResourceData::Current();
+    switch (type) {
+    case ResourceType::SpiritPoints: return &record.SpiritPoints;
+    case ResourceType::ChestPoints: return &record.ChestPoints;
+    case ResourceType::Experience: return &record.Experience;
+    case ResourceType::Gold: return &record.Gold;
+    default: return nullptr;
+    }
+}
+
+int SaturatingSum(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) + b);
+}
+
+} // namespace
+
+DESCRIBE(ResourceManager) {
+    FIELDS(PowerScoreCheat);
+}
+
+void ResourceManager::OnUpdate() {
+    CheckLevelUpToNextLevel();
+    TimeToGiveBattlePoints();
+    _hardCurrencyQueue.UpdateNotResolvedHardCurrencyBuffer();
+}
+
+std::optional<int> ResourceManager::GetResource(ResourceType type) const {
+    if (type == ResourceType::Gems) return PlayerResources().Gems();
+    const int* counter = CounterOf(type);
+    return counter ? std::optional(*counter) : std::nullopt;
+}
+
+bool ResourceManager::SetResource(ResourceType type, int value) {
+    int* counter = CounterOf(type);
+    if (counter) *counter = value;
+    SaveLoadManager::Instance->Save();
+    return counter != nullptr;
+}
+
+bool ResourceManager::GiveResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId, bool canOverflow) {
+    const auto current = GetResource(type);
+    if (!current) return false;
+    const int value = ResolveResourceOverflow(*current, amount, 0, GetResourceMaxValue(type), false, canOverflow);
+    AnalyticsManager::Instance->SendAnalyticsResourceGained(NameOf(type), amount, sourceType, sourceId);
+    return SetResource(type, value);
+}
+
+bool ResourceManager::TakeResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId) {
+    const auto current = GetResource(type);
+    if (!current || amount == 0 || *current < amount) return false;
+    const int value = ResolveResourceOverflow(*current, -amount, 0, GetResourceMaxValue(type), false, false);
+    AnalyticsManager::Instance->SendAnalyticsResourceSpent(NameOf(type), amount, sourceType, sourceId);
+    return SetResource(type, value);
+}
+
+bool ResourceManager::HasEnoughResource(ResourceType type, double amount) const {
+    const auto current = GetResource(type);
+    return current && *current >= amount;
+}
+
+int ResourceManager::GetResourceMaxValue(ResourceType type) const {
+    switch (type) {
+    case ResourceType::ChestPoints: return MaxTreasurePoints();
+    case ResourceType::SpiritPoints: return GetMaxSpiritPoints();
+    default: return std::numeric_limits<int>::max();
+    }
+}
+
+int ResourceManager::ResolveResourceOverflow(int value, int change, int minValue, int maxValue, bool canUnderflow, bool canOverflow) {
+    const int sum = SaturatingSum(value, change);
+    if (change < 0) {
+        if (value < minValue) return value;
+        return canUnderflow ? sum : std::max(sum, minValue);
+    }
+    if (value > maxValue) return value;
+    return canOverflow ? sum : std::min(sum, maxValue);
+}
+
+bool ResourceManager::HasEnoughHardCurrency(int amount) const {
+    return PlayFabManager::Instance->HasEnoughCurrency(HcKey, amount);
+}
+
+void ResourceManager::AddHardCurrency(int amount, const std::string& sourceType, const std::string& sourceId, Completion onSuccess, Completion onFail) {
+    if (amount == 0) {
+        if (onFail) onFail();
+        return;
+    }
+    PlayerResourceData& record = PlayerResources();
+    Log::Info("Attempting to add {} to player. Current gems {}", amount, record.Gems());
+    record.UnverifiedGemCount = SaturatingSum(record.UnverifiedGemCount, amount);
+    _hardCurrencyQueue.Enqueue({amount, {}, sourceType, sourceId, {}, std::move(onSuccess), std::move(onFail)});
+}
+
+void ResourceManager::SubtractHardCurrency(int amount, const std::string& sourceType, const std::string& sourceId, const std::string& inventoryItemId, Completion onSuccess, Completion onFail) {
+    if (amount <= 0 || PlayerResources().Gems() < amount || PlayerResources().HasPendingSpend()) {
+        if (onFail) onFail();
+        return;
+    }
+    Log::Info("Attempting to remove {} from player", -amount);
+    _hardCurrencyQueue.Enqueue({-amount, {}, sourceType, sourceId, inventoryItemId, std::move(onSuccess), std::move(onFail)});
+}
+
+void ResourceManager::CheckLevelUpToNextLevel() {
+    LevelUpPopup& popup = PopupManager::Instance->LevelUpPopup();
+    if (popup.Object().IsActiveSelf() || !PlayerManager::Instance->LevelUpToNextLevel()) return;
+    const int level = PlayerData::Current().PlayerLevel;
+    AnalyticsManager::Instance->SendAnalyticsLevelUp(level);
+    popup.LoadPopup(level);
+}
+
+void ResourceManager::TimeToGiveBattlePoints() {
+    // The stamp rests while the bar is full, so the first spend after a long pause is refilled at once.
+    int& spiritPoints = PlayerResources().SpiritPoints;
+    const int maximum = GetMaxSpiritPoints();
+    if (spiritPoints >= maximum) return;
+
+    const Constants& constants = Constants::Reference();
+    DateTime& lastGrant = PlayerData::Current().LastTimeGotBattlePointsTimestamp;
+    const DateTime now = Clock::Now();
+    const auto minutes = static_cast<float>((now - lastGrant).TotalMinutes());
+    if (minutes <= constants.MinutesUntilGamePointsAddition) return;
+
+    const auto minutesToFull = static_cast<float>(constants.HoursToMaxedGamePoints * 60);
+    const int amount = RoundToInt(static_cast<float>(maximum) * minutes / minutesToFull);
+    spiritPoints = std::min(SaturatingSum(spiritPoints, amount), maximum);
+    lastGrant = now;
+}
+
+} // namespace tarnhold

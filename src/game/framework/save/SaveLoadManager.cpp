@@ -1,0 +1,295 @@
+#include "game/framework/save/SaveLoadManager.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "game/framework/player/PlayerCastles.h"
+#include "game/framework/player/PlayerManager.h"
+#include "game/framework/save/PlayerResourceData_Old.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/kingdom/store/records/StoreData.h"
+#include "platform/Platform.h"
+#include "@/AnalyticsManager.h"
+#include "@/BehaviourData.h"
+#include "@/ChestData.h"
+#include "@/EventManager.h"
+#include "@/FacebookManager.h"
+#include "@/FeatureData.h"
+#include "@/InventoryData.h"
+#include "@/JobManager.h"
+#include "@/KingdomData.h"
+#include "@/KingdomManager.h"
+#include "@/PlayFabManager.h"
+#include "@/QuestManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+constexpr TimeSpan CloudSaveInterval{10 * TimeSpan::TicksPerSecond};
+/// The setting in which old installations kept their migration code.
+constexpr const char* PreviousVersionCodeSetting = "PreviousVersionCode";
+
+platform::Device& Device() {
+    return platform::Platform::Get().Device;
+}
+
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+/// None for a section that is missing; none and a warning for one that is unreadable or null.
+template <class T>
+std::optional<T> Deserialize(const std::string& key, const SaveDictionary& data, std::string_view typeName) {
+    const std::string* text = data.Find(key);
+    if (!text) return std::nullopt;
+    try {
+        if (auto value = FromJson<std::optional<T>>(*text)) return value;
+        Log::Warning("Problem with deserializing value with key {} to type {}. Value was default", key, typeName);
+    } catch (const DataError& error) {
+        Log::Warning("Problem with deserializing value with key {} to type {}. Message: {}. Value: {}", key, typeName,
+                     error.what(), *text);
+    }
+    return std::nullopt;
+}
+
+template <class Record>
+std::shared_ptr<Record> DeserializeRecord(const std::string& key, const SaveDictionary& data) {
+    auto record = Deserialize<Record>(key, data, TypeName(typeid(Record)));
+    return record ? std::make_shared<Record>(std::move(*record)) : nullptr;
+}
+
+} // namespace
+
+DESCRIBE(SaveLoadManager) {}
+
+template <class Visitor>
+void SaveLoadManager::ForEachRecord(Visitor visit) {
+    visit(PLAYER_SAVE_KEY, CurrentPlayerData);
+    visit(KINGDOM_SAVE_KEY, CurrentKingdomData);
+    visit(BEHAVIOUR_SAVE_KEY, CurrentBehaviourData);
+    visit(CURRENT_CHEST_SAVE_KEY, CurrentChestData);
+    visit(PLAYER_CASTLES_SAVE_KEY, CurrentPlayerCastles);
+    visit(PLAYER_RESOURCES_SAVE_KEY, CurrentPlayerResources);
+    visit(INVENTORY_SAVE_KEY, CurrentInventoryData);
+    visit(STORE_DATA_SAVE_KEY, CurrentStoreData);
+    visit(FEATURE_SAVE_KEY, CurrentFeatureData);
+}
+
+SaveLoadManager::SaveLoadManager() {
+    ForEachRecord([]<class Record>(const char*, std::shared_ptr<Record>& record) { record = std::make_shared<Record>(); });
+}
+
+void SaveLoadManager::OnCreate() {
+    if (!InitializeSingleton()) return;
+    _saveSystem.emplace(Device().UserFolder() / "SaveData");
+    _keyValueStoreSystem.emplace(Device().UserFolder() / "KeyValueStore");
+    _keyValueStore = _keyValueStoreSystem->LoadFromFile();
+}
+
+std::string SaveLoadManager::GameVersion() {
+    return platform::Device::AppVersion();
+}
+
+SaveDictionary SaveLoadManager::GetCurrentData() {
+    SaveDictionary data{{PRIVACY_POLICY_KEY, ToJson(IsPrivacyPolicyAccepted())},
+                        {LAST_STORED_MIGRATION_VERSION_KEY, ToJson(LastStoredMigrationVersion)}};
+    ForEachRecord([&](const char* key, const auto& record) {
+        try {
+            _lastGoodSections[key] = ToJson(*record);
+        } catch (const std::exception& error) {
+            Log::Error("Problem with serializing data with key {}. Message {}", key, error.what());
+            Log::Warning("Unable to serialize {}. Message {}", key, error.what());
+        }
+        data[key] = _lastGoodSections.ValueOr(key);
+    });
+    return data;
+}
+
+void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t version) {
+    const auto previousStore = CurrentStoreData;
+    const auto previousBehaviour = CurrentBehaviourData;
+    ForEachRecord([&]<class Record>(const char* key, std::shared_ptr<Record>& record) {
+        if (auto read = DeserializeRecord<Record>(key, data)) {
+            record = std::move(read);
+            _lastGoodSections[key] = data.at(key);
+        }
+    });
+    // No save holds these two, and nothing would set them again in this run.
+    CurrentStoreData->StoreProducts = previousStore->StoreProducts;
+    CurrentBehaviourData->FirstLoginTimestamp = previousBehaviour->FirstLoginTimestamp;
+
+    JobManager::Instance->ReadActiveJobsFromKingdomData();
+    LastStoredMigrationVersion = Deserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String").value_or("");
+    SaveVersion = version;
+    if (const std::string name = PlayFabManager::Instance->UserName(); !name.empty()) CurrentPlayerData->PlayerName = name;
+}
+
+void SaveLoadManager::Save(bool force) {
+    if (!force && (_blockSaving || !MigrationsDone)) return;
+    Log::Info("Saving data");
+    ++SaveVersion;
+    JobManager::Instance->WriteActiveJobsToKingdomData(false);
+    KingdomManager::Instance->AddMissingBuildings();
+    _saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion());
+    OnSaved();
+}
+
+void SaveLoadManager::Load() {
+    Log::Info("Loading data");
+    const SaveDictionary local = _saveSystem->LoadData();
+    const uint64_t localVersion = SaveSystem::VersionOf(local);
+    const uint64_t cloudVersion = PlayFabManager::Instance->GetCurrentCloudSaveVersion();
+    Log::Info("Cloud save version {}, Local save version {}", cloudVersion, localVersion);
+
+    if (localVersion >= cloudVersion || !TryApplyNewerCloudCopy(cloudVersion)) {
+        if (localVersion < cloudVersion) Log::Info("Cloud save is more recent but had issues reading it");
+        SetCurrentData(local, localVersion);
+        FollowNewRecords();
+    }
+    OnSaveLoaded();
+}
+
+void SaveLoadManager::FollowNewRecords() {
+    TranslationService::Instance->TryChangeLanguageOrDefault(CurrentPlayerData->SelectedLanguage);
+    QuestManager::Instance->RefreshQuests();
+}
+
+void SaveLoadManager::SyncWithCloud() {
+    const uint64_t cloudVersion = PlayFabManager::Instance->GetCurrentCloudSaveVersion();
+    if (SaveVersion < cloudVersion) TryApplyNewerCloudCopy(cloudVersion);
+    UploadIfNewerThan(cloudVersion);
+}
+
+void SaveLoadManager::OnCloudSaveLoaded(const std::optional<SaveDictionary>& cloudData, uint64_t cloudVersion) {
+    if (cloudData && SaveVersion < cloudVersion)
+        ApplyCloudCopy(*cloudData, cloudVersion);
+    else if (cloudVersion != SaveVersion)
+        Upload();
+}
+
+void SaveLoadManager::OverrideLocalWithCloud() {
+    PlayFabManager& backend = *PlayFabManager::Instance;
+    ApplyCloudCopy(backend.GetUserDataOrDefault().value_or(SaveDictionary{}), backend.GetCurrentCloudSaveVersion());
+}
+
+bool SaveLoadManager::TryApplyNewerCloudCopy(uint64_t cloudVersion) {
+    const auto cloudData = PlayFabManager::Instance->GetUserDataOrDefault();
+    if (!cloudData) return false;
+    Log::Info("Cloud save is more recent - applying");
+    ApplyCloudCopy(*cloudData, cloudVersion);
+    return true;
+}
+
+void SaveLoadManager::ApplyCloudCopy(const SaveDictionary& data, uint64_t version) {
+    SetCurrentData(data, version);
+    Save(true);
+    _saveSystem->SaveBackupToFile(GetCurrentData(), version, GameVersion());
+    FollowNewRecords();
+    OnRecordsReplaced();
+}
+
+void SaveLoadManager::UploadIfNewerThan(uint64_t cloudVersion) {
+    if (SaveVersion <= cloudVersion) return;
+    Log::Info("Local save data is more frequent - saving to cloud");
+    Upload();
+}
+
+void SaveLoadManager::Upload() {
+    PlayFabManager::Instance->SaveDataToCloud(GetCurrentData(), SaveVersion);
+}
+
+void SaveLoadManager::OnUpdate() {
+    if (!MigrationsDone || !PlayFabManager::HasServerConnection() || Clock::Now() <= _nextCloudSaveTimestamp) return;
+    const uint64_t cloudVersion = PlayFabManager::Instance->GetCurrentCloudSaveVersion();
+    Log::Info("Checking if cloud saving is needed. Local version {}, Cloud version {}", SaveVersion, cloudVersion);
+    _nextCloudSaveTimestamp = Clock::Now() + CloudSaveInterval;
+    UploadIfNewerThan(cloudVersion);
+}
+
+std::string SaveLoadManager::GetMigrationVersionCode() {
+    const std::string legacyCode = Device().GetSetting(PreviousVersionCodeSetting).value_or("");
+    Device().DeleteSetting(PreviousVersionCodeSetting);
+    return legacyCode.empty() ? LastStoredMigrationVersion : legacyCode;
+}
+
+std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
+    const auto old = DeserializeRecord<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData());
+    if (!old) return nullptr;
+    Log::Info("Mapping player resource version {}", ToJson(*old));
+    CurrentPlayerResources->Gold = old->Gold;
+    CurrentPlayerResources->ChestPoints = old->ChestPoints;
+    CurrentPlayerResources->Experience = old->Experience;
+    CurrentPlayerResources->SpiritPoints = old->SpiritPoints;
+    return old;
+}
+
+void SaveLoadManager::OnMigrationsDone(const std::string& code) {
+    LastStoredMigrationVersion = code;
+    MigrationsDone = true;
+    PlayFabManager::OnCloudSaveLoaded.Subscribe(this, &SaveLoadManager::OnCloudSaveLoaded);
+    PlayerManager::Instance->ResolveAlphaFeatures(PlayFabManager::Instance->IsAlphaTester());
+    EventManager::Instance->Initialize();
+    AnalyticsManager::Instance->SetDimensions(CurrentPlayerData->IsDeveloper());
+    Save();
+    OnMigrationsEnded();
+}
+
+void SaveLoadManager::OnFocusChanged(bool hasFocus) {
+    Log::Info("{}", BoolText(hasFocus));
+    Save();
+    if (!hasFocus) return AnalyticsManager::Instance->SendSessionLength();
+    SessionStartedTimestamp = Clock::Now();
+    if (IsPrivacyPolicyAccepted()) FacebookManager::Instance->Activate();
+}
+
+void SaveLoadManager::OnPauseChanged(bool isPaused) {
+    Log::Info("{}", BoolText(isPaused));
+    if (isPaused) AnalyticsManager::Instance->SendSessionLength();
+}
+
+bool SaveLoadManager::IsPrivacyPolicyAccepted() const {
+    return CurrentPlayerData->PrivacyPolicyAccepted == 1;
+}
+
+bool SaveLoadManager::LoadPrivacyPolicyAccepted() {
+    const SaveDictionary data = _saveSystem->LoadData();
+    if (Deserialize<bool>(PRIVACY_POLICY_KEY, data, "Boolean").value_or(false)) return true;
+    const auto player = DeserializeRecord<PlayerData>(PLAYER_SAVE_KEY, data);
+    return player && player->PrivacyPolicyAccepted == 1;
+}
+
+bool SaveLoadManager::GetValue(const std::string& key, bool fallback) const {
+    const std::string* text = _keyValueStore.Find(key);
+    return text ? EqualsIgnoringCase(*text, BoolText(true)) : fallback;
+}
+
+void SaveLoadManager::SetValue(const std::string& key, bool value) {
+    if (GetValue(key, !value) == value) return;
+    _keyValueStore[key] = BoolText(value);
+    _keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
+}
+
+void SaveLoadManager::ResetKeyValueStore() {
+    _keyValueStoreSystem->RemoveAllData();
+    _keyValueStore.clear();
+}
+
+void SaveLoadManager::ClearAllSaveData() {
+    _saveSystem->RemoveAllData();
+}
+
+void SaveLoadManager::ClearAllData() {
+    ClearAllSaveData();
+    PlayFabManager::Instance->ClearCloudSave();
+    Load();
+}
+
+void SaveLoadManager::LogCurrentData() {
+    Log::Info("Current data {}", ToJson(GetCurrentData()));
+}
+
+void SaveLoadManager::LogSaveData() {
+    Log::Info("Current save data: {}", ToJson(_saveSystem->LoadData()));
+}
+
+} // namespace tarnhold

@@ -1,0 +1,49 @@
+#include "game/kingdom/store/records/StoreProduct.h"
+
+#include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "@/BehaviourData.h"
+
+namespace tarnhold {
+
+DESCRIBE(StoreSpecificData) {
+    FIELDS(StoreType, StoreSpecificId);
+}
+
+DESCRIBE(StoreProduct) {
+    FIELDS(DynamicId, StaticId, StoreSpecificData, ProductType, Items, Resources, IslandThemes, Avatars, EndingTime, TimeFromFirstLoginToOffer, Duration, MatchesPlayedUntilOffer, LevelUntilOffer, StaticNameLocalizationKey, DynamicNameLocalizationKey, StaticDescriptionLocalizationKey, DynamicDescriptionLocalizationKey);
+}
+
+OfferContext OfferContext::Current() {
+    const PlayerData& player = PlayerData::Current();
+    return {Clock::Now(), SaveLoadManager::Instance->CurrentBehaviourData->FirstLoginTimestamp, player.PlayerLevel, player.MatchesPlayed};
+}
+
+const std::string& StoreProduct::GetStoreSpecificId(StoreType store) const {
+    const auto* entry = FindBy(StoreSpecificData, store, &StoreSpecificData::StoreType);
+    if (entry && *entry != tarnhold::StoreSpecificData{}) return entry->StoreSpecificId;
+    Log::Error("You have not defined store specific id for item {} in store {}", GetId(), store);
+    return StoreSpecificData.at(0).StoreSpecificId;
+}
+
+TextKey StoreProduct::GetNameLocalizationKey() const {
+    return ChooseTextKey(StaticNameLocalizationKey, DynamicNameLocalizationKey);
+}
+
+TextKey StoreProduct::GetDescriptionLocalizationKey() const {
+    return ChooseTextKey(StaticDescriptionLocalizationKey, DynamicDescriptionLocalizationKey);
+}
+
+int StoreProduct::GetItemCount(StoreType store) const {
+    if (IsBundle() || IslandThemes.size() == 1 || Avatars.size() == 1) return 1;
+    return Resources.size() == 1 ? Resources.front().GetQuantity(store) : Items.at(0).GetQuantity(store);
+}
+
+bool StoreProduct::StartingRequirementsAreMet(const OfferContext& context) const {
+    return (TimeFromFirstLoginToOffer != TimeSpan{} && context.Now > context.FirstLoginTime + TimeFromFirstLoginToOffer) ||
+           (LevelUntilOffer != 0 && context.PlayerLevel >= LevelUntilOffer) ||
+           (MatchesPlayedUntilOffer != 0 && context.MatchesPlayed >= MatchesPlayedUntilOffer);
+}
+
+} // namespace tarnhold

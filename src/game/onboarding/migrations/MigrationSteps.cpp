@@ -1,0 +1,144 @@
+#include "game/onboarding/migrations/MigrationSteps.h"
+
+#include "game/castle/rules/CastleData.h"
+#include "game/framework/config/ConfigurationPreset.h"
+#include "game/framework/player/PlayerCastles.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/PlayerResourceData_Old.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "@/InventoryData.h"
+#include "@/InventoryManager.h"
+#include "@/JobManager.h"
+#include "@/KingdomData.h"
+#include "@/KingdomDataStore.h"
+#include "@/KingdomManager.h"
+#include "@/LevelUpRewards.h"
+#include "@/PlayFabConfiguration.h"
+#include "@/QuestManager.h"
+#include "@/SocialManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+SaveLoadManager& Saves() {
+    return *SaveLoadManager::Instance;
+}
+
+void GrantLevelUpGems(const LevelUpRewards& table) {
+    for (int level = 2; level <= PlayerData::Current().PlayerLevel; ++level)
+        if (const auto rewards = table.GetRewards(level))
+            ResourceManager::Instance->AddHardCurrency(rewards->Gems, ResourceManager::RewardSource, "LevelUp");
+}
+
+void MoveGemsToBackend(const LevelUpRewards&) {
+    ResetKeyValueStore();
+    if (const auto old = Saves().PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55())
+        ResourceManager::Instance->AddHardCurrency(old->Gems, ResourceManager::RewardSource, "PlayfabSync");
+}
+
+void NameNamelessPlayer(const LevelUpRewards&) {
+    ResetKeyValueStore();
+    auto& name = PlayerData::Current().PlayerName;
+    if (name.value_or("").empty()) name = ConfigurationPreset::Reference().PlayFabConfiguration->NameGenerator->GetRandomName();
+}
+
+void ResetFlags(const LevelUpRewards&) {
+    ResetKeyValueStore();
+}
+
+void GrantMissingStarCaller(const LevelUpRewards&) {
+    if (QuestManager::Instance->GetQuestStatus(QuestIdentifier::StarCallerUnlock) != QuestStatus::Completed) return;
+    const auto& stacks = Saves().CurrentInventoryData->Interiors;
+    const auto stack = std::ranges::find(stacks, RoomInterior::StarCaller, &InteriorInventoryItem::Interior);
+    if (stack == stacks.end() || (*stack)->Quantity == 0)
+        InventoryManager::Instance->AddInterior(1, 1, RoomInterior::StarCaller, false, false);
+}
+
+void CompleteForge(const LevelUpRewards&) {
+    BuildingData* forge = Saves().CurrentKingdomData->Find(BuildingType::Forge);
+    const auto job = forge ? JobManager::Instance->FindJob(forge->ActiveJobGUID.value_or("")) : nullptr;
+    if (!job) return;
+    ++forge->Tier;
+    forge->UpgradeLevel = 1;
+    job->IsReady = true;
+    JobManager::Instance->RemoveReadyJob(job);
+    forge->ActiveJobGUID = "";
+    KingdomManager::Instance->SaveKingdomData();
+}
+
+void TurnTier4IntoTier3(const LevelUpRewards&) {
+    constexpr int WithdrawnTier = 4;
+    constexpr int BlocksPerMerge = 3;
+    const auto lowered = [](BlockMaterial material) {
+        return static_cast<BlockMaterial>(static_cast<int>(material) - MaterialFamilyCount);
+    };
+
+    for (const auto& castle : Saves().CurrentPlayerCastles->PlayerCastlesData) {
+        if (!castle) continue;
+        for (const auto& room : castle->SavedCastleRooms)
+            if (room && TierOf(room->BlockMaterial) == WithdrawnTier) room->BlockMaterial = lowered(room->BlockMaterial);
+    }
+
+    const auto stacks = Saves().CurrentInventoryData->RoomBlocks;
+    for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
+        const BlockMaterial material = (*stack)->Material;
+        const int quantity = (*stack)->Quantity;
+        if (TierOf(material) != WithdrawnTier) continue;
+        InventoryManager::Instance->RemoveRoomBlock(quantity, material, true);
+        InventoryManager::Instance->AddRoomBlock(BlocksPerMerge * quantity, lowered(material), true, true);
+    }
+}
+
+void CorrectJobTypes(const LevelUpRewards&) {
+    for (JobData& job : Saves().CurrentKingdomData->ActiveJobs) {
+        if (job.JobIdentifier == JobIdentifier::NotInUse) continue;
+        if (const auto* settings = KingdomDataStore::Reference().GetJobSettings(job.JobIdentifier)) job.JobType = settings->JobType;
+    }
+    JobManager::Instance->ReadActiveJobsFromKingdomData();
+    KingdomManager::Instance->SaveKingdomData();
+}
+
+constexpr MigrationStep Steps[] = {
+    {"0.3.36", "0.3.25"},
+    {"0.3.40", "0.3.36"},
+    {"0.3.50", "0.3.40", GrantLevelUpGems},
+    {"0.3.55", "0.3.50", MoveGemsToBackend},
+    {"0.3.79", "0.3.55", NameNamelessPlayer},
+    {"0.3.83", "0.3.79", ResetFlags},
+    {"0.3.90", "0.3.83"},
+    {"0.4.0", "0.3.90"},
+    {"0.4.12", "0.4.0"},
+    {"0.5.0", "0.4.12"},
+    {"0.5.10", "0.5.0"},
+    {"0.5.25", "0.5.10"},
+    {"0.5.50", "0.5.25"},
+    {"0.5.90", "0.5.50"},
+    {"1.0.0", "0.5.90"},
+    {"1.0.1", "1.0.0", GrantMissingStarCaller},
+    {"1.0.3", "1.0.1"},
+    {"1.0.5", "1.0.3"},
+    {"1.0.9", "1.0.5", CompleteForge},
+    {"1.0.25", "1.0.14", TurnTier4IntoTier3},
+    {"1.0.30", "1.0.25", CorrectJobTypes},
+    {"1.1.0", "1.0.30"},
+    {"1.1.2", "1.1.0"},
+};
+
+} // namespace
+
+std::span<const MigrationStep> MigrationSteps() {
+    return Steps;
+}
+
+void ResetKeyValueStore() {
+    SocialManager& social = *SocialManager::Instance;
+    const bool isDeclined = social.IsDeclined();
+    const bool wasAuthenticated = social.WasAuthenticated();
+    Saves().ResetKeyValueStore();
+    social.SetDeclined(isDeclined);
+    social.SetAuthenticated(wasAuthenticated);
+}
+
+} // namespace tarnhold

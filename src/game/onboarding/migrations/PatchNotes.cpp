@@ -1,0 +1,9 @@
+#include "game/onboarding/migrations/PatchNotes.h"
+
+namespace tarnhold {
+
+DESCRIBE(PatchNotes) {
+    FIELDS(Notes);
+}
+
+} // namespace tarnhold
