@@ -1,7 +1,7 @@
 #include "game/framework/player/PlayerData.h"
 
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/PlayFabManager.h"
+#include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
 

@@ -4,15 +4,15 @@
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/EventManager.h"
-#include "@/InventoryManager.h"
-#include "@/IslandThemeData.h"
-#include "@/ItemDataStore.h"
-#include "@/KingdomController.h"
-#include "@/KingdomStateManager.h"
-#include "@/MatchmakingManager.h"
-#include "@/PlayFabManager.h"
-#include "@/QuestManager.h"
+#include "game/online/events/EventManager.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/kingdom/screen/IslandThemeData.h"
+#include "game/castle/items/ItemDataStore.h"
+#include "game/kingdom/screen/KingdomController.h"
+#include "game/kingdom/screen/KingdomStateManager.h"
+#include "game/online/matchmaking/MatchmakingManager.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/kingdom/quests/QuestManager.h"
 
 namespace tarnhold {
 
@@ -128,23 +128,21 @@ bool PlayerManager::CanStartGauntletChallenge() const {
 }
 
 void PlayerManager::FetchPlayerTimers(Completion onSuccess, Completion onFailure) {
-    MatchmakingManager::Instance->FetchPlayerTimers(WhileAlive(this, [=, this](bool success, const PlayerTimersDTO& timers) {
-        OnTimersAnswered(success ? &timers : nullptr, onSuccess, onFailure);
-    }));
+    MatchmakingManager::Instance->FetchPlayerTimers(TakeTimers(std::move(onSuccess), std::move(onFailure)));
 }
 
 void PlayerManager::SetPlayerTimer(PlayerServerTimers key, Completion onSuccess, Completion onFailure) {
-    MatchmakingManager::Instance->SetPlayerTimer(static_cast<int>(key), WhileAlive(this, [=, this](bool success, const PlayerTimersDTO& timers) {
-        OnTimersAnswered(success ? &timers : nullptr, onSuccess, onFailure);
-    }));
+    MatchmakingManager::Instance->SetPlayerTimer(key, TakeTimers(std::move(onSuccess), std::move(onFailure)));
 }
 
-void PlayerManager::OnTimersAnswered(const PlayerTimersDTO* timers, const Completion& onSuccess, const Completion& onFailure) {
-    if (timers)
-        _playerServerTimers = std::make_shared<PlayerTimersDTO>(*timers);
-    else
-        StartRoutine(PollServerTimers());
-    if (const Completion& completion = timers ? onSuccess : onFailure) completion();
+PlayerManager::TimersAnswer PlayerManager::TakeTimers(Completion onSuccess, Completion onFailure) {
+    return WhileAlive(this, [=, this](bool success, std::shared_ptr<const PlayerTimersDTO> timers) {
+        if (success)
+            _playerServerTimers = std::move(timers);
+        else
+            StartRoutine(PollServerTimers());
+        if (const Completion& completion = success ? onSuccess : onFailure) completion();
+    });
 }
 
 Routine PlayerManager::PollServerTimers() {

@@ -73,10 +73,12 @@ public:
     std::shared_ptr<const tarnhold::ServerPlayerData> ServerPlayerData;
 
 private:
+    using TimersAnswer = std::function<void(bool success, std::shared_ptr<const PlayerTimersDTO>)>;
+
     void OnStart() override;
     void OnUpdate() override;
     Routine PollServerTimers();
-    void OnTimersAnswered(const PlayerTimersDTO* timers, const Completion& onSuccess, const Completion& onFailure);
+    TimersAnswer TakeTimers(Completion onSuccess, Completion onFailure);
 
     std::shared_ptr<const PlayerTimersDTO> _playerServerTimers;
     bool _fetchingTimers = false;

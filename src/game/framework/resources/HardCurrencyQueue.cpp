@@ -3,8 +3,8 @@
 #include "game/framework/core/Utility.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/AnalyticsManager.h"
-#include "@/PlayFabManager.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
 
@@ -75,11 +75,10 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     Remove(change);
     CallBackAndSave(change.OnSuccess);
 
-    AnalyticsManager& analytics = *AnalyticsManager::Instance;
     if (change.IsSpend())
-        analytics.SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType, change.SourceId);
+        AnalyticsManager::SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType, change.SourceId);
     else
-        analytics.SendAnalyticsResourceGained(ResourceManager::HcKey, change.Amount, change.SourceType, change.SourceId);
+        AnalyticsManager::SendAnalyticsResourceGained(ResourceManager::HcKey, change.Amount, change.SourceType, change.SourceId);
 }
 
 void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change) {

@@ -2,7 +2,7 @@
 
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/PlayFabManager.h"
+#include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
 

@@ -4,9 +4,9 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/BattleResultState.h"
-#include "@/KingdomData.h"
-#include "@/RewardItemBase.h"
+#include "game/battle/BattleResultState.h"
+#include "game/kingdom/records/KingdomData.h"
+#include "game/kingdom/rewards/RewardItemBase.h"
 
 #include <numeric>
 

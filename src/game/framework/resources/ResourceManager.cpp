@@ -3,10 +3,10 @@
 #include "game/framework/config/Constants.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/AnalyticsManager.h"
-#include "@/LevelUpPopup.h"
-#include "@/PlayFabManager.h"
-#include "@/PopupManager.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/framework/popups/LevelUpPopup.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/framework/popups/PopupManager.h"
 
 namespace tarnhold {
 
@@ -57,7 +57,7 @@ bool ResourceManager::GiveResource(ResourceType type, int amount, const std::str
     const auto current = GetResource(type);
     if (!current) return false;
     const int value = ResolveResourceOverflow(*current, amount, 0, GetResourceMaxValue(type), false, canOverflow);
-    AnalyticsManager::Instance->SendAnalyticsResourceGained(NameOf(type), amount, sourceType, sourceId);
+    AnalyticsManager::SendAnalyticsResourceGained(NameOf(type), amount, sourceType, sourceId);
     return SetResource(type, value);
 }
 
@@ -65,7 +65,7 @@ bool ResourceManager::TakeResource(ResourceType type, int amount, const std::str
     const auto current = GetResource(type);
     if (!current || amount == 0 || *current < amount) return false;
     const int value = ResolveResourceOverflow(*current, -amount, 0, GetResourceMaxValue(type), false, false);
-    AnalyticsManager::Instance->SendAnalyticsResourceSpent(NameOf(type), amount, sourceType, sourceId);
+    AnalyticsManager::SendAnalyticsResourceSpent(NameOf(type), amount, sourceType, sourceId);
     return SetResource(type, value);
 }
 
@@ -117,10 +117,10 @@ void ResourceManager::SubtractHardCurrency(int amount, const std::string& source
 }
 
 void ResourceManager::CheckLevelUpToNextLevel() {
-    LevelUpPopup& popup = PopupManager::Instance->LevelUpPopup();
+    LevelUpPopup& popup = *PopupManager::Instance->LevelUpPopup;
     if (popup.Object().IsActiveSelf() || !PlayerManager::Instance->LevelUpToNextLevel()) return;
     const int level = PlayerData::Current().PlayerLevel;
-    AnalyticsManager::Instance->SendAnalyticsLevelUp(level);
+    AnalyticsManager::SendAnalyticsLevelUp(level);
     popup.LoadPopup(level);
 }
 

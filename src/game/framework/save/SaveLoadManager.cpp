@@ -8,18 +8,18 @@
 #include "game/framework/text/TranslationService.h"
 #include "game/kingdom/store/records/StoreData.h"
 #include "platform/Platform.h"
-#include "@/AnalyticsManager.h"
-#include "@/BehaviourData.h"
-#include "@/ChestData.h"
-#include "@/EventManager.h"
-#include "@/FacebookManager.h"
-#include "@/FeatureData.h"
-#include "@/InventoryData.h"
-#include "@/JobManager.h"
-#include "@/KingdomData.h"
-#include "@/KingdomManager.h"
-#include "@/PlayFabManager.h"
-#include "@/QuestManager.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/online/analytics/BehaviourData.h"
+#include "game/kingdom/chests/ChestData.h"
+#include "game/online/events/EventManager.h"
+#include "game/online/login/FacebookManager.h"
+#include "game/online/features/FeatureData.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/records/KingdomData.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/kingdom/quests/QuestManager.h"
 
 namespace tarnhold {
 
@@ -229,7 +229,7 @@ void SaveLoadManager::OnMigrationsDone(const std::string& code) {
     PlayFabManager::OnCloudSaveLoaded.Subscribe(this, &SaveLoadManager::OnCloudSaveLoaded);
     PlayerManager::Instance->ResolveAlphaFeatures(PlayFabManager::Instance->IsAlphaTester());
     EventManager::Instance->Initialize();
-    AnalyticsManager::Instance->SetDimensions(CurrentPlayerData->IsDeveloper());
+    AnalyticsManager::SetDimensions(CurrentPlayerData->IsDeveloper());
     Save();
     OnMigrationsEnded();
 }
@@ -237,14 +237,14 @@ void SaveLoadManager::OnMigrationsDone(const std::string& code) {
 void SaveLoadManager::OnFocusChanged(bool hasFocus) {
     Log::Info("{}", BoolText(hasFocus));
     Save();
-    if (!hasFocus) return AnalyticsManager::Instance->SendSessionLength();
+    if (!hasFocus) return AnalyticsManager::SendSessionLength();
     SessionStartedTimestamp = Clock::Now();
     if (IsPrivacyPolicyAccepted()) FacebookManager::Instance->Activate();
 }
 
 void SaveLoadManager::OnPauseChanged(bool isPaused) {
     Log::Info("{}", BoolText(isPaused));
-    if (isPaused) AnalyticsManager::Instance->SendSessionLength();
+    if (isPaused) AnalyticsManager::SendSessionLength();
 }
 
 bool SaveLoadManager::IsPrivacyPolicyAccepted() const {

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "game/framework/config/ConfigurationPreset.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/start/ManagerLoader.h"
@@ -11,21 +10,21 @@
 #include "game/kingdom/store/ProductManager.h"
 #include "game/onboarding/migrations/MigrationHandler.h"
 #include "platform/Platform.h"
-#include "@/AdManager.h"
-#include "@/AlwaysOnlinePopup.h"
-#include "@/AnalyticsManager.h"
-#include "@/CastleSaveLoader.h"
-#include "@/FacebookManager.h"
-#include "@/FeatureManager.h"
-#include "@/Image.h"
-#include "@/MatchmakingManager.h"
-#include "@/PlayFabConfiguration.h"
-#include "@/PlayFabManager.h"
-#include "@/PopupManager.h"
-#include "@/SocialManager.h"
-#include "@/Text.h"
-#include "@/TutorialManager.h"
-#include "@/WhatsNewPopup.h"
+#include "game/online/ads/AdManager.h"
+#include "game/online/login/AlwaysOnlinePopup.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/castle/CastleSaveLoader.h"
+#include "game/online/login/FacebookManager.h"
+#include "game/online/features/FeatureManager.h"
+#include "engine/ui/Image.h"
+#include "game/online/matchmaking/MatchmakingManager.h"
+#include "@/NameGenerator.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/online/login/SocialManager.h"
+#include "@/Label.h"
+#include "game/onboarding/tutorial/TutorialManager.h"
+#include "game/framework/popups/WhatsNewPopup.h"
 
 namespace tarnhold {
 
@@ -54,7 +53,7 @@ Routine PollUntil(double interval, std::function<bool()> condition) {
 void NameNewPlayer() {
     const auto& record = PlayerManager::Instance->ServerPlayerData;
     const std::string name = record ? fmt::format("Player {}", record->PlayerId)
-                                    : ConfigurationPreset::Reference().PlayFabConfiguration->NameGenerator->GetRandomName();
+                                    : NameGenerator::Reference().GetRandomName();
     PlayFabManager::Instance->SetPlayerName(name);
     PlayerData::Current().PlayerName = name;
     Log::Info("Player name set to: {}", name);
@@ -113,16 +112,16 @@ void StartManager::AcceptPrivacyPolicy() {
 }
 
 Routine StartManager::AwaitBackend() {
-    AlwaysOnlinePopup& overlay = PopupManager::Instance->AlwaysOnlinePopup();
+    AlwaysOnlinePopup& overlay = *PopupManager::Instance->AlwaysOnlinePopup;
     overlay.ToggleAutoActive(false);
     overlay.ForceShowPopup();
 
     PlayFabManager::Instance->Initialize();
     co_await PollUntil(OnlinePollTime, PlayFabManager::HasServerConnection);
-    _playfabIDText->SetText(PlayFabManager::Instance->PlayFabId);
+    _playfabIDText->SetText(PlayFabManager::Instance->PlayFabId());
     co_await PollUntil(OnlinePollTime, [] {
         const PlayFabManager& backend = *PlayFabManager::Instance;
-        return backend.IsInitialized && backend.TagsRetrieved && backend.InventoryRetrieved && backend.CatalogRetrieved;
+        return backend.IsInitialized() && backend.TagsRetrieved() && backend.InventoryRetrieved() && backend.CatalogRetrieved();
     });
 }
 
@@ -131,10 +130,10 @@ Routine StartManager::FetchServerPlayerData() {
     const auto hasRecord = [] { return PlayerManager::Instance->ServerPlayerData != nullptr; };
     for (int attempt = 0; attempt < PlayerDataAttempts && !hasRecord(); ++attempt) {
         const auto isAnswered = std::make_shared<bool>(false);
-        MatchmakingManager::Instance->FetchPlayerData([isAnswered](bool success, const ServerPlayerData& record) {
+        MatchmakingManager::Instance->FetchPlayerData([isAnswered](bool success, std::shared_ptr<const ServerPlayerData> record) {
             *isAnswered = true;
             if (success)
-                PlayerManager::Instance->ServerPlayerData = std::make_shared<ServerPlayerData>(record);
+                PlayerManager::Instance->ServerPlayerData = std::move(record);
             else
                 Log::Info("Getting serverplayerdata failed");
         });
@@ -146,19 +145,18 @@ Routine StartManager::FetchServerPlayerData() {
 
 void StartManager::StartServices() {
     SaveLoadManager::Instance->SyncWithCloud();
-    Log::Info("Enabling analytics");
-    platform::Platform::Get().Analytics.Enable();
+    AnalyticsManager::EnableAnalytics();
     AdManager::Instance->Initialize();
     FeatureManager::Instance->Initialize();
     ProductManager::Instance->Initialize();
     if (_privacyPolicyAcceptedThisSession)
-        AnalyticsManager::Instance->SendTutorialProgressionEvent(GameAnalyticsProgression::FTEPrivacyPolicyAccepted);
-    PopupManager::Instance->AlwaysOnlinePopup().ForceClosePopup();
+        AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTEPrivacyPolicyAccepted);
+    PopupManager::Instance->AlwaysOnlinePopup->ForceClosePopup();
 }
 
 void StartManager::MigrationsEnded() {
     _splashCanvas->SetActive(true);
-    PopupManager::Instance->AlwaysOnlinePopup().ToggleAutoActive(false);
+    PopupManager::Instance->AlwaysOnlinePopup->ToggleAutoActive(false);
     Log::Info("Migrations ended");
     platform::Platform::Get().Device.AllowScreenSleep(false);
     TransitionManager::Instance->OrderTransition(TransitionManager::StandardTime, TransitionManager::Clear);
@@ -198,7 +196,7 @@ Routine StartManager::Leave(NextGameState target) {
         TutorialManager::Instance->ActivateFirstTimeExperience();
         _migrationHandler->ResetGame("Tutorial");
     } else {
-        PopupManager::Instance->WhatsNewPopup().Show();
+        PopupManager::Instance->WhatsNewPopup->Show();
     }
 }
 

@@ -6,8 +6,8 @@
 namespace tarnhold {
 
 class Image;
+class Label;
 class MigrationHandler;
-class Text;
 
 /// Brings the game up, step by step, from the local save to the first scene. It waits for the player's consent and
 /// for the backend as long as that takes.
@@ -38,8 +38,8 @@ private:
     Handle<SceneObject> _splashCanvas;
     Handle<MigrationHandler> _migrationHandler;
     Handle<Image> _acceptPrivacyPolicyButton;
-    Handle<Text> _loadingProgressText;
-    Handle<Text> _playfabIDText;
+    Handle<Label> _loadingProgressText;
+    Handle<Label> _playfabIDText;
     Template _managerLoaderTemplate;
 
     std::optional<DateTime> _holdForDeveloperTimestamp;

@@ -4,8 +4,8 @@
 #include "game/framework/config/ConfigurationPreset.h"
 #include "game/framework/config/ObjectTemplateList.h"
 #include "game/framework/state/TransitionManager.h"
-#include "@/KingdomDataStore.h"
-#include "@/ParticleManager.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/framework/effects/ParticleManager.h"
 
 namespace tarnhold {
 

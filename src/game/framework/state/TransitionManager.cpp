@@ -1,7 +1,7 @@
 #include "game/framework/state/TransitionManager.h"
 
 #include "engine/render/Camera.h"
-#include "@/Image.h"
+#include "engine/ui/Image.h"
 
 namespace tarnhold {
 

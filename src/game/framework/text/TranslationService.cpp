@@ -3,7 +3,7 @@
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerData.h"
 #include "platform/Device.h"
-#include "@/Text.h"
+#include "@/Label.h"
 
 namespace tarnhold {
 
@@ -34,7 +34,7 @@ std::string TranslationService::Get(const TextKey& key) const {
     return MissingLocalizationText;
 }
 
-void TranslationService::Set(Text& label, const TextKey& key) const {
+void TranslationService::Set(Label& label, const TextKey& key) const {
     label.SetText(Get(key));
 }
 

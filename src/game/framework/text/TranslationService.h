@@ -9,7 +9,7 @@
 
 namespace tarnhold {
 
-class Text;
+class Label;
 
 /// One language on offer.
 struct TranslationAssetMapping {
@@ -29,7 +29,7 @@ public:
     /// A key that English lacks too is logged as an error and gives "Missing localization".
     std::string Get(const TextKey& key) const;
     std::string Get(const ILocalization& value) const { return value.Localize(Get(value.Key())); }
-    void Set(Text& label, const TextKey& key) const;
+    void Set(Label& label, const TextKey& key) const;
     /// Whether the key's text comes from a language that is written right to left.
     bool IsRightToLeft(const TextKey& key) const;
 

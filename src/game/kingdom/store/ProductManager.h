@@ -12,6 +12,9 @@ class ProductManager final : public ImmortalSingletonBase<ProductManager> {
 public:
     static void Describe(Schema<ProductManager>& schema);
 
+    /// Seconds that the backend gets to put a bought theme or avatar into its inventory.
+    static constexpr float InventoryFetchDelay = 2;
+
     /// At start-up, after the feature flags.
     void Initialize();
 
@@ -58,9 +61,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void UpdateSoftCurrencyOffer();
-    void DrawSoftCurrencyOffer();
+    SoftCurrencyProductOffer DrawSoftCurrencyOffer();
     void UpdateTimedBundles();
-    void CloseBundle(const StoreProduct& bundle);
+    void GrantBundle(const StoreProduct& bundle);
 
     DateTime _nextBundleUpdate;
 };

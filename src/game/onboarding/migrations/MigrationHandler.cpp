@@ -10,17 +10,17 @@
 #include "game/onboarding/migrations/MigrationSteps.h"
 #include "game/onboarding/migrations/PatchNotes.h"
 #include "game/onboarding/migrations/StartingValues.h"
-#include "@/CastleSaveLoader.h"
-#include "@/CastleTextAssets.h"
-#include "@/ChestData.h"
-#include "@/InventoryData.h"
-#include "@/InventoryManager.h"
-#include "@/JobManager.h"
-#include "@/KingdomData.h"
-#include "@/LevelUpRewards.h"
-#include "@/PopupManager.h"
-#include "@/QuestManager.h"
-#include "@/WhatsNewPopup.h"
+#include "game/castle/CastleSaveLoader.h"
+#include "game/castle/CastleTextAssets.h"
+#include "game/kingdom/chests/ChestData.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/records/KingdomData.h"
+#include "game/framework/resources/LevelUpRewards.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/kingdom/quests/QuestManager.h"
+#include "game/framework/popups/WhatsNewPopup.h"
 
 namespace tarnhold {
 
@@ -35,8 +35,8 @@ bool IsHigher(std::string_view code, std::string_view than) {
 }
 
 void AddNotes(std::string_view code, const std::vector<std::string>& lines) {
-    WhatsNewPopup& popup = PopupManager::Instance->WhatsNewPopup();
-    popup.Add(std::string(code));
+    WhatsNewPopup& popup = *PopupManager::Instance->WhatsNewPopup;
+    popup.Add(code);
     for (const std::string& line : lines) popup.Add(line);
     popup.End("\n");
 }

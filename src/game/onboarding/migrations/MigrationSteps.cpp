@@ -1,22 +1,21 @@
 #include "game/onboarding/migrations/MigrationSteps.h"
 
 #include "game/castle/rules/CastleData.h"
-#include "game/framework/config/ConfigurationPreset.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/PlayerResourceData_Old.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/InventoryData.h"
-#include "@/InventoryManager.h"
-#include "@/JobManager.h"
-#include "@/KingdomData.h"
-#include "@/KingdomDataStore.h"
-#include "@/KingdomManager.h"
-#include "@/LevelUpRewards.h"
-#include "@/PlayFabConfiguration.h"
-#include "@/QuestManager.h"
-#include "@/SocialManager.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/records/KingdomData.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/framework/resources/LevelUpRewards.h"
+#include "@/NameGenerator.h"
+#include "game/kingdom/quests/QuestManager.h"
+#include "game/online/login/SocialManager.h"
 
 namespace tarnhold {
 
@@ -41,7 +40,7 @@ void MoveGemsToBackend(const LevelUpRewards&) {
 void NameNamelessPlayer(const LevelUpRewards&) {
     ResetKeyValueStore();
     auto& name = PlayerData::Current().PlayerName;
-    if (name.value_or("").empty()) name = ConfigurationPreset::Reference().PlayFabConfiguration->NameGenerator->GetRandomName();
+    if (name.value_or("").empty()) name = NameGenerator::Reference().GetRandomName();
 }
 
 void ResetFlags(const LevelUpRewards&) {
@@ -58,12 +57,12 @@ void GrantMissingStarCaller(const LevelUpRewards&) {
 
 void CompleteForge(const LevelUpRewards&) {
     BuildingData* forge = Saves().CurrentKingdomData->Find(BuildingType::Forge);
-    const auto job = forge ? JobManager::Instance->FindJob(forge->ActiveJobGUID.value_or("")) : nullptr;
+    Job* job = forge ? JobManager::Instance->FindJob(forge->ActiveJobGUID.value_or("")) : nullptr;
     if (!job) return;
     ++forge->Tier;
     forge->UpgradeLevel = 1;
-    job->IsReady = true;
-    JobManager::Instance->RemoveReadyJob(job);
+    job->SetJobReady();
+    JobManager::Instance->RemoveReadyJob(*job);
     forge->ActiveJobGUID = "";
     KingdomManager::Instance->SaveKingdomData();
 }
@@ -137,8 +136,8 @@ void ResetKeyValueStore() {
     const bool isDeclined = social.IsDeclined();
     const bool wasAuthenticated = social.WasAuthenticated();
     Saves().ResetKeyValueStore();
-    social.SetDeclined(isDeclined);
-    social.SetAuthenticated(wasAuthenticated);
+    social.SetIsDeclined(isDeclined);
+    social.SetWasAuthenticated(wasAuthenticated);
 }
 
 } // namespace tarnhold

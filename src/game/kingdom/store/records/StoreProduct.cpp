@@ -3,7 +3,7 @@
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "@/BehaviourData.h"
+#include "game/online/analytics/BehaviourData.h"
 
 namespace tarnhold {
 

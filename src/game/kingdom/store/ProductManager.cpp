@@ -1,0 +1,210 @@
+#include "game/kingdom/store/ProductManager.h"
+
+#include "engine/core/Random.h"
+#include "game/framework/core/Utility.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/store/StoreGoods.h"
+#include "game/kingdom/store/ui/BundleOfferPopup.h"
+#include "platform/Platform.h"
+#include "@/AnalyticsManager.h"
+#include "@/ErrorMessagePopup.h"
+#include "@/FeatureManager.h"
+#include "@/LoadingSpinnerController.h"
+#include "@/PlayFabManager.h"
+#include "@/PopupManager.h"
+#include "@/TranslationService.h"
+
+namespace tarnhold {
+
+namespace {
+
+constexpr TimeSpan BundleUpdateInterval{TimeSpan::TicksPerSecond};
+
+/// Keeps half a grant out of the save, and lets saving go on however the grant ends.
+struct SavingBlock {
+    SavingBlock() { SaveLoadManager::Instance->BlockSaving(); }
+    ~SavingBlock() { SaveLoadManager::Instance->UnblockSaving(); }
+};
+
+} // namespace
+
+DESCRIBE(ProductManager) {
+    FIELDS(PurchaseHandler);
+}
+
+void ProductManager::OnCreate() {
+    if (InitializeSingleton()) OnProductPurchased.Subscribe(this, &ProductManager::OnPurchase);
+}
+
+void ProductManager::Initialize() {
+    std::vector<StoreProduct> dynamicProducts;
+    for (const auto& feature : FeatureManager::Instance->GetStoreProductFeatures())
+        if (feature.Product) dynamicProducts.push_back(*feature.Product);
+    PurchaseHandler->InitializeProducts(dynamicProducts);
+
+    const std::vector<StoreProduct> catalogue = StoreData::Current().StoreProducts;
+    std::vector<std::string> storeIds;
+    for (const StoreProduct& product : catalogue) storeIds.push_back(product.GetStoreSpecificId(CurrentStoreType));
+    platform::Platform::Get().Purchases.Initialize(storeIds, WhileAlive(this, [this] {
+        Initialized = true;
+        OnStoreInitialized();
+    }));
+    for (const StoreProduct& product : catalogue) ResolveProductState(product);
+}
+
+void ProductManager::OnUpdate() {
+    if (!SaveLoadManager::Instance->MigrationsDone) return;
+    UpdateSoftCurrencyOffer();
+    UpdateTimedBundles();
+}
+
+void ProductManager::UpdateTimedBundles() {
+    const DateTime now = Clock::Now();
+    if (now < _nextBundleUpdate) return;
+    _nextBundleUpdate = now + BundleUpdateInterval;
+    for (const StoreProduct& product : StoreData::Current().StoreProducts)
+        if (product.IsBundle()) ResolveProductState(product);
+}
+
+void ProductManager::ResolveProductState(const StoreProduct& product) {
+    StoreData& store = StoreData::Current();
+    const OfferContext context = OfferContext::Current();
+    const TimedBundleInfo* timer = store.GetActiveTimedBundleOrDefault(product);
+    if (!timer) {
+        if (product.IsTimed() && store.ProductIsActive(product, context))
+            store.ActiveTimedBundles.push_back({context.Now, product.GetEndingTime(context.Now), product.GetId()});
+    } else if (timer->HasExpired(context.Now) && !store.ProductHasExpired(product)) {
+        const TimedBundleInfo ended = *timer;
+        store.RemoveActiveTimedProduct(product);
+        store.MakeProductExpired(product);
+        OnTimedBundleExpired(ended);
+    }
+}
+
+bool ProductManager::ShouldShowBundle(const StoreProduct& product) const {
+    return StoreData::Current().ProductIsActive(product, OfferContext::Current());
+}
+
+bool ProductManager::TryShowOffer() {
+    if (PlayerData::Current().InFirstTutorial()) return false;
+    StoreData& store = StoreData::Current();
+    for (TimedBundleInfo& timer : store.ActiveTimedBundles) {
+        // A timer outlives a product that has been withdrawn remotely.
+        const StoreProduct* product = store.GetStoreProduct(timer.BundleId);
+        if (timer.HasBeenOffered || !product) continue;
+        BundleOfferPopup& popup = *PopupManager::Instance->BundleOfferPopup;
+        popup.Initialize(*product);
+        popup.Show(true);
+        timer.HasBeenOffered = true;
+        return true;
+    }
+    return false;
+}
+
+bool ProductManager::IsEventBundle(const StoreProduct& product) {
+    return product.StaticId == IAPProduct::HalloweenBundle1 || product.StaticId == IAPProduct::HalloweenBundle2;
+}
+
+SoftCurrencyProductOffer ProductManager::CurrentSoftCurrencyProductOffer() const {
+    const StoreData& store = StoreData::Current();
+    const auto* candidate = PurchaseHandler->GetSoftCurrencyOfferProduct(store.CurrentSoftCurrencyOffer);
+    if (!candidate || store.CurrentSoftCurrencyOfferStartTimeStamp == DateTime::Min()) return {};
+    return {.Product = candidate->Product,
+            .Sprite = candidate->Sprite ? candidate->Sprite : PictureOf(GoodsOf(candidate->Product)),
+            .StartTime = store.CurrentSoftCurrencyOfferStartTimeStamp,
+            .Duration = TimeSpan::FromMinutes(PurchaseHandler->SoftCurrencyOfferDurationInMinutes),
+            .HasBeenPurchased = store.CurrentSoftCurrencyOfferHasBeenPurchased,
+            .SoftCurrencyCost = store.CurrentSoftCurrencyOfferPrice};
+}
+
+void ProductManager::UpdateSoftCurrencyOffer() {
+    SoftCurrencyProductOffer offer = CurrentSoftCurrencyProductOffer();
+    if (offer.Product == SoftCurrencyProduct::None) offer = DrawSoftCurrencyOffer();
+
+    const TimeSpan remaining = offer.EndTime() - Clock::Now();
+    if (remaining >= TimeSpan{}) return OnSoftCurrencyOfferRemainingTimeChanged(remaining);
+    OnSoftCurrencyOfferExpired(offer);
+    OnSoftCurrencyOfferStarted(DrawSoftCurrencyOffer());
+}
+
+SoftCurrencyProductOffer ProductManager::DrawSoftCurrencyOffer() {
+    const SoftCurrencyProductMapping& candidate = PurchaseHandler->GetRandomSoftCurrencyOfferProduct();
+    StoreData& store = StoreData::Current();
+    store.CurrentSoftCurrencyOfferStartTimeStamp = Clock::Now();
+    store.CurrentSoftCurrencyOffer = candidate.Product;
+    store.CurrentSoftCurrencyOfferPrice = Random::Rules().Int(candidate.MinimumPrice, candidate.MaximumPrice + 1);
+    store.CurrentSoftCurrencyOfferHasBeenPurchased = false;
+    store.CurrentSoftCurrencyOfferHasBeenSeen = false;
+    return CurrentSoftCurrencyProductOffer();
+}
+
+bool ProductManager::HasUnseenSoftCurrencyOffer() const {
+    const StoreData& store = StoreData::Current();
+    return !store.CurrentSoftCurrencyOfferHasBeenPurchased && !store.CurrentSoftCurrencyOfferHasBeenSeen;
+}
+
+DateTime ProductManager::GetCurrentSoftCurrencyOfferEndTime() const {
+    const SoftCurrencyProductOffer offer = CurrentSoftCurrencyProductOffer();
+    return offer.Product == SoftCurrencyProduct::None ? Clock::Now() : offer.EndTime();
+}
+
+void ProductManager::SkipSoftCurrencyOfferTime(TimeSpan span) {
+    DateTime& start = StoreData::Current().CurrentSoftCurrencyOfferStartTimeStamp;
+    start = start - span;
+}
+
+void ProductManager::OnSoftCurrencyProductPurchased(SoftCurrencyProduct product) {
+    AnalyticsManager::SendAnalyticsSoftCurrencyOfferPurchased(CurrentSoftCurrencyProductOffer());
+    StoreData::Current().CurrentSoftCurrencyOfferHasBeenPurchased = true;
+    Grant(product, 1);
+}
+
+void ProductManager::Purchase(const StoreProduct& product) {
+    UserInitiatedPurchaseInProgress = true;
+    PopupManager::Instance->LoadingSpinnerController->StartLoading();
+
+    const std::string storeId = product.GetStoreSpecificId(CurrentStoreType);
+    const auto onDone = WhileAlive(this, [this, storeId](platform::PurchaseResult result) {
+        UserInitiatedPurchaseInProgress = false;
+        if (result == platform::PurchaseResult::Completed) return OnProductPurchased(storeId);
+        PopupManager::Instance->LoadingSpinnerController->StopLoading();
+        if (result == platform::PurchaseResult::Failed)
+            PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
+        OnProductPurchaseFailed(storeId);
+    });
+    platform::Platform::Get().Purchases.Buy(storeId, Translate(product.GetNameLocalizationKey()), onDone);
+}
+
+void ProductManager::OnPurchase(const std::string& storeSpecificId) {
+    PopupManager::Instance->LoadingSpinnerController->StopLoading();
+    const StoreProduct* product = PurchaseHandler->GetStoreProductByStoreIdOrDefault(storeSpecificId);
+    if (!product) throw std::invalid_argument("No product has the store id " + storeSpecificId);
+    Log::Info("Applying purchased product with id {}", product->GetId());
+    {
+        const SavingBlock block;
+        product->IsBundle() ? GrantBundle(*product) : Grant(*product, false);
+    }
+    SaveLoadManager::Instance->Save();
+    PlayFabManager::Instance->FetchVirtualCurrencyBalance();
+    StoreData::Current().HasPurchases = true;
+    if (!product->IslandThemes.empty() || !product->Avatars.empty())
+        PlayFabManager::Instance->FetchInventoryDelayed(InventoryFetchDelay);
+}
+
+void ProductManager::GrantBundle(const StoreProduct& bundle) {
+    StoreData& store = StoreData::Current();
+    const TimeSpan remaining = store.GetRemainingProductTime(bundle, Clock::Now());
+    store.MakeProductExpired(bundle);
+    store.RemoveActiveTimedProduct(bundle);
+    Grant(bundle, IsEventBundle(bundle));
+
+    const StoreProductFeatureData feature = FeatureManager::Instance->GetStoreProductFeatureData(bundle);
+    if (!Utility::IsDefault(feature)) AnalyticsManager::SendBundleAnalytics(feature, remaining);
+}
+
+bool ProductManager::HasPurchasedItem(const std::string& storeSpecificId) const {
+    return PlayFabManager::Instance->HasItemInInventory(storeSpecificId);
+}
+
+} // namespace tarnhold

@@ -1,0 +1,18 @@
+#include "game/kingdom/store/ui/BundleUIController.h"
+
+#include "@/ProductManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(BundleUIController) {
+    schema.Base<BundleView>();
+}
+
+bool BundleUIController::Refresh(const StoreProduct& bundle) {
+    const bool isOffered = ProductManager::Instance->ShouldShowBundle(bundle);
+    if (isOffered && !Object().IsActiveSelf()) Initialize(bundle);
+    Show(isOffered);
+    return isOffered;
+}
+
+} // namespace tarnhold

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "@/BundleView.h"
+
+namespace tarnhold {
+
+/// The tile of a bundle, shown while the bundle is on offer. It has a `PurchaseButton` beside it.
+class BundleUIController final : public BundleView {
+public:
+    static void Describe(Schema<BundleUIController>& schema);
+
+    /// Shows or hides the tile, and answers which.
+    bool Refresh(const StoreProduct& bundle);
+};
+
+} // namespace tarnhold

@@ -1,0 +1,53 @@
+#include "game/kingdom/store/ui/HardCurrencyStoreProduct.h"
+
+#include "@/ProductManager.h"
+#include "@/ErrorMessagePopup.h"
+#include "@/PopupManager.h"
+#include "@/HardCurrencySpendingComponent.h"
+#include "@/TranslationService.h"
+#include "@/PlayFabManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+void OnPurchaseFailed(CurrencyPurchaseFailReason reason) {
+    if (reason == CurrencyPurchaseFailReason::UserCancelled) return;
+    PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
+}
+
+} // namespace
+
+DESCRIBE(HardCurrencyStoreProduct) {
+    schema.Base<PricedTile>();
+    FIELDS(_product, _spendingComponent);
+}
+
+const HardCurrencyProductInfo& HardCurrencyStoreProduct::Info() const {
+    return ProductManager::Instance->PurchaseHandler->GetHCPurchasableProductInfo(_product);
+}
+
+void HardCurrencyStoreProduct::Initialize() {
+    const ProductManager& products = *ProductManager::Instance;
+    const HardCurrencyProductInfo& info = Info();
+    if (info.UniqueIAPProduct != IAPProduct::None) _inventoryItemId = products.PurchaseHandler->GetIAPProductId(info.UniqueIAPProduct);
+    Display(Translate(info.NameLocalizationKey), GoodsOf(_product), info.Amount);
+    InitializeSpendingComponent(!_inventoryItemId.empty() && products.HasPurchasedItem(_inventoryItemId));
+}
+
+void HardCurrencyStoreProduct::InitializeSpendingComponent(bool owned) {
+    const PopupManager& popups = *PopupManager::Instance;
+    const HardCurrencyProductInfo& info = Info();
+    _spendingComponent->Initialize(popups.PaymentConfirmationPopup, popups.ErrorMessagePopup, info.HardCurrencyCost,
+        WhileAlive(this, [this] { MakePurchase(); }), OnPurchaseFailed, NameOf(_product), Translate(info.NameLocalizationKey), _inventoryItemId, owned && info.UniquePurchase);
+}
+
+void HardCurrencyStoreProduct::MakePurchase() {
+    Grant(_product, Info().Amount);
+    Celebrate();
+    if (!Info().UniquePurchase) return;
+    PlayFabManager::Instance->FetchInventoryDelayed(ProductManager::InventoryFetchDelay);
+    InitializeSpendingComponent(true);
+}
+
+} // namespace tarnhold

@@ -1,0 +1,18 @@
+#include "game/kingdom/store/ui/ProductUIController.h"
+
+#include "engine/Widgets.h"
+#include "@/TranslationService.h"
+#include "@/StoreProduct.h"
+
+namespace tarnhold {
+
+DESCRIBE(ProductUIController) {
+    FIELDS(_nameText, _quantityText);
+}
+
+void ProductUIController::Initialize(const StoreProduct& product) {
+    _nameText->Text = Translate(product.GetNameLocalizationKey());
+    _quantityText->Text = std::to_string(product.GetItemCount(CurrentStoreType));
+}
+
+} // namespace tarnhold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tarnhold {
+
+class Label;
+struct StoreProduct;
+
+/// The tile of a real-money product. It has a `PurchaseButton` beside it.
+class ProductUIController final : public Component {
+public:
+    static void Describe(Schema<ProductUIController>& schema);
+
+    void Initialize(const StoreProduct& product);
+
+private:
+    Handle<Label> _nameText;
+    Handle<Label> _quantityText;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "@/IAPProduct.h"
+
+namespace tarnhold {
+
+class Button;
+class Label;
+
+/// The real-money half of a tile: which product it sells, its price and its button, which is dead until the
+/// purchase service has named a price.
+class PurchaseButton final : public Component {
+public:
+    static void Describe(Schema<PurchaseButton>& schema);
+
+    std::string ProductId() const { return ProductIdOf(_staticProductId, _dynamicProductId); }
+    void Offer(const std::string& priceText);
+    /// Starts the purchase, given a connection and no other purchase under way.
+    void OnButtonClicked();
+
+private:
+    IAPProduct _staticProductId{};
+    std::string _dynamicProductId;
+    Handle<Button> _button;
+    Handle<Label> _priceText;
+};
+
+} // namespace tarnhold

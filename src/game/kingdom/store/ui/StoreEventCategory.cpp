@@ -1,0 +1,18 @@
+#include "game/kingdom/store/ui/StoreEventCategory.h"
+
+#include "engine/scene/SceneObject.h"
+#include "@/EventManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(StoreEventCategory) {
+    FIELDS(EventID, StoreEventCategoryID);
+}
+
+void StoreEventCategory::Refresh() {
+    const bool show = EventManager::Instance->ShouldShowStoreEventCategory(EventID, StoreEventCategoryID);
+    Log::Info("Show category? {}, {}: {}", EventID, StoreEventCategoryID, show ? "True" : "False");
+    Object().SetActive(show);
+}
+
+} // namespace tarnhold

@@ -1,0 +1,77 @@
+#include "game/kingdom/store/ui/StoreUIController.h"
+
+#include "@/CollectionExtensions.h"
+#include "@/ProductManager.h"
+#include "@/BundleUIController.h"
+#include "@/HardCurrencyStoreProduct.h"
+#include "@/ProductUIController.h"
+#include "@/PurchaseButton.h"
+#include "@/SoftCurrencyStoreProduct.h"
+#include "@/StoreEventCategory.h"
+#include "@/PlayFabManager.h"
+#include "@/FeatureManager.h"
+#include "platform/Platform.h"
+
+namespace tarnhold {
+
+DESCRIBE(StoreUIController) {
+    FIELDS(_bundleSection, _removeAdsBanner);
+}
+
+void StoreUIController::OnEnable() {
+    ProductManager& products = *ProductManager::Instance;
+    products.OnStoreInitialized.Subscribe(this, &StoreUIController::RefreshUI);
+    products.OnProductPurchased.Subscribe(this, [this](const std::string&) { RefreshUI(); });
+    products.OnTimedBundleExpired.Subscribe(this, [this](const TimedBundleInfo&) { RefreshUI(); });
+    PlayFabManager::OnInventory.Subscribe(this, [this](const auto&) {
+        RefreshUI();
+        RefreshHardCurrencyProducts();
+    });
+
+    StoreData::Current().CurrentSoftCurrencyOfferHasBeenSeen = true;
+    for (auto* tile : All<BundleUIController>()) tile->Show(false);
+    _bundleSection->SetActive(false);
+    RefreshUI();
+    RefreshHardCurrencyProducts();
+    for (auto* tile : All<SoftCurrencyStoreProduct>()) tile->Initialize();
+}
+
+void StoreUIController::OnDisable() {
+    PlayFabManager::OnInventory.Unsubscribe(this);
+    if (ProductManager* products = ProductManager::Instance) {
+        products->OnStoreInitialized.Unsubscribe(this);
+        products->OnProductPurchased.Unsubscribe(this);
+        products->OnTimedBundleExpired.Unsubscribe(this);
+    }
+    if (PlayFabManager::Instance) PlayFabManager::Instance->FetchInventory();
+}
+
+void StoreUIController::RefreshUI() {
+    for (auto* section : All<StoreEventCategory>()) section->Refresh();
+    _removeAdsBanner->SetActive(!StoreData::Current().HasPurchases && FeatureManager::Instance->IsInterstitialEnabled());
+
+    const ProductManager& products = *ProductManager::Instance;
+    if (!products.Initialized || !PlayFabManager::HasServerConnection()) return;
+
+    const auto buttons = All<PurchaseButton>();
+    bool showsBundle = false;
+    for (const platform::OfferedProduct& offered : platform::Platform::Get().Purchases.Products()) {
+        const StoreProduct* product = products.PurchaseHandler->GetStoreProductByStoreIdOrDefault(offered.StoreId);
+        PurchaseButton* const* button = product ? FindBy(buttons, product->GetId(), &PurchaseButton::ProductId) : nullptr;
+        if (!button) continue;
+
+        (*button)->Offer(offered.PriceText);
+        const SceneObject& tile = (*button)->Object();
+        if (auto* bundleTile = tile.Get<BundleUIController>())
+            showsBundle |= bundleTile->Refresh(*product);
+        else
+            tile.Require<ProductUIController>().Initialize(*product);
+    }
+    _bundleSection->SetActive(showsBundle);
+}
+
+void StoreUIController::RefreshHardCurrencyProducts() {
+    for (auto* tile : All<HardCurrencyStoreProduct>()) tile->Initialize();
+}
+
+} // namespace tarnhold
