@@ -4,7 +4,7 @@
 #include "game/framework/state/StateManager.h"
 #include "game/onboarding/migrations/StartingValues.h"
 #include "game/battle/ai/BotProfileAssets.h"
-#include "@/CastleFileSavingSlots.h"
+#include "game/onboarding/migrations/CastleFileSavingSlots.h"
 #include "game/battle/projectiles/CastlePhysics.h"
 #include "game/kingdom/chests/ChestLootTable.h"
 #include "game/battle/ai/CommonAIConfiguration.h"

@@ -159,7 +159,7 @@ Routine PlayerManager::PollServerTimers() {
 
 const ServerTimerDTO* PlayerManager::GetServerTimer(PlayerServerTimers key) const {
     if (!_playerServerTimers) return nullptr;
-    return FindBy(_playerServerTimers->Timers, static_cast<int>(key), &ServerTimerDTO::Key);
+    return FindBy(_playerServerTimers->Timers, key, &ServerTimerDTO::Key);
 }
 
 std::optional<TimeSpan> PlayerManager::GetServerTimerTimeSpan(PlayerServerTimers key) const {

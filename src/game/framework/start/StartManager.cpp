@@ -18,11 +18,11 @@
 #include "game/online/features/FeatureManager.h"
 #include "engine/ui/Image.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
-#include "@/NameGenerator.h"
+#include "game/online/matchmaking/NameGenerator.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/online/login/SocialManager.h"
-#include "@/Label.h"
+#include "engine/ui/Label.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/framework/popups/WhatsNewPopup.h"
 

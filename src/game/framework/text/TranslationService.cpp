@@ -3,7 +3,7 @@
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerData.h"
 #include "platform/Device.h"
-#include "@/Label.h"
+#include "engine/ui/Label.h"
 
 namespace tarnhold {
 

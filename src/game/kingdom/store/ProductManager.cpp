@@ -7,13 +7,13 @@
 #include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/ui/BundleOfferPopup.h"
 #include "platform/Platform.h"
-#include "@/AnalyticsManager.h"
-#include "@/ErrorMessagePopup.h"
-#include "@/FeatureManager.h"
-#include "@/LoadingSpinnerController.h"
-#include "@/PlayFabManager.h"
-#include "@/PopupManager.h"
-#include "@/TranslationService.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/online/features/FeatureManager.h"
+#include "game/framework/popups/LoadingSpinnerController.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/text/TranslationService.h"
 
 namespace tarnhold {
 

@@ -2,11 +2,11 @@
 
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
-#include "@/AvatarData.h"
-#include "@/InventoryManager.h"
-#include "@/IslandThemeData.h"
-#include "@/ItemDataStore.h"
-#include "@/KingdomDataStore.h"
+#include "game/onboarding/profile/AvatarData.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/kingdom/screen/IslandThemeData.h"
+#include "game/castle/items/ItemDataStore.h"
+#include "game/kingdom/KingdomDataStore.h"
 
 namespace tarnhold {
 

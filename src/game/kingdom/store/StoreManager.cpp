@@ -1,12 +1,12 @@
 #include "game/kingdom/store/StoreManager.h"
 
-#include "@/StateManager.h"
-#include "@/TransitionManager.h"
-#include "@/AlwaysOnlinePopup.h"
-#include "@/AnalyticsManager.h"
-#include "@/AudioManager.h"
-#include "@/FeatureManager.h"
-#include "@/PopupManager.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/state/TransitionManager.h"
+#include "game/online/login/AlwaysOnlinePopup.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/online/features/FeatureManager.h"
+#include "game/framework/popups/PopupManager.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "@/IStateManager.h"
+#include "game/framework/state/IStateManager.h"
 
 namespace tarnhold {
 

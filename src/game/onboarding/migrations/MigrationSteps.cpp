@@ -9,11 +9,12 @@
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/jobs/JobSettings.h"
 #include "game/kingdom/records/KingdomData.h"
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/kingdom/KingdomManager.h"
 #include "game/framework/resources/LevelUpRewards.h"
-#include "@/NameGenerator.h"
+#include "game/online/matchmaking/NameGenerator.h"
 #include "game/kingdom/quests/QuestManager.h"
 #include "game/online/login/SocialManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/kingdom/store/ui/BundleOfferPopup.h"
 
-#include "@/StateManager.h"
+#include "game/framework/state/StateManager.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@/BundleView.h"
+#include "game/kingdom/store/ui/BundleView.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "game/kingdom/store/ui/BundleUIController.h"
 
-#include "@/ProductManager.h"
+#include "game/kingdom/store/ProductManager.h"
 
 namespace tarnhold {
 

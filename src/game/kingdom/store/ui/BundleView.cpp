@@ -1,12 +1,12 @@
 #include "game/kingdom/store/ui/BundleView.h"
 
 #include "engine/Widgets.h"
-#include "@/Utility.h"
-#include "@/TranslationService.h"
-#include "@/KingdomDataStore.h"
-#include "@/StoreGoods.h"
-#include "@/StoreData.h"
-#include "@/BundleProductUIController.h"
+#include "game/framework/core/Utility.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/kingdom/store/StoreGoods.h"
+#include "game/kingdom/store/records/StoreData.h"
+#include "game/kingdom/store/ui/BundleProductUIController.h"
 
 namespace tarnhold {
 

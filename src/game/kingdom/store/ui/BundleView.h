@@ -2,7 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "@/StoreProduct.h"
+#include "game/kingdom/store/records/StoreProduct.h"
 
 namespace tarnhold {
 

@@ -1,11 +1,11 @@
 #include "game/kingdom/store/ui/HardCurrencyStoreProduct.h"
 
-#include "@/ProductManager.h"
-#include "@/ErrorMessagePopup.h"
-#include "@/PopupManager.h"
-#include "@/HardCurrencySpendingComponent.h"
-#include "@/TranslationService.h"
-#include "@/PlayFabManager.h"
+#include "game/kingdom/store/ProductManager.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/spending/HardCurrencySpendingComponent.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@/PricedTile.h"
+#include "game/kingdom/store/ui/PricedTile.h"
 
 namespace tarnhold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
-#include "@/StoreGoods.h"
+#include "game/kingdom/store/StoreGoods.h"
 
 namespace tarnhold {
 

@@ -1,8 +1,8 @@
 #include "game/kingdom/store/ui/ProductUIController.h"
 
 #include "engine/Widgets.h"
-#include "@/TranslationService.h"
-#include "@/StoreProduct.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/kingdom/store/records/StoreProduct.h"
 
 namespace tarnhold {
 

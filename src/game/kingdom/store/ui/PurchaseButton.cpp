@@ -1,10 +1,10 @@
 #include "game/kingdom/store/ui/PurchaseButton.h"
 
 #include "engine/Widgets.h"
-#include "@/ProductManager.h"
-#include "@/ErrorMessagePopup.h"
-#include "@/PopupManager.h"
-#include "@/PlayFabManager.h"
+#include "game/kingdom/store/ProductManager.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "@/IAPProduct.h"
+#include "game/kingdom/store/records/IAPProduct.h"
 
 namespace tarnhold {
 

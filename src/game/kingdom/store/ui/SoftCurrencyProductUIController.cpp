@@ -1,11 +1,11 @@
 #include "game/kingdom/store/ui/SoftCurrencyProductUIController.h"
 
 #include "engine/Widgets.h"
-#include "@/ItemDataStore.h"
-#include "@/Utility.h"
-#include "@/ResourceManager.h"
-#include "@/ProductManager.h"
-#include "@/StoreGoods.h"
+#include "game/castle/items/ItemDataStore.h"
+#include "game/framework/core/Utility.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/kingdom/store/ProductManager.h"
+#include "game/kingdom/store/StoreGoods.h"
 
 namespace tarnhold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
-#include "@/SoftCurrencyProductOffer.h"
+#include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
 
 namespace tarnhold {
 

@@ -1,9 +1,9 @@
 #include "game/kingdom/store/ui/SoftCurrencyStoreProduct.h"
 
-#include "@/ProductManager.h"
-#include "@/PopupManager.h"
-#include "@/SoftCurrencySpendingComponent.h"
-#include "@/TranslationService.h"
+#include "game/kingdom/store/ProductManager.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/spending/SoftCurrencySpendingComponent.h"
+#include "game/framework/text/TranslationService.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #include "game/kingdom/store/ui/StoreEventCategory.h"
 
 #include "engine/scene/SceneObject.h"
-#include "@/EventManager.h"
+#include "game/online/events/EventManager.h"
 
 namespace tarnhold {
 
