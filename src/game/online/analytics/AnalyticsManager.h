@@ -10,7 +10,7 @@
 
 namespace tarnhold {
 
-class InventoryItem;
+struct InventoryItem;
 class Job;
 class RewardItemBase;
 struct BuildingData;
