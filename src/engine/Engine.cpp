@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
@@ -35,6 +36,7 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     World::RunPhase(Callback::Update);
     Scheduler::RunDue();
     Animation::Update();
+    Particles::Update();
     World::RunPhase(Callback::LateUpdate);
     World::RunDestruction();
     Ui::UpdateLayout();
