@@ -32,6 +32,10 @@ void Analytics::Error(std::string_view severity, std::string_view message) {
     Record("Error", Value::Map({{"Severity", severity}, {"Message", message}}));
 }
 
+void Analytics::LevelComplete(std::string_view scene, const Value& parameters) {
+    Record("LevelComplete", Value::Map({{"Scene", scene}, {"Parameters", parameters}}));
+}
+
 void Analytics::LevelQuit(std::string_view scene, const Value& parameters) {
     Record("LevelQuit", Value::Map({{"Scene", scene}, {"Parameters", parameters}}));
 }

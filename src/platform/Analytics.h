@@ -28,6 +28,7 @@ public:
                   std::string_view itemId);
     void Ad(AdAction action, AnalyticsAdType type, std::string_view network, std::string_view placement);
     void Error(std::string_view severity, std::string_view message);
+    void LevelComplete(std::string_view scene, const Value& parameters);
     void LevelQuit(std::string_view scene, const Value& parameters);
 
 private:

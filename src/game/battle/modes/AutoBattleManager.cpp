@@ -17,6 +17,7 @@
 #include "game/online/ads/AdManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
+#include "platform/Platform.h"
 
 namespace tarnhold {
 namespace {
@@ -131,6 +132,15 @@ void AutoBattleManager::SendBattleEndAnalytics() {
         AnalyticsManager::SendAnalyticsPvPBattleEnd(_battleCombatType, BattleResultState, _powerScoreA, _powerScoreB);
         return;
     }
+    const Value parameters = Value::Map({
+        {"Seconds_Played", _battleTime},
+        {"Battle_Result", NameOf(BattleResultState)},
+        {"Player_Castle_Size", static_cast<int>(Castles[0]->Rooms.size())},
+        {"Player_Castle_Weapons", static_cast<int>(Castles[0]->Weapons.size())},
+        {"Bot_Castle", _opponent.OpponentIdentifier},
+        {"Island_Theme", NameOf(PlayerData::Current().CurrentIslandTheme)},
+    });
+    platform::Platform::Get().Analytics.LevelComplete(World::SceneName(), parameters);
     AnalyticsManager::SendAnalyticsBattleEnd(_battleCombatType, BattleResultState, _opponent.OpponentIdentifier,
                                              _battleTime);
 }
