@@ -23,8 +23,8 @@ public:
 
 private:
     void OnStart() override;
-    Routine Stream(int count, Sprite icon, Rect start, Vec2 end);
-    void Launch(Image& icon, Vec2 from, Vec2 to);
+    Routine Stream(int count, Sprite sprite, Rect start, Vec2 end);
+    void Launch(SceneObject& icon, Vec2 from, Vec2 to);
     Image* TakeIcon();
     Image* AddIcon();
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/framework/screen/Screenshot.h"
 
 #include <filesystem>
 
 namespace tarnhold {
-
-NAMED_ENUM(PictureFormat, RAW, JPG, PNG, PPM);
 
 /// Shows a picture from the user's folder on its object's `Image`, whenever it is enabled and the file is there.
 class ImageLoader final : public Component {
@@ -21,7 +20,7 @@ private:
 
     /// Without the extension.
     std::string _path;
-    PictureFormat _format = PictureFormat::JPG;
+    ScreenshotFormat _format = ScreenshotFormat::JPG;
     /// The part to show, in pixels from the lower left corner; zero is all of it.
     int _width = 0;
     int _height = 0;

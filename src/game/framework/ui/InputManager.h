@@ -4,8 +4,6 @@
 
 namespace tarnhold {
 
-class InputValues;
-
 /// Turns the primary pointer into events, and answers the position and drag questions of the builder and the battle.
 class InputManager final : public ImmortalSingletonBase<InputManager> {
 public:
@@ -27,12 +25,12 @@ public:
     /// From the pointer to the battle's aim origin; outside a battle, the pointer's position.
     static Vec2 DragDirection();
 
-    tarnhold::InputValues* InputValues = nullptr;
+    /// The longest aiming drag, in pixels; it follows the width of the main camera.
+    static float MaxDragDistance();
 
 private:
     void OnUpdate() override;
 
-    Vec2 _dragStartPosition{0};
 };
 
 } // namespace tarnhold

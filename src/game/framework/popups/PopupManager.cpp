@@ -1,0 +1,108 @@
+#include "game/framework/popups/PopupManager.h"
+
+#include "game/framework/displays/ResourceAnimator.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/framework/popups/ExitConfirmationPopup.h"
+#include "game/framework/popups/LevelUpPopup.h"
+#include "game/framework/popups/LoadingSpinnerController.h"
+#include "game/framework/popups/ScreenBlockingLoadingPopup.h"
+#include "game/framework/popups/WhatsNewPopup.h"
+#include "game/framework/spending/PaymentConfirmationPopup.h"
+#include "game/framework/state/StateManager.h"
+#include "game/kingdom/rewards/GenericRewardsPopup.h"
+#include "game/online/ads/AdManager.h"
+#include "game/online/analytics/BehaviourData.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/online/coupons/RedeemCodePopup.h"
+#include "game/online/events/EventPopup.h"
+#include "game/online/features/FeatureManager.h"
+#include "game/online/login/AlwaysOnlinePopup.h"
+#include "game/online/login/SocialLoginOptionPopup.h"
+#include "game/online/matchmaking/AFKMatchRewardPopup.h"
+#include "game/online/matchmaking/MatchmakingManager.h"
+#include "game/online/prompts/ReviewRequestPopup.h"
+
+namespace tarnhold {
+namespace {
+
+/// Seconds in the kingdom within which the login must come for this run to fetch the away reward.
+constexpr float AfkLoginPatience = 2.5f;
+constexpr int MinutesBetweenAfkRewards = 60;
+
+} // namespace
+
+DESCRIBE(PopupManager) {
+    FIELDS(_interactablePopups, LevelUpPopup, ErrorMessagePopup, AlwaysOnlinePopup, ScreenBlockingLoadingPopup,
+           WhatsNewPopup, AFKMatchRewardPopup, PaymentConfirmationPopup, EventPopup, SocialLoginOptionPopup,
+           RedeemCodePopup, GenericRewardsPopup, ReviewRequestPopup, ExitConfirmationPopup, ResourceAnimator,
+           LoadingSpinnerController);
+}
+
+bool PopupManager::PopupsOpen() const {
+    return std::ranges::any_of(_interactablePopups, [](const SceneObject* popup) { return popup && popup->IsActive(); });
+}
+
+bool PopupManager::TryShowReviewRequestPopup() {
+    const PlayerData& player = PlayerData::Current();
+    if (player.InFirstTutorial()) return false;
+    const ReviewRequestFeatureData rule = FeatureManager::Instance->GetReviewRequestFeature();
+    if (rule == ReviewRequestFeatureData{}) return false;
+
+    BehaviourData& behaviour = BehaviourData::Current();
+    const DateTime now = Clock::Now();
+    const bool isGoodMoment = behaviour.HasBattledInThisSession && !behaviour.HasGivenRating &&
+                              player.WinStreak >= rule.MinimumCurrentWinStreakToShow &&
+                              behaviour.LastRatingPopupShown + rule.IntervalToShow <= now;
+    const bool knowsTheGame = behaviour.FirstLoginTimestamp + rule.DurationFromFirstLoginToShow < now ||
+                              player.MatchesPlayed >= rule.MinimumMatchCountToShow ||
+                              player.PlayerLevel >= rule.MinimumLevelToShow;
+    if (!isGoodMoment || !knowsTheGame) return false;
+
+    ReviewRequestPopup->ShowPopup();
+    behaviour.LastRatingPopupShown = now;
+    return true;
+}
+
+void PopupManager::OnEnable() {
+    PlayFabManager::OnLogin.Subscribe(this, [this](const auto& response) {
+        if (response.Success) OnLoggedIn();
+    });
+}
+
+void PopupManager::OnDisable() { PlayFabManager::OnLogin.Unsubscribe(this); }
+
+void PopupManager::OnLoggedIn() {
+    _loggedInAFKRewards = true;
+    DateTime& lastClaim = PlayerData::Current().LastTimeFetchedAFKRewardsTimestamp;
+    lastClaim = std::min(lastClaim, Clock::Now());
+}
+
+void PopupManager::OnUpdate() {
+    const GameState state = StateManager::Instance->CurrentState;
+    // Until start-up is over, the record may be a blank one that the save or the cloud copy will replace.
+    if (state != GameState::Starting && PlayerData::Current().InFirstTutorial()) _checkAFKRewards = false;
+    if (state != GameState::Kingdom || PlayerData::Current().InFirstTutorial()) return;
+
+    if (_afkRewardWins && AdManager::Instance->RewardedAvailable())
+        AFKMatchRewardPopup->LoadPopup(*std::exchange(_afkRewardWins, std::nullopt));
+    if (_checkAFKRewards) ConsiderFetchingAFKRewards();
+}
+
+void PopupManager::ConsiderFetchingAFKRewards() {
+    if (!_loggedInAFKRewards) {
+        _afkRewardPopupTimer += Time::Delta();
+        _checkAFKRewards = _afkRewardPopupTimer < AfkLoginPatience;
+        return;
+    }
+    _checkAFKRewards = false;
+    const DateTime lastClaim = PlayerData::Current().LastTimeFetchedAFKRewardsTimestamp;
+    if (lastClaim + TimeSpan::FromMinutes(MinutesBetweenAfkRewards) >= Clock::Now()) return;
+    MatchmakingManager::Instance->FetchAFKRewards(WhileAlive(this, [this](bool success, const auto& reward) {
+        if (!success) return;
+        Log::Info("AFK rewards for {} wins", reward->Wins);
+        _afkRewardWins = reward->Wins;
+    }));
+}
+
+} // namespace tarnhold

@@ -1,0 +1,51 @@
+#include "game/framework/spending/HardCurrencySpendingComponent.h"
+
+#include "engine/ui/Label.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/framework/spending/PaymentConfirmationPopup.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/online/analytics/AnalyticsManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(HardCurrencySpendingComponent) { schema.Base<SpendingComponent>(); }
+
+void HardCurrencySpendingComponent::Initialize(PaymentConfirmationPopup* confirmPopup, ErrorMessagePopup* errorMessagePopup,
+                                               int cost, PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
+                                               const std::string& sourceId, const std::string& purchaseDescription,
+                                               const std::string& inventoryItemId, bool uniqueOwned) {
+    _inventoryItemId = inventoryItemId;
+    _uniqueOwned = uniqueOwned;
+    SetUp(confirmPopup, errorMessagePopup, cost, std::move(onPurchaseSuccess), std::move(onPurchaseFail), sourceId,
+          purchaseDescription);
+    _buttonText->Text = uniqueOwned ? Translate(LocalizationKey::Owned) : Format("<sprite=31> {0}", cost);
+}
+
+bool HardCurrencySpendingComponent::LooksAffordable() const {
+    return _uniqueOwned || ResourceManager::Instance->HasEnoughHardCurrency(Cost());
+}
+
+void HardCurrencySpendingComponent::OnUpdate() {
+    SpendingComponent::OnUpdate();
+    // The popup is shared: once it asks about something else, this button's price must stay out of it.
+    if (!_confirmPopup || _ownQuestion != _confirmPopup->OpenQuestion() || Clock::Now() < _shouldNextUpdate) return;
+    _shouldNextUpdate = Clock::Now() + TimeSpan::FromSeconds(1);
+    _confirmPopup->UpdateValues(Cost(), ConfirmText());
+}
+
+void HardCurrencySpendingComponent::Pressed() {
+    if (_uniqueOwned || !CheckConnection()) return;
+    if (PlayerResourceData::Current().HasPendingSpend())
+        return _errorMessagePopup->ShowPopup(LocalizationKey::AlreadyProcessingPurchase);
+
+    if (LooksAffordable()) {
+        AskToConfirm(CurrencyType::Hard, _inventoryItemId);
+        _ownQuestion = _confirmPopup->OpenQuestion();
+    } else {
+        AnalyticsManager::SendAnalyticsInsufficientHardCurrencyPressed(_productType);
+        SendToStore();
+    }
+}
+
+} // namespace tarnhold
