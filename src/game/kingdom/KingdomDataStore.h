@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/framework/displays/ResourceSettings.h"
 #include "game/framework/player/AvatarType.h"
 #include "game/framework/player/IslandTheme.h"
-#include "game/kingdom/ResourceSettings.h"
 #include "game/kingdom/buildings/BuildingType.h"
 #include "game/kingdom/jobs/JobIdentifier.h"
 #include "game/kingdom/jobs/JobState.h"

@@ -7,7 +7,7 @@ namespace tarnhold {
 
 class Image;
 class Label;
-class ResourceSettings;
+struct ResourceSettings;
 
 /// A counter of one resource: its value, its maximum if it has one, and optionally its name.
 class GenericResourceDisplay final : public Component {

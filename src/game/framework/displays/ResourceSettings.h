@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Asset.h"
 #include "game/framework/resources/ResourceType.h"
 #include "game/framework/text/TextKey.h"
 
 namespace tarnhold {
 
 /// How one resource is named and pictured.
-class ResourceSettings final : public Asset {
-public:
+struct ResourceSettings {
     static void Describe(Schema<ResourceSettings>& schema);
 
     TextKey ResourceName;

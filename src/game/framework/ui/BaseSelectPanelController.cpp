@@ -12,11 +12,13 @@ DESCRIBE(BaseSelectPanelController) {
 
 void BaseSelectPanelController::ChangeIndexArrowPressed(int direction) {
     if (GetMaxLength() == 0) return;
-    _selectedIndex = Mod(_selectedIndex + direction, GetMaxLength());
+    _selectedIndex = Utility::Mod(_selectedIndex + direction, GetMaxLength());
     OnValueChanged();
     UpdateUI();
 }
 
-void BaseSelectPanelController::ShowArrowsIfThereIsAChoice() { _selectionArrows->SetActive(GetMaxLength() > 1); }
+void BaseSelectPanelController::ShowArrowsIfThereIsAChoice() {
+    _selectionArrows->SetActive(GetMaxLength() > 1);
+}
 
 } // namespace tarnhold
