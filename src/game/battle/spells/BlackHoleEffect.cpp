@@ -1,0 +1,92 @@
+#include "game/battle/spells/BlackHoleEffect.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/spells/BlackHole.h"
+#include "game/castle/items/SpellItemData.h"
+
+namespace tarnhold {
+namespace {
+
+/// A phase without length is over at once.
+float Progress(float timer, float length) {
+    return timer >= length ? 1 : timer / length;
+}
+
+} // namespace
+
+DESCRIBE(BlackHoleEffect) {
+    FIELDS(_growthCurve, _innerTrigger, _outerTrigger, _tinted);
+}
+
+BlackHoleEffect& BlackHoleEffect::Open(Template vortex, const BlackHoleItemData& data, Vec2 position,
+                                       BlackHole* spawner) {
+    BlackHoleEffect& effect = *vortex.Instantiate<BlackHoleEffect>(position);
+    effect._data = &data;
+    effect._spawner = spawner;
+    effect._tinted->Color = data.ColorTint;
+    effect._innerTrigger->SetRadius(data.GravitationInnerRadius);
+    effect._outerTrigger->SetRadius(data.GravitationOuterRadius);
+    effect.Object().SetLocalScale(Vec2(0));
+    return effect;
+}
+
+float BlackHoleEffect::SizeAt(float progress) const {
+    return _growthCurve.Evaluate(progress) * _data->Size;
+}
+
+void BlackHoleEffect::OnUpdate() {
+    const float size = Object().LocalScale().x;
+    switch (_state) {
+    case BlackHoleState::Growing:
+        _growthTimer += Time::Delta();
+        if (_growthTimer >= _data->GrowthTime) _state = BlackHoleState::Active;
+        Object().SetLocalScale(Vec2(std::max(size, SizeAt(Progress(_growthTimer, _data->GrowthTime)))));
+        break;
+    case BlackHoleState::Active:
+        _activeTimer += Time::Delta();
+        if (_activeTimer >= _data->ActiveTime) _state = BlackHoleState::Shrinking;
+        break;
+    case BlackHoleState::Shrinking:
+        _shrinkTimer += Time::Delta();
+        Object().SetLocalScale(Vec2(std::min(size, SizeAt(1 - Progress(_shrinkTimer, _data->ShrinkTime)))));
+        if (_shrinkTimer < _data->ShrinkTime || Object().IsBeingDestroyed()) break;
+        if (_spawner) _spawner->OnBlackHoleDespawned();
+        Object().Destroy();
+        break;
+    }
+}
+
+void BlackHoleEffect::ObjectCaught(Rigidbody& body, BlackHoleRingType ring) {
+    if (std::ranges::count(_objectsInRange, &body, &Handle<Rigidbody>::Get) > 0) return;
+    std::erase(_outerOrbiters, &body);
+    (ring == BlackHoleRingType::InnerRing ? _objectsInRange : _outerOrbiters).emplace_back(&body);
+}
+
+void BlackHoleEffect::ObjectLost(Rigidbody& body, BlackHoleRingType ring) {
+    const bool wasInside = std::erase(_objectsInRange, &body) > 0;
+    if (ring == BlackHoleRingType::OuterRing)
+        std::erase(_outerOrbiters, &body);
+    else if (wasInside)
+        _outerOrbiters.emplace_back(&body);
+}
+
+void BlackHoleEffect::OnPhysicsStep() {
+    Pull(_objectsInRange, _data->GravitationStrength, _data->GravitationDistanceMultiplier);
+    Pull(_outerOrbiters, _data->OuterGravitationStrength, _data->OuterGravitationDistanceMultiplier);
+}
+
+/// The force grows with distance like a spring's, until the loss outweighs the strength and turns it outward.
+void BlackHoleEffect::Pull(Bodies& bodies, float strength, float lossPerUnit) const {
+    std::erase(bodies, nullptr);
+    for (Rigidbody* body : bodies) {
+        const SceneObject& object = body->Object();
+        if (object.Parent()) continue;
+        const bool isMasonry = object.Layer() == "Walls" || object.Layer() == "Debris";
+        const float pull = isMasonry ? strength * _data->WallsGravitationMagnitudePercent : strength;
+        const Vec2 inward = Object().Position() - object.Position();
+        body->AddForce(inward * (pull - Length(inward) * lossPerUnit));
+    }
+}
+
+} // namespace tarnhold

@@ -1,0 +1,80 @@
+#include "game/battle/spells/StarCaller.h"
+
+#include "game/battle/spells/AsteroidBattle.h"
+#include "game/castle/Castle.h"
+#include "game/castle/items/ItemDataStore.h"
+#include "game/castle/items/SpellItemData.h"
+#include "game/framework/audio/AudioManager.h"
+
+namespace tarnhold {
+namespace {
+
+/// Meteors start at whole heights between these, from the castle's own.
+constexpr int LowestStart = -8;
+constexpr int HighestStart = 1;
+constexpr float CastingTime = 1.5f;
+
+} // namespace
+
+DESCRIBE(StarCaller) {
+    schema.Base<SpellInterior>();
+    FIELDS(_meteorTemplate);
+}
+
+void StarCaller::Initialize(tarnhold::CastleRoom& room) {
+    SpellInterior::Initialize(room);
+    _data = ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, Tier);
+    // The castle lists the room only after this, at the end, which is also where a search that finds nothing ends.
+    const auto& callers = Castle->StarCallerList;
+    _firstLaunchDelay = static_cast<float>(std::ranges::find(callers, this, &Handle<StarCaller>::Get) - callers.begin());
+    CheckEffects();
+    CoolDown = CooldownTime;
+}
+
+float StarCaller::BaseCooldownTime() const {
+    return _data->CooldownTime;
+}
+
+bool StarCaller::IsActivated() const {
+    return _data && (EndDelay > 0 || CoolDown < _data->EndDelayTimeBeforeLaunch);
+}
+
+void StarCaller::OnUpdate() {
+    if (!_inBattleState) return;
+    if (!IsBattleDecided()) UpdateStatusDisplay();
+    EndDelay = std::max(0.0f, EndDelay - Time::Delta());
+    if (CoolDown > 0)
+        CountDown();
+    else
+        UseAbility();
+}
+
+void StarCaller::UseAbility() {
+    if (IsBattleDecided() || CoolDown > 0) return;
+    CoolDown = CooldownTime;
+    if (_inBattleState) StartRoutine(Launch());
+}
+
+Routine StarCaller::Launch() {
+    SetCasting(true);
+    co_await Seconds(std::exchange(_firstLaunchDelay, 0));
+    LaunchMeteors();
+    co_await Seconds(CastingTime);
+    SetCasting(false);
+}
+
+void StarCaller::LaunchMeteors() {
+    const float spread = _data->HorizontalSpread;
+    const auto count = static_cast<float>(_data->NumberOfProjectiles);
+    for (int i = 0; i < _data->NumberOfProjectiles; ++i) {
+        const Vec2 offset(spread * static_cast<float>(i) - spread * count * 0.5f,
+                          Random::Rules().Int(LowestStart, HighestStart + 1));
+        auto* meteor = _meteorTemplate.Instantiate<AsteroidBattle>(Castle->Object().Position() + offset);
+        meteor->SetAsteroidData(*_data, Sign(Castle->Object().Scale().x));
+        meteor->JoinFlight(*Castle, &Castle::FlyingStarCallerProjectiles);
+    }
+    EndDelay = _data->EndDelayTimeAfterLaunch;
+    AudioManager::Play(AudioType::SpecialAbilityActivatedStarcall);
+}
+
+} // namespace tarnhold

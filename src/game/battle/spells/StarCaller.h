@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/battle/spells/SpellInterior.h"
+
+namespace tarnhold {
+
+class StarCallerItemData;
+
+/// A room that sends up a volley of meteors whenever its cooldown has run out.
+class StarCaller final : public SpellInterior {
+public:
+    static void Describe(Schema<StarCaller>& schema);
+
+    void Initialize(tarnhold::CastleRoom& room) override;
+    void UseAbility() override;
+
+    /// A volley is about to rise or has just risen, so that the castle still has offence.
+    bool IsActivated() const;
+
+private:
+    void OnUpdate() override;
+    float BaseCooldownTime() const override;
+
+    Routine Launch();
+    void LaunchMeteors();
+
+    Template _meteorTemplate;
+
+    const StarCallerItemData* _data = nullptr;
+    /// A second for each star caller before this one in the castle.
+    float _firstLaunchDelay = 0;
+};
+
+} // namespace tarnhold
