@@ -17,6 +17,10 @@ if(TARNHOLD_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARNHOLD_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1

@@ -1,5 +1,7 @@
 #include "dev/CheckData.h"
 
+#include "dev/CheckTranslations.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
@@ -11,6 +13,20 @@ namespace {
 
 void CheckPictures(DataReport& report) {
     for (const Sprite& sprite : Sprite::All()) report.Check([&] { sprite.Check(); });
+}
+
+void CheckSounds(DataReport& report) {
+    constexpr float Audible = 0.01f;
+    const auto files = ListFiles(Paths::Generated() / "audio", ".wav");
+    if (files.empty()) report.Add("No sounds have been rendered: build the target 'audio'");
+    for (const auto& file : files) {
+        report.Check([&] {
+            SoundFile sound(file);
+            for (Vec2 frame; sound.Read(frame);)
+                if (std::abs(frame.x) > Audible) return;
+            report.Add(file.string() + ": the sound is silent");
+        });
+    }
 }
 
 void CheckAssets(DataReport& report) {
@@ -56,7 +72,7 @@ int CheckData() {
     const Log::Hook hook([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) report.Add(line);
     });
-    for (const auto section : {CheckPictures, CheckAssets, CheckScenesAndTemplates})
+    for (const auto section : {CheckPictures, CheckSounds, CheckTranslations, CheckAssets, CheckScenesAndTemplates})
         report.Check([&] { section(report); });
     fmt::print("{} checks, {} problems\n", report.Checks(), report.Problems());
     return report.Problems() == 0 ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "engine/ui/text/TextBlock.h"
 
+#include "engine/core/Strings.h"
+
 #include <limits>
 #include <pango/pangocairo.h>
 
@@ -104,6 +106,18 @@ struct TextBlock::Shaper {
         return {static_cast<size_t>(line), FromPango(x)};
     }
 };
+
+bool TextBlock::HasGlyph(char32_t character) {
+    if (g_unichar_iszerowidth(character) || g_unichar_isspace(character)) return true;
+    return std::ranges::any_of(Split(FontFamilies, ','), [&](const std::string& family) {
+        PangoFontDescription* description = pango_font_description_from_string((family + " 12").c_str());
+        PangoFont* font = pango_context_load_font(SharedContext(), description);
+        const bool hasIt = font && family == pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(font))) && pango_font_has_char(font, character);
+        g_clear_object(&font);
+        pango_font_description_free(description);
+        return hasIt;
+    });
+}
 
 TextBlock::TextBlock(std::string source, const TextStyle& style)
     : _source(std::move(source)), _style(style),

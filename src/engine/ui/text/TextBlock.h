@@ -14,6 +14,9 @@ public:
     TextBlock(std::string source, const TextStyle& style);
     ~TextBlock();
 
+    /// Whether the game's own fonts have the character; others depend on what the machine happens to have.
+    static bool HasGlyph(char32_t character);
+
     bool Shows(const std::string& source, const TextStyle& style) const { return style == _style && source == _source; }
     const RichText& Content() const { return _content; }
 
