@@ -12,7 +12,7 @@ constexpr float FadeShare = 0.45f;
 
 DESCRIBE(PopIn) {
     schema.Base<Widget>();
-    FIELDS(From, Duration, Wait);
+    FIELDS(From, Duration, Wait, Fades);
     OPERATIONS(Play);
 }
 
@@ -30,7 +30,7 @@ void PopIn::OnLateUpdate() {
 void PopIn::Show() {
     const float progress = Duration > 0 ? Clamp01((_elapsed - Wait) / Duration) : 1;
     Frame().Look.Scale = LerpUnclamped(From, 1.0f, Eased(Ease::OutBack, progress));
-    Frame().Look.Alpha = Clamp01(progress / FadeShare);
+    Frame().Look.Alpha = Fades ? Clamp01(progress / FadeShare) : 1;
 }
 
 } // namespace tarnhold

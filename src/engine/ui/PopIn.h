@@ -17,6 +17,7 @@ public:
     /// Seconds.
     float Duration = 0.28f;
     float Wait = 0;
+    bool Fades = true;
 
 private:
     void OnEnable() override { Play(); }

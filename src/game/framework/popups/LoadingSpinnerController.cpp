@@ -9,7 +9,6 @@ constexpr float CycleSeconds = 2;
 
 DESCRIBE(LoadingSpinnerController) {
     FIELDS(_spinnerImage, _loadingText, _rotationSpeed, _spinnerRotation);
-    schema.Field<&LoadingSpinnerController::_invokeCount>("InitialCallers");
     OPERATIONS(StartLoading, StopLoading);
 }
 

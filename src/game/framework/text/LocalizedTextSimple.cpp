@@ -18,7 +18,7 @@ void LocalizedTextSimple::ForceSetLocalization(const TextKey& key) {
 }
 
 void LocalizedTextSimple::OnEnable() {
-    if (_localizationKey.IsNone() && !TranslationService::Instance) return;
+    if (_localizationKey.IsNone() && !TranslationService::Instance) return; // Such a label needs no service.
     Refresh();
     TranslationService::Instance->OnLanguageChanged.Subscribe(this, &LocalizedTextSimple::Refresh);
 }
