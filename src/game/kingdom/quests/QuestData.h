@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "game/castle/CastleTextAssets.h"
 #include "game/framework/text/TextKey.h"
 #include "game/kingdom/quests/QuestFragmentType.h"
 #include "game/kingdom/quests/QuestIdentifier.h"
@@ -42,14 +43,15 @@ struct BattleQuestStage {
     static void Describe(Schema<BattleQuestStage>& schema);
 
     /// The opponent's castle, as JSON.
-    std::string RawOpponentData() const;
+    const std::string& RawOpponentData() const {
+        return LocalOpponent ? LocalOpponentCastle.Text : RemoteOpponentCastleData;
+    }
 
     /// The number of an inline picture for the tracker; 0 for none.
     int QuestSummaryTrackerIcon = 0;
     std::vector<const RewardItemBase*> Rewards;
     bool LocalOpponent = true;
-    /// The name of a built-in castle.
-    std::string LocalOpponentCastle;
+    CastleText LocalOpponentCastle;
     std::string RemoteOpponentCastleData;
     DialogueType BattleStartDialogue{};
     DialogueType BattleEndDialogue{};

@@ -31,7 +31,7 @@ public:
     void StartQuest(QuestIdentifier quest);
     /// Grants the quest's rewards and shows them.
     void CompleteQuest(QuestIdentifier quest);
-    /// Works out anew which quests are visible, and announces those that have changed.
+    /// Works out anew which quests are visible, and announces every quest.
     void RefreshQuests();
 
     int GetFragmentsOwned(QuestFragmentType type) const;

@@ -6,7 +6,7 @@
 namespace tarnhold {
 
 class Image;
-class Text;
+class Label;
 
 /// Shows one entry in the rewards popup.
 class GenericReward final : public Component {
@@ -16,9 +16,9 @@ public:
     void LoadReward(const GenericRewardItem& item);
 
 private:
-    Handle<Text> _value;
+    Handle<Label> _value;
     Handle<Image> _icon;
-    Handle<Text> _name;
+    Handle<Label> _name;
     Action _onLoadReward;
 };
 

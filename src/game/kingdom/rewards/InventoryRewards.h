@@ -2,6 +2,8 @@
 
 #include "game/castle/rules/BlockMaterial.h"
 #include "game/castle/rules/Decoration.h"
+#include "game/castle/rules/InventoryItemIdentifier.h"
+#include "game/castle/rules/InventoryItemType.h"
 #include "game/castle/rules/RoomInterior.h"
 #include "game/castle/rules/TowerTopArmStatus.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
@@ -10,58 +12,65 @@ namespace tarnhold {
 
 class BaseItemData;
 
-/// One item for the castle. Its name and its gem price come from the item catalogue.
+/// One item for the castle. Its name, its picture and its gem price come from the item catalogue.
 class InventoryRewardBase : public RewardItemBase {
 public:
     /// Null when the catalogue lacks the item.
-    virtual const BaseItemData* GetItemData() const = 0;
+    const BaseItemData* GetItemData() const;
 
     TextKey GetNameKey() const final;
+    Sprite GetSprite() const final;
+    void AddRewardToInventory() const final;
     int GetChestHardCurrencyPrice() const final;
+
+private:
+    virtual InventoryItemType ItemType() const = 0;
+    virtual InventoryItemIdentifier Item() const = 0;
 };
 
 class RoomBlockReward final : public InventoryRewardBase {
 public:
     static void Describe(Schema<RoomBlockReward>& schema);
 
-    const BaseItemData* GetItemData() const override;
-    Sprite GetSprite() const override;
-    void AddRewardToInventory() const override;
-
     BlockMaterial Material{};
+
+private:
+    InventoryItemType ItemType() const override { return InventoryItemType::RoomBlockItem; }
+    /// The material names its tier itself.
+    InventoryItemIdentifier Item() const override { return {Material, 0}; }
 };
 
 class InteriorReward final : public InventoryRewardBase {
 public:
     static void Describe(Schema<InteriorReward>& schema);
 
-    const BaseItemData* GetItemData() const override;
-    Sprite GetSprite() const override;
-    void AddRewardToInventory() const override;
-
     RoomInterior InteriorType{};
+
+private:
+    InventoryItemType ItemType() const override { return InventoryItemType::InteriorItem; }
+    InventoryItemIdentifier Item() const override { return {InteriorType, Tier}; }
 };
 
 class WeaponReward final : public InventoryRewardBase {
 public:
     static void Describe(Schema<WeaponReward>& schema);
 
-    const BaseItemData* GetItemData() const override;
-    Sprite GetSprite() const override;
-    void AddRewardToInventory() const override;
-
     TowerTopArmStatus WeaponType{};
+
+private:
+    InventoryItemType ItemType() const override { return InventoryItemType::WeaponItem; }
+    InventoryItemIdentifier Item() const override { return {WeaponType, Tier}; }
 };
 
 class DecorationReward final : public InventoryRewardBase {
 public:
     static void Describe(Schema<DecorationReward>& schema);
 
-    const BaseItemData* GetItemData() const override;
-    Sprite GetSprite() const override;
-    void AddRewardToInventory() const override;
-
     Decoration DecorationType{};
+
+private:
+    InventoryItemType ItemType() const override { return InventoryItemType::DecorationItem; }
+    InventoryItemIdentifier Item() const override { return {DecorationType, Tier}; }
 };
 
 } // namespace tarnhold
