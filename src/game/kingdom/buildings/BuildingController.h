@@ -61,6 +61,7 @@ private:
     void Hold(const Job& job);
     void ReapTaskReward();
     void RemoveActiveJob();
+    void OnJobChanged();
 
     Handle<SceneObject> _jobReadyFlag;
     /// Shown until the building is built, and during an upgrade.

@@ -15,6 +15,7 @@ public:
 
     /// Empty while another scene is loaded.
     static inline Handle<KingdomStateManager> Instance;
+    static constexpr float MusicFadeTime = 3;
 
     void BeginState() override;
     void RunState() override;
@@ -57,7 +58,7 @@ private:
     Handle<SceneObject> _optionsPanel;
     Handle<Castle> _castle;
 
-    bool _waitMatchmaking = false;
+    RoutineHandle _waitMatchmaking;
 };
 
 } // namespace tarnhold

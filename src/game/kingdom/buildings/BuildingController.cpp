@@ -1,0 +1,227 @@
+#include "game/kingdom/buildings/BuildingController.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "game/framework/displays/ResourceAnimator.h"
+#include "game/framework/player/PlayerManager.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/ui/UIMasterController.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/jobs/JobSettings.h"
+#include "game/kingdom/jobs/JobSettingsGroup.h"
+#include "game/kingdom/panels/BuildingPanelMasterController.h"
+#include "game/kingdom/panels/KingdomBuildingsListController.h"
+#include "game/kingdom/panels/KingdomTaskListController.h"
+#include "game/kingdom/rewards/RewardItemBase.h"
+#include "game/kingdom/screen/IslandThemeData.h"
+#include "game/kingdom/screen/KingdomCanvasController.h"
+#include "game/kingdom/screen/KingdomController.h"
+#include "game/kingdom/screen/KingdomStateManager.h"
+#include "game/online/analytics/AnalyticsManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+using Progress = AnalyticsManager::ProgressionStatus;
+
+void Pay(const JobReward& reward, const std::string& taskName) {
+    const ResourceType resource = reward.Resource();
+    if (reward.JobRewardType == JobRewardType::JobRewardItems)
+        for (const RewardItemBase* item : reward.JobRewardItems) item->AcceptItem();
+    else if (resource == ResourceType::Gems)
+        ResourceManager::Instance->AddHardCurrency(reward.JobRewardValue, ResourceManager::RewardSource, taskName);
+    else
+        ResourceManager::Instance->GiveResource(resource, reward.JobRewardValue, ResourceManager::RewardSource,
+                                                taskName);
+
+    if (const ResourceAnimatorMap* flight = KingdomCanvasController::Instance->GetAnimatorMap(resource))
+        PopupManager::Instance->ResourceAnimator->Play(reward.JobRewardValue, resource, *flight);
+}
+
+bool InterfaceIsInTheWay() {
+    const UIMasterController& ui = *UIMasterController::Instance;
+    return ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen();
+}
+
+} // namespace
+
+DESCRIBE(BuildingController) {
+    FIELDS(BuildingType, _jobReadyFlag, _plot, _scaffold, _onUpgraded);
+}
+
+void BuildingController::OnCreate() {
+    _touchCollider = Object().Get<BoxCollider>();
+    KingdomStateManager::Instance->KingdomController->RegisterBuilding(*this);
+}
+
+BuildingData& BuildingController::BuildingData() const {
+    return KingdomManager::GetBuildingData(BuildingType);
+}
+
+const BuildingSettings& BuildingController::Settings() const {
+    return KingdomDataStore::BuildingSettingsByType(BuildingType);
+}
+
+std::vector<const JobSettings*> BuildingController::GetOfferedTasks() const {
+    if (!IsBuilt()) return {};
+    return CurrentTier().JobSettingsGroup->GetJobSettings();
+}
+
+Job* BuildingController::ActiveJob() const {
+    const std::optional<std::string>& guid = BuildingData().ActiveJobGUID;
+    Job* job = guid ? JobManager::Instance->FindJob(*guid) : nullptr;
+    return job && job->JobType != JobType::NotDefinedYet ? job : nullptr;
+}
+
+bool BuildingController::ActiveJobReady() const {
+    const Job* job = ActiveJob();
+    return job && job->JobExpired();
+}
+
+bool BuildingController::JobIsTaskJob() const {
+    const Job* job = ActiveJob();
+    return job && !job->IsUpgrade();
+}
+
+int BuildingController::GetUpgradeGoldCost() const {
+    const bool isLevel = ValidateUpgradeOperationType() == UpradeOperationType::SubTierUpgrade;
+    return isLevel ? Settings().SubTierUpgradeGoldCost(BuildingData()) : Settings().TierUpgradeGoldCost(BuildingData());
+}
+
+int BuildingController::GetUpgradeTime() const {
+    const bool isLevel = ValidateUpgradeOperationType() == UpradeOperationType::SubTierUpgrade;
+    return isLevel ? Settings().SubTierUpgradeTime(BuildingData()) : Settings().TierUpgradeTime(BuildingData());
+}
+
+void BuildingController::StartUpgradeJob() {
+    const UpradeOperationType operation = ValidateUpgradeOperationType();
+    if (ActiveJob() || operation == UpradeOperationType::None) return;
+
+    const tarnhold::BuildingData before = BuildingData();
+    const bool isLevel = operation == UpradeOperationType::SubTierUpgrade;
+    const JobType type = isLevel ? JobType::BuildingSubTierUpgrade : JobType::BuildingTierUpgrade;
+    Hold(JobManager::Instance->AddJob(JobIdentifier::NotInUse, type, GetUpgradeTime(), 0));
+    if (isLevel) AnalyticsManager::SendAnalyticsBuilding(Progress::Start, type, before);
+
+    const std::string itemId =
+        isLevel ? NameOf(JobIdentifier::NotInUse)
+                : fmt::format("{}-Upgrade-{}-Tier-{}", BuildingType, before.UpgradeLevel, before.Tier);
+    ResourceManager::Instance->TakeResource(ResourceType::Gold, GetUpgradeGoldCost(), ResourceManager::PurchaseSource,
+                                            itemId);
+    OnJobChanged();
+}
+
+void BuildingController::StartTask(const JobSettings& settings, int workers) {
+    if (ActiveJob()) return;
+    Hold(JobManager::Instance->AddJob(settings.JobIdentifier, settings.JobType, settings.LengthInSeconds, workers));
+    OnJobChanged();
+}
+
+void BuildingController::Hold(const Job& job) {
+    BuildingData().ActiveJobGUID = job.GUID;
+}
+
+void BuildingController::ExecuteActiveJobResult() {
+    if (!ActiveJobReady()) return;
+    const JobType type = ActiveJob()->JobType;
+    if (!ActiveJob()->IsUpgrade()) return ReapTaskReward();
+
+    tarnhold::BuildingData& building = BuildingData();
+    if (type == JobType::BuildingTierUpgrade) {
+        ++building.Tier;
+        building.UpgradeLevel = 1;
+    } else {
+        ++building.UpgradeLevel;
+    }
+    AnalyticsManager::SendAnalyticsBuilding(Progress::Complete, type, building);
+    RemoveActiveJob();
+    _onUpgraded();
+}
+
+void BuildingController::ReapTaskReward() {
+    const Job& job = *ActiveJob();
+    const JobSettings* task = job.Settings();
+    if (!task) throw std::runtime_error(fmt::format("The kingdom's data lacks the task {}", job.JobIdentifier));
+    Pay(task->JobReward, NameOf(job.JobIdentifier));
+    RemoveReadyTask();
+}
+
+void BuildingController::RemoveReadyTask() {
+    if (!ActiveJobReady()) return;
+    KingdomDataStore::Reference().RemoveFromGroup(ActiveJob()->JobType, ActiveJob()->JobIdentifier);
+    RemoveActiveJob();
+}
+
+void BuildingController::RemoveActiveJob() {
+    Job& job = *ActiveJob();
+    job.SetJobReady(); // The tick may not have seen it yet.
+    JobManager::Instance->RemoveReadyJob(job);
+    BuildingData().ActiveJobGUID = "";
+    OnJobChanged();
+}
+
+void BuildingController::OnJobChanged() {
+    KingdomManager::Instance->SaveKingdomData();
+    UpdateBuildingView();
+    UIMasterController::Instance->UpdateUI();
+}
+
+bool BuildingController::IsTouchedAt(Vec2 worldPoint) const {
+    return _touchCollider && _touchCollider->Bounds().Contains(worldPoint);
+}
+
+void BuildingController::BuildingOpened() {
+    if (StateManager::Instance->CurrentState != GameState::Kingdom || InterfaceIsInTheWay()) return;
+    if (ActiveJobReady()) return OpenJobResult();
+    if (!IsBuilt()) return;
+
+    KingdomCanvasController& canvas = *KingdomCanvasController::Instance;
+    if (!GetOfferedTasks().empty()) {
+        canvas.CloseListPanels();
+        canvas.KingdomTaskListController->OpenTaskList(*this);
+    } else if (CurrentTier().UpgradeableToNextTier) {
+        canvas.CloseListPanels();
+        canvas.KingdomBuildingsListController->Object().SetActive(true);
+    }
+}
+
+void BuildingController::OpenJobResult() {
+    if (!ActiveJobReady()) return;
+    Job& job = *ActiveJob();
+    job.SetJobReady(); // A tavern task must have its result before it is shown, tick or no tick.
+
+    using enum BuildingMasterPanelStatus;
+    const BuildingMasterPanelStatus status = job.IsUpgrade() ? BuildingCompleted
+                                             : job.IsFailed  ? TaskFailed
+                                                             : TaskCompleted;
+    BuildingPanelMasterController::Instance->ChangeStatus(status, this, job.Settings());
+}
+
+void BuildingController::UpdateBuildingView() {
+    const IslandThemeData* themeData = PlayerManager::Instance ? PlayerManager::Instance->CurrentThemeData : nullptr;
+    if (!themeData) return;
+
+    const int tier = BuildingData().Tier;
+    if (_plot) _plot->SetActive(tier == 0);
+    if (_scaffold) _scaffold->SetActive(ActiveJob() && ActiveJob()->IsUpgrade());
+    CheckActiveJobStatus();
+    if (tier == _currentDeployedTier && themeData->IslandTheme == _currentDeployedTheme) return;
+
+    _currentDeployedTier = tier;
+    _currentDeployedTheme = themeData->IslandTheme;
+    if (_currentBuilding) _currentBuilding->Destroy();
+    if (tier > 0 && Settings().BuildingMode != BuildingMode::None)
+        _currentBuilding = KingdomDataStore::Reference()
+                               .GetBuildingTemplate(_currentDeployedTheme, BuildingType, tier)
+                               .Instantiate(&Object());
+}
+
+void BuildingController::CheckActiveJobStatus() {
+    if (_jobReadyFlag) _jobReadyFlag->SetActive(ActiveJobReady());
+}
+
+} // namespace tarnhold

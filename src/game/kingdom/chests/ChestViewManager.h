@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/framework/state/IStateManager.h"
+
+namespace tarnhold {
+
+/// The state handler of the chest screen, which runs inside the kingdom's scene.
+class ChestViewManager final : public Component, public IStateManager {
+public:
+    static void Describe(Schema<ChestViewManager>& schema);
+
+    void BeginState() override;
+    void RunState() override;
+    void ExitState() override;
+
+    void GoToKingdom();
+
+private:
+    void OnUpdate() override { StepState(GameState::BeginChest); }
+
+    Handle<SceneObject> _chestView;
+    Handle<SceneObject> _kingdomCanvas;
+};
+
+} // namespace tarnhold

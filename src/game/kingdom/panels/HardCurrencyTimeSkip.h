@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace tarnhold {
+
+class HardCurrencySpendingComponent;
+class Job;
+class SlotCardControllerBase;
+
+/// The button on a card that finishes its job for gems. The price follows the time left.
+class HardCurrencyTimeSkip final : public Component {
+public:
+    static void Describe(Schema<HardCurrencyTimeSkip>& schema);
+
+    static int PriceOf(const Job& job);
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    void Refresh();
+    std::string GetSourceId(const Job& job) const;
+    std::string GetTimeSkipLocalization(const Job& job) const;
+    static void TimeSkip(const std::string& jobGuid);
+
+    Handle<SlotCardControllerBase> _slot;
+    Handle<HardCurrencySpendingComponent> _hardCurrencySpending;
+
+    /// The job that was priced last, and when.
+    std::string _currentJob;
+    DateTime _lastTime;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,36 @@
+#include "game/kingdom/panels/KingdomBuildingsListController.h"
+
+#include "game/framework/core/CollectionExtensions.h"
+#include "game/kingdom/buildings/BuildingController.h"
+#include "game/kingdom/buildings/UnlockManager.h"
+#include "game/kingdom/panels/BuildingSlotCardController.h"
+#include "game/kingdom/screen/KingdomController.h"
+#include "game/kingdom/screen/KingdomStateManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(KingdomBuildingsListController) {
+    schema.Base<KingdomListPanel>();
+}
+
+void KingdomBuildingsListController::RebuildCards(bool destroyExisting) {
+    if (destroyExisting) {
+        CardPanel->DestroyChildren();
+        _cards.clear();
+    }
+    if (!Object().IsActive()) return;
+
+    for (const auto& [type, building] : KingdomStateManager::Instance->KingdomController->BuildingLookup) {
+        const bool hasCard = FindBy(_cards, building.Get(), &SlotCardControllerBase::GetBuildingController);
+        if (!hasCard && UnlockManager::Instance->PlayerHasUnlock(building->Settings().RequiredToUnlock))
+            _cards.emplace_back(CardTemplate.Instantiate<BuildingSlotCardController>(CardPanel))->Initialize(*building);
+    }
+    for (BuildingSlotCardController* card : _cards) card->UpdateCard();
+}
+
+void KingdomBuildingsListController::UpdateEverySecond() {
+    if (!Object().IsActive()) return;
+    for (BuildingSlotCardController* card : _cards) card->UpdateRemainingUpgradeTime();
+}
+
+} // namespace tarnhold

@@ -1,0 +1,88 @@
+#include "game/kingdom/panels/ManagePanelController.h"
+
+#include "engine/Widgets.h"
+#include "game/castle/builder/StarBarController.h"
+#include "game/framework/core/Utility.h"
+#include "game/framework/text/TranslationService.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/buildings/BuildingController.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/jobs/JobSettings.h"
+#include "game/kingdom/panels/WorkersInfoPanel.h"
+#include "game/kingdom/panels/WorkersSlotPanel.h"
+
+namespace tarnhold {
+
+namespace {
+
+std::string ClockLine(int seconds) {
+    return "<sprite=38> " + Utility::DisplayTime(seconds);
+}
+
+} // namespace
+
+DESCRIBE(ManagePanelController) {
+    schema.Base<PanelControllerBase>();
+    FIELDS(_targetTaskName, _targetTaskDescription, _taskIcon, _starBar, _workersSlotPanel, _workersInfoPanelNormal,
+           _workersInfoPanelTavern, _rewardIcon, _rewardText, _rewardFail, _returnedWorkers);
+}
+
+void ManagePanelController::OnEnable() {
+    if (_workersSlotPanel) _workersSlotPanel->OpenProtocol();
+    BuildingDialog::OnEnable();
+}
+
+int ManagePanelController::GetAssignedWorkers() const {
+    return _workersSlotPanel ? _workersSlotPanel->WorkersAssigned() : 0;
+}
+
+void ManagePanelController::Fill() {
+    if (!_targetJobSettings) return;
+    const JobSettings& task = *_targetJobSettings;
+    _targetTaskName->Text = Translate(task.JobNameKey);
+    _taskIcon->Sprite = task.JobIcon;
+    _starBar->DisplayStars(task.JobStarRating, StarType::Tier1);
+    if (_status != BuildingMasterPanelStatus::ConfirmTask) return ShowResult();
+
+    _targetTaskDescription->Text = Translate(task.JobDescriptionKey);
+    UpdateTaskInfo();
+    UpdateAcceptButtonStatus(KingdomManager::Instance->HasEnoughWorkers(1));
+}
+
+void ManagePanelController::UpdateTaskInfo() {
+    if (!Object().IsActive() || !_targetJobSettings || _status != BuildingMasterPanelStatus::ConfirmTask) return;
+    const JobSettings& task = *_targetJobSettings;
+    const JobReward& reward = task.JobReward;
+    WorkersInfoPanel& normal = *_workersInfoPanelNormal;
+    WorkersInfoPanel& tavern = *_workersInfoPanelTavern;
+    normal.Object().SetActive(reward.JobRewardMode == JobRewardMode::Normal);
+    tavern.Object().SetActive(reward.JobRewardMode == JobRewardMode::Tavern);
+
+    if (reward.JobRewardMode == JobRewardMode::Tavern) {
+        const int chance = reward.ProbabilityFor(GetAssignedWorkers()).value_or(0);
+        tavern.Time->Text = ClockLine(task.LengthInSeconds);
+        tavern.Text->Text = fmt::format("{}%", chance);
+        tavern.Fill->FillAmount = static_cast<float>(chance) / 100;
+        tavern.Icon->Sprite = reward.Icon();
+        tavern.Count->Text = fmt::format(" + {}", reward.JobRewardValue);
+    } else {
+        normal.Time->Text =
+            ClockLine(JobManager::CountJobLengthByDeployedWorkers(task.LengthInSeconds, GetAssignedWorkers()));
+        normal.Text->Text = Translate(LocalizationKey::KingdomJobGain) + reward.Line();
+    }
+}
+
+void ManagePanelController::ShowResult() {
+    const JobSettings& task = *_targetJobSettings;
+    const bool failed = _status == BuildingMasterPanelStatus::TaskFailed;
+    _targetTaskDescription->Text = Translate(failed ? task.JobFailedDescriptionKey : task.JobResultDescriptionKey);
+    _rewardText->Text = task.JobReward.Line();
+    _rewardText->Strikethrough = failed;
+    _rewardIcon->Object().SetActive(task.JobReward.JobRewardType == JobRewardType::JobRewardItems);
+    _rewardIcon->Sprite = task.JobReward.Icon();
+    _rewardFail->SetActive(failed);
+    if (const Job* job = _targetBuildingController->ActiveJob())
+        _returnedWorkers->Text = std::to_string(job->AssignedWorkers);
+}
+
+} // namespace tarnhold

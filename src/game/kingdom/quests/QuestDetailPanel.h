@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/framework/ui/PanelControllerBase.h"
+#include "game/kingdom/quests/QuestIdentifier.h"
+
+namespace tarnhold {
+
+struct BaseQuestData;
+class Label;
+class QuestDetailPanelContentBase;
+class TextKey;
+
+/// The popup about one quest. Its body is the content that suits the quest's mode.
+class QuestDetailPanel final : public PanelControllerBase {
+public:
+    static void Describe(Schema<QuestDetailPanel>& schema);
+
+    void OpenPopup(QuestIdentifier quest);
+    void ClosePopup() { Object().SetActive(false); }
+    void OnAdvanceQuestPressed();
+
+    /// Closes the popup once its quest is completed.
+    void UpdateContent() override;
+    void UpdateEverySecond() override {}
+
+    /// For the content.
+    void SetAdvanceButton(bool shown, const TextKey& text);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Handle<Label> _questTitle;
+    Handle<SceneObject> _questAdvanceButton;
+    Handle<Label> _questAdvanceButtonText;
+    std::vector<Handle<QuestDetailPanelContentBase>> _questDetailControllers;
+
+    const BaseQuestData* _questData = nullptr;
+    Handle<QuestDetailPanelContentBase> _activeQuestDetailPanel;
+};
+
+} // namespace tarnhold

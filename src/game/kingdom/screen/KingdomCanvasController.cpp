@@ -1,0 +1,74 @@
+#include "game/kingdom/screen/KingdomCanvasController.h"
+
+#include "engine/animation/Animator.h"
+#include "game/battle/screens/GauntletPopupController.h"
+#include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/player/PlayerManager.h"
+#include "game/framework/ui/UIMasterController.h"
+#include "game/kingdom/panels/KingdomBuildingsListController.h"
+#include "game/kingdom/panels/KingdomTaskListController.h"
+#include "game/kingdom/quests/QuestDetailPanel.h"
+#include "game/kingdom/store/ProductManager.h"
+#include "game/online/analytics/BehaviourData.h"
+
+namespace tarnhold {
+
+namespace {
+
+constexpr int ChestPointsWorthADot = 100;
+
+} // namespace
+
+DESCRIBE(KingdomCanvasController) {
+    FIELDS(KingdomBuildingsListController, KingdomTaskListController, _chestButtonNotificationIcon,
+           _storeButtonNotificationIcon, _socialButtonNotificationIcon, _chatButtonNotificationIcon,
+           _gauntletNotificationIcon, _gauntletUIButton, _hiddenInFirstTutorial, _masterGroupAnimator,
+           _resourceAnimatorMaps, _gauntletPopupController, _questDetailPopup);
+    OPERATIONS(GauntletButtonPressed, ChatButtonPressed);
+}
+
+const ResourceAnimatorMap* KingdomCanvasController::GetAnimatorMap(ResourceType type) const {
+    return FindBy(_resourceAnimatorMaps, type, &ResourceAnimatorMap::ResourceType);
+}
+
+void KingdomCanvasController::CloseListPanels() {
+    KingdomTaskListController->Object().SetActive(false);
+    KingdomBuildingsListController->Object().SetActive(false);
+}
+
+void KingdomCanvasController::OpenQuestDetailPanel(QuestIdentifier quest) {
+    _questDetailPopup->OpenPopup(quest);
+}
+
+void KingdomCanvasController::GauntletButtonPressed() {
+    _gauntletPopupController->OpenPopup();
+}
+
+void KingdomCanvasController::ChatButtonPressed() {
+    BehaviourData::Current().ChatNotificationShown = true;
+}
+
+void KingdomCanvasController::OnUpdate() {
+    UpdateDots();
+    UpdateButtonGroup();
+    // The event and the server's timers that these two go by may arrive after the kingdom has opened.
+    _gauntletUIButton->SetActive(PlayerManager::Instance->ShouldShowGauntletMode());
+    _gauntletNotificationIcon->SetActive(PlayerManager::Instance->CanStartGauntletChallenge());
+    for (SceneObject* element : _hiddenInFirstTutorial) element->SetActive(!PlayerData::Current().InFirstTutorial());
+}
+
+void KingdomCanvasController::UpdateDots() {
+    _chestButtonNotificationIcon->SetActive(PlayerResourceData::Current().ChestPoints >= ChestPointsWorthADot);
+    _storeButtonNotificationIcon->SetActive(ProductManager::Instance->HasUnseenSoftCurrencyOffer());
+    const bool chatIsNew = !BehaviourData::Current().ChatNotificationShown;
+    _socialButtonNotificationIcon->SetActive(chatIsNew);
+    _chatButtonNotificationIcon->SetActive(chatIsNew);
+}
+
+void KingdomCanvasController::UpdateButtonGroup() {
+    const bool panelIsOpen = UIMasterController::Instance->GetUIState() == UIState::PanelOrPanelsOpened;
+    if (std::exchange(_isPanelOrPanelsOpened, panelIsOpen) != panelIsOpen)
+        _masterGroupAnimator->SetTrigger(panelIsOpen ? "Hide" : "Show");
+}
+
+} // namespace tarnhold

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/framework/displays/ResourceAnimatorMap.h"
+#include "game/kingdom/quests/QuestIdentifier.h"
+
+namespace tarnhold {
+
+class Animator;
+class GauntletPopupController;
+class KingdomBuildingsListController;
+class KingdomTaskListController;
+class QuestDetailPanel;
+
+/// The kingdom's buttons and lists: keeps the dots on the buttons current, and clears the buttons away for a panel.
+class KingdomCanvasController final : public Component {
+public:
+    static void Describe(Schema<KingdomCanvasController>& schema);
+
+    static inline Handle<KingdomCanvasController> Instance;
+
+    /// Null for a resource that does not fly to its counter.
+    const ResourceAnimatorMap* GetAnimatorMap(ResourceType type) const;
+    void CloseListPanels();
+    void OpenQuestDetailPanel(QuestIdentifier quest);
+    void GauntletButtonPressed();
+    void ChatButtonPressed();
+
+    Handle<tarnhold::KingdomBuildingsListController> KingdomBuildingsListController;
+    Handle<tarnhold::KingdomTaskListController> KingdomTaskListController;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnUpdate() override;
+    void OnDisable() override { _isPanelOrPanelsOpened = false; }
+
+    void UpdateDots();
+    void UpdateButtonGroup();
+
+    Handle<SceneObject> _chestButtonNotificationIcon;
+    Handle<SceneObject> _storeButtonNotificationIcon;
+    Handle<SceneObject> _socialButtonNotificationIcon;
+    Handle<SceneObject> _chatButtonNotificationIcon;
+    Handle<SceneObject> _gauntletNotificationIcon;
+    Handle<SceneObject> _gauntletUIButton;
+    /// The quest tracker, and whatever else would only distract from the first tutorial.
+    std::vector<Handle<SceneObject>> _hiddenInFirstTutorial;
+    /// Takes the triggers "Hide" and "Show".
+    Handle<Animator> _masterGroupAnimator;
+    std::vector<ResourceAnimatorMap> _resourceAnimatorMaps;
+    Handle<GauntletPopupController> _gauntletPopupController;
+    Handle<QuestDetailPanel> _questDetailPopup;
+
+    bool _isPanelOrPanelsOpened = false;
+};
+
+} // namespace tarnhold
