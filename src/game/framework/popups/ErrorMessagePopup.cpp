@@ -1,6 +1,7 @@
 #include "game/framework/popups/ErrorMessagePopup.h"
 
 #include "engine/ui/Label.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/framework/text/TranslationService.h"
 
 namespace tarnhold {
@@ -10,11 +11,14 @@ DESCRIBE(ErrorMessagePopup) {
     OPERATIONS(ClosePopup);
 }
 
-void ErrorMessagePopup::ShowPopup(LocalizationKey key, float duration) { ShowPopup(Translate(key), duration); }
+void ErrorMessagePopup::ShowPopup(LocalizationKey key, float duration) {
+    ShowPopup(Translate(key), duration);
+}
 
 void ErrorMessagePopup::ShowPopup(const std::string& message, float duration) {
     Object().SetActive(true);
     _displayMessage->Text = message;
+    AudioManager::Play(ButtonAudioType::ButtonPressErrorPool);
     if (std::exchange(_timer, duration) <= 0) StartRoutine(CountDown());
 }
 
