@@ -1,0 +1,112 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+#include "support/EngineTest.h"
+
+namespace tarnhold {
+namespace {
+
+constexpr uint32_t Black = 0xff000000, White = 0xffffffff, Red = 0xffff0000, Green = 0xff00ff00, Blue = 0xff0000ff;
+constexpr int Side = 100;
+
+/// A screen of 100 by 100 pixels, which the camera shows as 10 by 10 units around the origin.
+class RendererTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Paths::SetData(std::filesystem::path(__FILE__).parent_path() / "data");
+        _camera = Make("Camera: 5")->Get<Camera>();
+    }
+
+    /// The colour at a point of the world, in a new frame.
+    uint32_t ColourAt(Vec2 point) {
+        const Vec2i pixel(_camera->WorldToScreen(point));
+        return _renderer.Capture().At(pixel.x, Side - 1 - pixel.y);
+    }
+
+    Window _window{{.Size = {Side, Side}, .Offscreen = true}};
+    Renderer _renderer{_window};
+    Camera* _camera = nullptr;
+};
+
+TEST_F(RendererTest, SpritesAreLaidOutAsTheirFieldsSay) {
+    struct Case {
+        const char* Object;
+        std::vector<std::pair<Vec2, uint32_t>> Colours;
+    };
+    // The quarters are 4 units across: red and green above, blue and white below. The frame is red around green.
+    const Case cases[] = {
+        {"SpriteRenderer: test/quarters", {{{-1, 1}, Red}, {{1, 1}, Green}, {{-1, -1}, Blue}, {{2.2f, 0}, Black}}},
+        {"{SpriteRenderer: test/quarters, rotation: 90}", {{{-1, -1}, Red}, {{-1, 1}, Green}}},
+        {"{SpriteRenderer: test/quarters, scale: [-1, 1]}", {{{1, 1}, Red}}},
+        {"SpriteRenderer: {Sprite: test/quarters, FlipY: true, Color: [0, 1, 0, 1]}", {{{1, 1}, Green}, {{-1, -1}, Black}}},
+        {"SpriteRenderer: {Sprite: test/corner, FlipX: true}", {{{-1, 1}, White}, {{1, 1}, Black}}},
+        {"SpriteRenderer: {Sprite: test/frame, Size: [9, 6]}", {{{-4, 0}, Red}, {{-3.2f, 1.7f}, Green}, {{0, 2.5f}, Red}}},
+        {"SpriteRenderer: {Sprite: test/quarters, Size: [8, 4], Tiled: true, TileOffset: [0.5, 0]}",
+         {{{-3, 1}, Green}, {{-1, 1}, Red}, {{1, 1}, Green}, {{3, -1}, Blue}}},
+        {"SpriteRenderer: {Sprite: test/quarters, FillAmount: 0.25}", {{{-1.5f, 1}, Red}, {{-0.5f, 1}, Black}}},
+        {"SpriteRenderer: {Sprite: test/quarters, Fill: Clockwise, FillAmount: 0.625}",
+         {{{1, 1}, Green}, {{1, -1}, White}, {{-0.5f, -1.5f}, Blue}, {{-1.5f, -0.5f}, Black}, {{-1, 1}, Black}}},
+        {"SpriteRenderer: {Sprite: test/quarters, OutlineThickness: 1, OutlineColor: [0, 0, 1, 1]}",
+         {{{2.5f, 1}, Blue}, {{1, 1}, Green}, {{3.3f, 1}, Black}}},
+    };
+    for (const Case& test : cases) {
+        SceneObject* object = Make(test.Object);
+        for (const auto& [point, colour] : test.Colours)
+            EXPECT_EQ(ColourAt(point), colour) << test.Object << " at " << point.x << ", " << point.y;
+        object->SetActive(false);
+    }
+}
+
+TEST_F(RendererTest, AGroupSortsAsOneAndAStageBelongsToItsCamera) {
+    SceneObject* root = Make(R"(
+        children:
+          Loose: {SpriteRenderer: {Sprite: test/corner, Color: [1, 0, 0, 1], SortingOrder: 5}}
+          Group:
+            SortingGroup: 1
+            children:
+              Top: {SpriteRenderer: {Sprite: test/corner, Color: [0, 1, 0, 1], SortingOrder: 99}}
+              Under: {SpriteRenderer: {Sprite: test/corner, Color: [0, 0, 1, 1]}}
+          StageCamera: {active: false, position: [4, 0], Camera: {Depth: 1, Stage: Group}})");
+    EXPECT_EQ(ColourAt({1, 1}), Red);
+    root->Find("Loose")->SetActive(false);
+    EXPECT_EQ(ColourAt({1, 1}), Green);
+
+    root->Find("StageCamera")->SetActive(true);
+    EXPECT_EQ(ColourAt({1, 1}), Black);
+    EXPECT_EQ(ColourAt({-3, 1}), Green);
+}
+
+TEST_F(RendererTest, ColoursBlendAndClipsNest) {
+    const Rect all{{0, 0}, {Side, Side}};
+    const Picture picture = _renderer.Paint({Side, Side}, [&](Painter& painter) {
+        painter.FillRect(all, {}, Color::Hex(0xff0000));
+        painter.PushClip({{0, 0}, {50, 100}});
+        painter.PushClip({{0, 0}, {100, 50}});
+        painter.DrawSprite(Sprite::Named("test/corner"), all, {}, {.Tint = Color::Hex(0x0000ff), .Additive = true});
+        painter.PopClip();
+        painter.DrawTexture(Texture(Picture(1, 1, 0x80008000)), {{0, 50}, {100, 100}}, {});
+        painter.PopClip();
+    });
+    EXPECT_EQ(picture.At(25, 75), 0xffff00ff);
+    EXPECT_EQ(picture.At(25, 25), 0xff7f8000);
+    EXPECT_EQ(picture.At(75, 25), Red);
+    EXPECT_EQ(picture.At(75, 75), Red);
+}
+
+TEST_F(RendererTest, ArtStaysSharpWhenTheCameraComesClose) {
+    Make("SpriteRenderer: test/quarters");
+    ColourAt({0, 0});
+    _camera->OrthographicSize = 0.25f;
+    EXPECT_EQ(ColourAt({-0.012f, 0.1f}), Red);
+    EXPECT_EQ(ColourAt({0.012f, 0.1f}), Green);
+}
+
+TEST_F(RendererTest, AnUnknownSpriteIsALoadError) {
+    EXPECT_THROW(Make("SpriteRenderer: test/missing"), DataError);
+}
+
+} // namespace
+} // namespace tarnhold
