@@ -16,7 +16,7 @@ constexpr int Side = 100;
 class RendererTest : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::SetData(std::filesystem::path(__FILE__).parent_path() / "data");
+        Paths::SetData("tests/engine/render/data");
         _camera = Make("Camera: 5")->Get<Camera>();
     }
 

@@ -4,14 +4,14 @@
 #include "engine/core/Value.h"
 #include "engine/render/pictures/Rasteriser.h"
 
-#include <gmock/gmock-matchers.h>
 #include <gtest/gtest.h>
 
 namespace tarnhold {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 TEST(SvgSheetTest, ASymbolTakesOnlyWhatItUsesAndItsOwnVariables) {
     const SvgSheet sheet("flags.svg", R"svg(<svg style="--main:#f00" data-ppu="20">
@@ -27,7 +27,7 @@ TEST(SvgSheetTest, ASymbolTakesOnlyWhatItUsesAndItsOwnVariables) {
     ASSERT_EQ(sheet.Symbols().size(), 2u);
     const SvgSheet::Symbol &red = sheet.Symbols()[0], &blue = sheet.Symbols()[1];
 
-    EXPECT_THAT(sheet.Document(red), Not(HasSubstr("unused")));
+    EXPECT_FALSE(Contains(sheet.Document(red), "unused"));
     EXPECT_EQ(Rasteriser().Draw(sheet.Document(red), 4, 2, 8, 8).At(7, 7), 0xffff0000);
     EXPECT_EQ(Rasteriser().Draw(sheet.Document(blue), 4, 2, 8, 8).At(0, 0), 0xff0000ff);
     EXPECT_EQ(sheet.Numbers(red, "data-ppu", 1), std::vector{20.0f});
@@ -44,11 +44,13 @@ TEST(SvgSheetTest, FaultsNameTheFileAndLine) {
         {R"x(<symbol id="a" viewBox="0 0 1 1" fill="var(--dye)"/>)x", "--dye"},
     };
     for (const auto& [markup, message] : faults) {
-        const auto load = [&] {
+        try {
             const SvgSheet sheet("bad.svg", std::string("<svg>\n") + markup + "</svg>");
             sheet.Document(sheet.Symbols().front());
-        };
-        EXPECT_THAT(load, testing::ThrowsMessage<DataError>(AllOf(HasSubstr("bad.svg:2"), HasSubstr(message)))) << markup;
+            ADD_FAILURE() << "accepted " << markup;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(Contains(error.what(), "bad.svg:2") && Contains(error.what(), message)) << error.what();
+        }
     }
 }
 
