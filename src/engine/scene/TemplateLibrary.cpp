@@ -36,12 +36,18 @@ std::vector<std::string> TemplateLibrary::UnusedNames() const {
 }
 
 bool TemplateLibrary::NeedsArguments(const std::string& name) const {
-    const Value* source = _templates.Find(name);
-    if (!source) return false;
-    const Value& base = source->Get("template");
-    if (base.IsText() && !source->Find("with") && NeedsArguments(base.AsText())) return true;
-    const Value& parameters = source->Get("params");
-    return parameters.IsMap() && std::ranges::any_of(parameters.Members(), &Value::IsNull, &ValueMember::Content);
+    // Down the chain of templates, gathering the arguments that each gives to the next.
+    Value given = Value::Map();
+    std::set<const Value*> seen;
+    for (const Value* source = _templates.Find(name); source && seen.insert(source).second;) {
+        if (const Value& parameters = source->Get("params"); parameters.IsMap())
+            for (const auto& [key, fallback] : parameters.Members())
+                if (fallback.IsNull() && !given.Find(key)) return true;
+        if (const Value& arguments = source->Get("with"); arguments.IsMap()) given.Merge(arguments);
+        const Value& base = source->Get("template");
+        source = base.IsText() ? _templates.Find(base.AsText()) : nullptr;
+    }
+    return false;
 }
 
 } // namespace tarnhold
