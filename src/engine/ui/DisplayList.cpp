@@ -71,7 +71,9 @@ void DisplayList::AddTree(SceneObject& object, Entry entry) {
     if (_withFlourishes && entry.Alpha <= 0) return;
     _entries.push_back(entry);
 
-    if (entry.Frame && entry.Frame->Clip) entry.Clip = entry.VisibleArea();
+    if (entry.Frame && entry.Frame->Clip)
+        entry.Clip =
+            entry.Clip.Intersection(entry.ToScreen.Bounds(entry.Frame->ClipInset.Shrink(entry.Frame->Bounds())));
     const Affine content = entry.ToScreen * Affine::Scaling(1, look.ContentShift);
     for (SceneObject* child : object.Children()) {
         if (!child->IsActiveSelf()) continue;
@@ -93,7 +95,8 @@ void DisplayList::Draw(Painter& painter) const {
             if (!component->IsActiveAndEnabled()) continue;
             if (auto* widget = dynamic_cast<Widget*>(component.get()))
                 widget->Draw(painter, {entry.ToScreen, entry.CanvasScale, entry.Grey});
-            else if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && !dynamic_cast<Canvas*>(drawable))
+            else if (auto* drawable = dynamic_cast<Drawable*>(component.get());
+                     drawable && !dynamic_cast<Canvas*>(drawable))
                 drawable->Draw(painter, entry.ToScreen * Affine::Of(entry.Object->DrawnPose()).Inverse());
         }
     }

@@ -7,7 +7,7 @@ namespace tarnhold {
 
 DESCRIBE(UiRect) {
     schema.LendFields();
-    FIELDS(Size, Anchor, Offset, Margin, MinSize, MaxSize, Grow, Pivot, Alpha, Clip);
+    FIELDS(Size, Anchor, Offset, Margin, MinSize, MaxSize, Grow, Pivot, Alpha, Clip, ClipInset);
 }
 
 void UiRect::LayOutNow() {
@@ -31,6 +31,8 @@ void UiRect::MoveToScreenPoint(Vec2 screenPoint) {
     if (IsFinite(position)) Object().SetLocalPosition(position);
 }
 
-Vec2 UiRect::FromScreen(Vec2 screenPoint) const { return Canvas::ToScreen(Object()).Unapply(screenPoint); }
+Vec2 UiRect::FromScreen(Vec2 screenPoint) const {
+    return Canvas::ToScreen(Object()).Unapply(screenPoint);
+}
 
 } // namespace tarnhold

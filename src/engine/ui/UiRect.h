@@ -46,6 +46,8 @@ public:
     float Alpha = 1;
     /// Hides, and keeps from taps, whatever sticks out of the rectangle.
     bool Clip = false;
+    /// Keeps what is clipped off the rectangle's own frame.
+    Insets ClipInset;
 
     /// Changes how the object and all below it are drawn, and nothing else: not its position, nor where it is tapped.
     struct Flourish {

@@ -16,11 +16,13 @@ void Prepare(const ScriptLine& line, const std::filesystem::path& userFolder) {
 }
 
 /// Carries out the commands that need no running game. Returns false for any other.
-bool RunBetweenLives(const ScriptLine& line, const PlayOptions& options) {
+bool RunBetweenLives(const ScriptLine& line, PlayOptions& options) {
     if (line.Command() == "prepare")
         Prepare(line, options.Game.UserFolder);
     else if (line.Command() == "delete")
         std::filesystem::remove(options.Game.UserFolder / line.Word(1));
+    else if (line.Command() == "start-in")
+        options.Game.FirstScene = line.Word(1);
     else if (line.Command() == "skip")
         Clock::Advance(TimeSpan::FromSeconds(line.NumberAt(1)));
     else

@@ -17,6 +17,8 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float LineHeight = 1.2f;
 constexpr float CapitalHeight = 0.66f;
 constexpr float PictureSize = 1.25f;
+/// Outlines would otherwise close the gaps between words.
+constexpr float ExtraWordSpace = 0.09f;
 /// How much of its empty top and bottom a text may lose before it has to shrink.
 constexpr float HeightTolerance = 0.3f;
 /// Room for accents and swashes that reach beyond their line.
@@ -45,15 +47,21 @@ PangoContext* SharedContext() {
 }
 
 /// Between font sizes and Pango's units.
-int ToPango(float fontSizes) { return RoundToInt(fontSizes * ShapingSize * PANGO_SCALE); }
-float FromPango(int units) { return static_cast<float>(units) / (ShapingSize * PANGO_SCALE); }
+int ToPango(float fontSizes) {
+    return RoundToInt(fontSizes * ShapingSize * PANGO_SCALE);
+}
+float FromPango(int units) {
+    return static_cast<float>(units) / (ShapingSize * PANGO_SCALE);
+}
+
+void Insert(PangoAttrList* list, PangoAttribute* attribute, size_t begin, size_t end) {
+    attribute->start_index = static_cast<guint>(begin);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, attribute);
+}
 
 void AddAttributes(PangoAttrList* list, const RichText::Span& span) {
-    const auto add = [&](PangoAttribute* attribute) {
-        attribute->start_index = static_cast<guint>(span.Begin);
-        attribute->end_index = static_cast<guint>(span.End);
-        pango_attr_list_insert(list, attribute);
-    };
+    const auto add = [&](PangoAttribute* attribute) { Insert(list, attribute, span.Begin, span.End); };
     const auto channel = [](float share) { return static_cast<guint16>(RoundToInt(Clamp01(share) * 65535)); };
     const RichText::Look& look = span.Style;
     if (look.Tint) add(pango_attr_foreground_new(channel(look.Tint->R), channel(look.Tint->G), channel(look.Tint->B)));
@@ -68,6 +76,11 @@ void AddAttributes(PangoAttrList* list, const RichText::Span& span) {
         const PangoRectangle gap{0, -side, side, side};
         add(pango_attr_shape_new(&gap, &gap));
     }
+}
+
+void WidenSpaces(PangoAttrList* list, std::string_view text) {
+    for (size_t space = text.find(' '); space != std::string_view::npos; space = text.find(' ', space + 1))
+        Insert(list, pango_attr_letter_spacing_new(ToPango(ExtraWordSpace)), space, space + 1);
 }
 
 } // namespace
@@ -88,6 +101,7 @@ struct TextBlock::Shaper {
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
         if (style.Strikethrough) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(true));
         for (const RichText::Span& span : content.Spans) AddAttributes(attributes, span);
+        if (style.Outline > 0) WidenSpaces(attributes, content.Characters);
         pango_layout_set_text(Layout, content.Characters.c_str(), -1);
         pango_layout_set_attributes(Layout, attributes);
         pango_attr_list_unref(attributes);
@@ -112,7 +126,9 @@ bool TextBlock::HasGlyph(char32_t character) {
     return std::ranges::any_of(Split(FontFamilies, ','), [&](const std::string& family) {
         PangoFontDescription* description = pango_font_description_from_string((family + " 12").c_str());
         PangoFont* font = pango_context_load_font(SharedContext(), description);
-        const bool hasIt = font && family == pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(font))) && pango_font_has_char(font, character);
+        const bool hasIt =
+            font && family == pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(font))) &&
+            pango_font_has_char(font, character);
         g_clear_object(&font);
         pango_font_description_free(description);
         return hasIt;
@@ -159,12 +175,12 @@ TextBlock::Flow TextBlock::FlowAt(float fontSize, float maxWidth, bool breaksWor
 
 Vec2 TextBlock::Measure(float maxWidth) {
     // Rounded up, so that a rectangle of the measured size never breaks a line sooner.
-    const auto limited = [maxWidth](Vec2 size) { return Vec2(std::min(std::ceil(size.x + 0.1f), maxWidth), size.y); };
-    if (_unwrappedSize.x <= maxWidth || !_style.Wrap) return limited(_unwrappedSize);
-    for (const auto& [width, size] : _wrappedSizes)
-        if (width == maxWidth) return size;
+    const float width = std::min(std::ceil(_unwrappedSize.x + 0.1f), maxWidth);
+    if (_unwrappedSize.x <= maxWidth || !_style.Wrap) return {width, _unwrappedSize.y};
+    for (const Vec2 size : _wrappedSizes)
+        if (size.x == width) return size;
     if (_wrappedSizes.size() == RememberedWidths) _wrappedSizes.erase(_wrappedSizes.begin());
-    return _wrappedSizes.emplace_back(maxWidth, limited(FlowAt(_style.FontSize, maxWidth).Size)).second;
+    return _wrappedSizes.emplace_back(width, FlowAt(_style.FontSize, width).Size.y);
 }
 
 void TextBlock::Fit(Vec2 room, Alignment alignment) {
@@ -201,9 +217,9 @@ void TextBlock::PlacePictures() {
         const auto [index, begin] = _shaper->Locate(span.Begin, false);
         const float end = _shaper->Locate(span.Begin, true).second;
         const Line& line = _fitted.Lines[index];
-        const Vec2 centre = Vec2(line.Left, line.Baseline) +
-                            Vec2((begin + end) / 2, span.Style.Rise + span.Style.Scale * CapitalHeight / 2) *
-                                _fitted.FontSize;
+        const Vec2 centre =
+            Vec2(line.Left, line.Baseline) +
+            Vec2((begin + end) / 2, span.Style.Rise + span.Style.Scale * CapitalHeight / 2) * _fitted.FontSize;
         const Vec2 shape = span.Picture.Size() / std::max(span.Picture.Size().x, span.Picture.Size().y);
         const Vec2 size = shape * PictureSize * span.Style.Scale * _fitted.FontSize;
         _fitted.Pictures.push_back({span.Picture, span.PictureIndex, Rect::Around(centre, size)});

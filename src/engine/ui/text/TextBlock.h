@@ -79,7 +79,7 @@ private:
 
     Vec2 _unwrappedSize{0};
     /// Recent answers of `Measure`, since layout asks for a few widths in turn.
-    std::vector<std::pair<float, Vec2>> _wrappedSizes;
+    std::vector<Vec2> _wrappedSizes;
 
     std::optional<Vec2> _room;
     Alignment _alignment = Alignment::Center;
