@@ -177,7 +177,7 @@ Vec2 TextBlock::Measure(float maxWidth) {
     // Rounded up, so that a rectangle of the measured size never breaks a line sooner.
     const float width = std::min(std::ceil(_unwrappedSize.x + 0.1f), maxWidth);
     if (_unwrappedSize.x <= maxWidth || !_style.Wrap) return {width, _unwrappedSize.y};
-    for (const Vec2 size : _wrappedSizes)
+    for (const Vec2& size : _wrappedSizes)
         if (size.x == width) return size;
     if (_wrappedSizes.size() == RememberedWidths) _wrappedSizes.erase(_wrappedSizes.begin());
     return _wrappedSizes.emplace_back(width, FlowAt(_style.FontSize, width).Size.y);
