@@ -74,6 +74,9 @@ public:
     bool CatapultHasEnoughPowerToFire() const;
     bool TrebuchetHasEnoughPowerToFire() const;
 
+    /// The shot that the player asked for has been fired.
+    void Launched() { WeaponInputState = WeaponInputState::Idle; }
+
     /// At the end of every `UpdateCastle`.
     Event<> Changed;
     /// An update is discarding the room object of this cell.

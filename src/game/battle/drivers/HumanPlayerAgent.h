@@ -26,6 +26,7 @@ private:
     void HandleLeftMouseButtonUp();
     void FireWeaponByTouchRelease();
     void ShootAsRequested(TowerWeaponBase& weapon);
+    void PassOverLostWeapons();
     void ShowAim();
 };
 

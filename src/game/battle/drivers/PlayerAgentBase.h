@@ -23,6 +23,7 @@ public:
     Handle<tarnhold::Castle> Castle;
 
 protected:
+    static bool IsFighting();
     void ClearFiringRequest();
 };
 

@@ -29,9 +29,6 @@ public:
 
     static void Describe(Schema<Projectile>& schema);
 
-    Projectile();
-    ~Projectile() override;
-
     virtual float AmmoGravity() const;
     virtual float AmmoMass() const;
     virtual float AmmoImpactDamageMultiplier() const;
@@ -54,6 +51,7 @@ public:
     /// Has it removed when its 30 seconds are over.
     void TimedRemove();
     void RemoveImmediate();
+    bool IsStuck() const { return _stuckInStatic; }
     /// Stops it for good and makes it a child of `target`.
     void GetStuck(SceneObject& target);
     /// From now on arcane bubbles stop it.
@@ -91,9 +89,11 @@ protected:
     bool _ignoreKillPlanes = false;
 
 private:
+    const tarnhold::WeaponItemData& Data() const;
     bool CanHit() const;
     bool IsDebris() const;
     bool HasLeftTheField() const;
+    void PointAlong(Vec2 velocity);
     void TriggerElement(SceneObject& target);
     void HitRoom(CastleRoomBase& room, ElementType element);
     void HitOther(const Contact& contact, const Projectile* otherShot);
@@ -104,6 +104,8 @@ private:
 
     Handle<SpriteRenderer> _mainSprite;
     Handle<SceneObject> _elementalEffectRoot;
+    /// What a weapon's shot only has once it flies, such as its troop hitter.
+    Handle<SceneObject> _flightParts;
 
     Effects _localEffects;
     Effects _globalEffects;
@@ -111,6 +113,8 @@ private:
     /// The element that it still carries.
     ElementType _activeElement = ElementType::Physical;
     Handle<PoolableParticleSystem> _effectTrailParticles;
+    /// Where the pool keeps that effect.
+    Handle<SceneObject> _trailHome;
     ParticleType _activeTrailParticleType = ParticleType::None;
 
     FlyingList _flyingList = nullptr;

@@ -44,6 +44,7 @@ public:
     void OnCreate() override;
     /// Turns him towards the enemy's throne.
     void OnUpdate() override;
+    void OnDestroy() override;
 
 protected:
     bool IsGrounded() const;

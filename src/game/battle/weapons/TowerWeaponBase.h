@@ -19,11 +19,13 @@ public:
 
     /// Catapults and trebuchets throw at a fixed angle with any speed; the others at a fixed speed in any direction.
     bool IsLobbed() const;
-    bool IsAlive() const { return _alive; }
+    /// False once it has been destroyed, or lost with its tower top.
+    bool IsAlive() const { return _alive && Object().IsActive(); }
     bool IsCooledDown() const { return CoolDown >= CoolDownTime; }
     /// Cooled down, and not a lobbed weapon that stands under a solid room.
     bool ReadyToFire() const;
     tarnhold::TowerTop* TowerTop() const { return _towerTop; }
+    TowerWeaponRoot& Root() const { return *_towerWeaponRoot; }
     float Health() const { return _health; }
 
     /// 1 when it shoots to the right, -1 to the left: its castle's mirroring times its own.
@@ -31,6 +33,7 @@ public:
     /// The launch direction's angle over the horizontal, in radians, whichever way it faces.
     float Elevation() const;
     void SetElevation(float radians);
+    Vec2 LaunchDirection() const { return LaunchAngle->Right() * Facing(); }
     /// `power` is the launch speed of a lobbed weapon, and a factor near 1 on that of an aimed one.
     void Shoot(float power);
 
@@ -48,7 +51,7 @@ public:
     /// Notes where it stands, to tell later whether it has fallen out from under a room.
     void SetOriginalPosition() { _originalPosition = Object().Position(); }
 
-    /// Its right axis, times `Facing`, is the launch direction.
+    /// Its turn gives the launch direction.
     Handle<SceneObject> LaunchAngle;
     /// Holds the loaded ammunition.
     Handle<SceneObject> BulletCreationPoint;
@@ -93,6 +96,8 @@ private:
     void ShowElementOutline();
 
     Handle<Animator> _animator;
+    /// The part of an aimed weapon that is seen to swing round to `LaunchAngle`.
+    Handle<SceneObject> _turret;
     /// They get a pulsing outline while an element feeds the weapon outside battle.
     std::vector<Handle<SpriteRenderer>> _elementalEffectOutlineSprites;
 
@@ -104,9 +109,11 @@ private:
     float _health = 0;
     float _healthMax = 0;
     bool _alive = true;
+    bool _showsCooldown = false;
     Vec2 _originalPosition{0};
     const ElementItemData* _outlinedElement = nullptr;
     Tween _outlineTween;
+    Tween _turretTween;
 };
 
 } // namespace tarnhold

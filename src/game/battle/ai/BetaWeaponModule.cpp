@@ -1,0 +1,221 @@
+#include "game/battle/ai/BetaWeaponModule.h"
+
+#include "engine/physics/Physics.h"
+#include "game/battle/BattleManagerBase.h"
+#include "game/battle/ai/AIUtility.h"
+#include "game/battle/ai/AiAgentProfile.h"
+#include "game/battle/ai/CommonAIConfiguration.h"
+#include "game/battle/troops/BaseTrooper.h"
+#include "game/battle/weapons/TowerWeaponBase.h"
+#include "game/castle/Castle.h"
+#include "game/castle/interiors/ThroneRoom.h"
+#include "game/castle/items/WeaponItemData.h"
+#include "game/castle/rooms/TowerTop.h"
+
+namespace tarnhold {
+namespace {
+
+using Kind = TowerTopArmStatus;
+
+struct WeaponKind {
+    Kind Type;
+    Projectile::FlyingList Shots;
+    float CommonAIConfiguration::*WorstError;
+};
+
+/// In the order that decides between equal threats.
+constexpr std::array<WeaponKind, 4> WeaponKinds{{
+    {Kind::Ballista, &Castle::FlyingBallistaProjectiles, &CommonAIConfiguration::WeaponErrorBallistaDegrees},
+    {Kind::Catapult, &Castle::FlyingCatapultProjectiles, &CommonAIConfiguration::WeaponErrorCatapultFirepower},
+    {Kind::Cannon, &Castle::FlyingCannonProjectiles, &CommonAIConfiguration::WeaponErrorCannonDegrees},
+    {Kind::Trebutchet, &Castle::FlyingTrebuchetProjectiles, &CommonAIConfiguration::WeaponErrorTrebuchetFirepower},
+}};
+
+/// A lobbed shot is never faster than this many times its ammunition's start speed.
+constexpr float GreatestOverdraw = 1.5f;
+/// So much of a line of sight lies in the shooter's and the target's own towers.
+constexpr float UntestedEnd = 5;
+constexpr float TestedFlightTime = 2;
+constexpr float TestedFlightStep = 0.25f;
+/// Troops this close together share one test of the arc.
+constexpr float SameArcDistance = 10;
+/// The cosine of the widest angle at which a shot counts as in front of a weapon.
+constexpr float InFront = 0.2f;
+
+auto ByThreat(const AiAgentProfile::ByWeapon& levels) {
+    auto kinds = WeaponKinds;
+    std::ranges::stable_sort(kinds, std::greater(), [&](const WeaponKind& kind) { return levels.ValueOr(kind.Type); });
+    return kinds;
+}
+
+bool IsClear(Vec2 from, Vec2 direction, float length) {
+    return !Physics::Raycast(from, direction, length, CommonAIConfiguration::Reference().WallHitMask);
+}
+
+float Spread(float deviance) {
+    return Random::Rules().Float(-deviance, deviance);
+}
+
+} // namespace
+
+BetaWeaponModule::BetaWeaponModule(AIPlayerAgentBeta& agent) : BetaModuleBase(agent) {
+    for (const WeaponKind& kind : ByThreat(Profile().ProjectileThreatLevels)) _interceptTargets.push_back(kind.Shots);
+    for (const WeaponKind& kind : ByThreat(Profile().ThreatLevels))
+        for (TowerWeaponBase* weapon : EnemyCastle().Weapons)
+            if (weapon && weapon->WeaponType == kind.Type) _weaponTargets.emplace_back(weapon);
+}
+
+void BetaWeaponModule::FireWeapons(float deltaTime) {
+    _weaponCooldown += deltaTime;
+    if (_weaponCooldown < Profile().GlobalWeaponCooldown) return;
+    _weaponCooldown = 0;
+
+    for (TowerWeaponBase* weapon : OwnCastle().Weapons) {
+        if (!weapon || !weapon->ReadyToFire() || Profile().RandomDecision()) continue;
+        Target target;
+        for (const WeaponTarget kind : GetTargetOrder(*weapon))
+            if (!target) target = FindTarget(*weapon, kind);
+        return FireWeapon(*weapon, target.value_or(FindThroneTarget()), true);
+    }
+}
+
+std::vector<WeaponTarget> BetaWeaponModule::GetTargetOrder(const TowerWeaponBase& weapon) const {
+    const auto priority = [&](WeaponTarget target) {
+        const WeaponPriorityData* data = weapon.TowerTop()->RoomData->GetWeaponPriorityData(target);
+        return data ? data->WeaponTargetPriority : WeaponTargetPriority::None;
+    };
+    std::vector order{WeaponTarget::Weapons, WeaponTarget::Troops, WeaponTarget::King};
+    if (weapon.WeaponType == Kind::Ballista) std::swap(order[0], order[1]);
+    if (Profile().BlockingShots) order.push_back(WeaponTarget::Interception);
+    std::erase_if(order, [&](WeaponTarget target) { return priority(target) <= WeaponTargetPriority::Ignore; });
+
+    if (order.size() == 3) {
+        // Not stable: a higher third entry reverses two equal ones before it.
+        for (const auto& [first, second] : {std::pair(0, 1), {0, 2}, {1, 2}})
+            if (priority(order[first]) < priority(order[second])) std::swap(order[first], order[second]);
+    } else {
+        std::ranges::stable_sort(order, std::greater(), priority);
+    }
+    return order;
+}
+
+void BetaWeaponModule::FireWeapon(TowerWeaponBase& weapon, Vec2 targetPosition, bool addError) const {
+    const auto [power, angle] = GetWeaponFiringParameters(weapon, targetPosition, addError);
+    weapon.SetElevation(angle);
+    OwnCastle().CurrentWeapon = &weapon;
+    weapon.Shoot(power);
+}
+
+BetaWeaponModule::FiringParameters BetaWeaponModule::GetWeaponFiringParameters(const TowerWeaponBase& weapon,
+                                                                               Vec2 target, bool addError) const {
+    const auto kind = std::ranges::find(WeaponKinds, weapon.WeaponType, &WeaponKind::Type);
+    if (kind == WeaponKinds.end()) {
+        Log::Error("Firing unknown weapon");
+        return {};
+    }
+    const WeaponItemData& data = *weapon.WeaponItemData;
+    const Vec2 origin = weapon.ProjectileLaunchPoint->Position();
+    const float gravity = Physics::Gravity.y * data.AmmoGravity;
+    const float wind = Profile().CalculateWind ? BattleManagerBase::Instance->WindPower() / data.AmmoMass : 0;
+    const float error = AIUtility::DrawAimingError(addError ? CommonAIConfiguration::Reference().*kind->WorstError : 0,
+                                                   static_cast<float>(Profile().SiegeCrewCompetence));
+
+    if (!weapon.IsLobbed()) {
+        const float factor = 1 + Spread(data.LaunchPowerDeviance);
+        const float angle = AIUtility::GetAngleInWind(origin, target, factor * weapon.LaunchPower, gravity, wind);
+        return {factor, angle + error * DegreesToRadians};
+    }
+
+    const float angle = weapon.Elevation() + Spread(data.LaunchAngleDeviance) * DegreesToRadians;
+    const float inStillAir = AIUtility::GetTargetingPower(origin, target, angle, gravity);
+    const Vec2 aimPoint = AIUtility::GetAimPointInWind(origin, target, inStillAir * std::cos(angle), wind);
+    const float speed = AIUtility::GetTargetingPower(origin, aimPoint, angle, gravity);
+    // Unlike std::min, this gives the cap when there is no solution.
+    return {(1 - error) * std::fmin(speed, GreatestOverdraw * data.ProjectileStartSpeed), angle};
+}
+
+BetaWeaponModule::Target BetaWeaponModule::FindTarget(const TowerWeaponBase& weapon, WeaponTarget kind) const {
+    switch (kind) {
+    case WeaponTarget::Weapons: return FindWeaponTarget(weapon);
+    case WeaponTarget::Troops: return FindTroopTarget(weapon);
+    case WeaponTarget::Interception: return FindInterceptTarget(weapon);
+    default: return FindThroneTarget();
+    }
+}
+
+Vec2 BetaWeaponModule::FindThroneTarget() const {
+    return EnemyCastle().ThroneRoom->Object().Position();
+}
+
+BetaWeaponModule::Target BetaWeaponModule::FindWeaponTarget(const TowerWeaponBase& weapon) const {
+    for (const TowerWeaponBase* enemy : _weaponTargets) {
+        if (!enemy || !enemy->IsAlive() || Profile().RandomDecision()) continue;
+        const Vec2 centre = enemy->CenterTargetPoint->Position();
+        if (weapon.IsLobbed() || TestLineOfSight(weapon.ProjectileLaunchPoint->Position(), centre)) return centre;
+    }
+    return std::nullopt;
+}
+
+BetaWeaponModule::Target BetaWeaponModule::FindTroopTarget(const TowerWeaponBase& weapon) const {
+    const auto& limits = CommonAIConfiguration::Reference();
+    const Vec2 throne = OwnCastle().ThroneRoom->Object().Position();
+    float ownFront = 0;
+    for (const BaseTrooper* own : OwnCastle().AttackingTrooper)
+        if (own) ownFront = std::max(ownFront, Distance(own->Object().Position(), throne));
+
+    Target nearest;
+    float lastTestedDistance = 0;
+    bool isClear = true;
+    for (const BaseTrooper* enemy : EnemyCastle().AttackingTrooper) {
+        if (!enemy) continue;
+        const Vec2 position = enemy->Object().Position();
+        const float distance = Distance(position, throne);
+        if (distance > limits.TroopInterceptFarThreshold || distance < limits.TroopInterceptNearThreshold ||
+            std::abs(distance - ownFront) < limits.TroopInterceptNearOwnTroopsThreshold || Profile().RandomDecision())
+            continue;
+
+        if (!weapon.IsLobbed()) {
+            isClear = TestLineOfSight(weapon.ProjectileLaunchPoint->Position(), position);
+        } else if (std::abs(lastTestedDistance - distance) > SameArcDistance) {
+            lastTestedDistance = distance;
+            isClear = TestIndirectLineOfSight(weapon, position);
+        }
+        if (isClear && (!nearest || distance < Distance(*nearest, throne))) nearest = position;
+    }
+    return nearest;
+}
+
+BetaWeaponModule::Target BetaWeaponModule::FindInterceptTarget(const TowerWeaponBase& weapon) const {
+    const auto& limits = CommonAIConfiguration::Reference();
+    const Vec2 ahead = weapon.Object().Right() * weapon.Facing();
+    for (const Projectile::FlyingList list : _interceptTargets) {
+        for (const Projectile* shot : EnemyCastle().*list) {
+            const Vec2 way = shot->Object().Position() - weapon.Object().Position();
+            if (Length(way) >= limits.ProjectileInterceptNearThreshold &&
+                Length(way) <= limits.ProjectileInterceptFarThreshold && glm::dot(Normalized(way), ahead) >= InFront &&
+                !Profile().RandomDecision())
+                return shot->Object().Position();
+        }
+    }
+    return std::nullopt;
+}
+
+bool BetaWeaponModule::TestLineOfSight(Vec2 source, Vec2 target) {
+    const Vec2 direction = Normalized(target - source);
+    return IsClear(source + direction * UntestedEnd, direction, Distance(source, target) - 2 * UntestedEnd);
+}
+
+bool BetaWeaponModule::TestIndirectLineOfSight(const TowerWeaponBase& weapon, Vec2 target) const {
+    const auto [speed, angle] = GetWeaponFiringParameters(weapon, target, false);
+    const Vec2 velocity = speed * Vec2(std::cos(angle) * weapon.Facing(), std::sin(angle));
+    const Vec2 gravity = Physics::Gravity * weapon.WeaponItemData->AmmoGravity;
+
+    Vec2 from = weapon.ProjectileLaunchPoint->Position();
+    for (const Vec2& to : AIUtility::GetTrajectory(from, gravity, velocity, 0, TestedFlightTime, TestedFlightStep)) {
+        if (!IsClear(from, to - from, Distance(from, to))) return false;
+        from = to;
+    }
+    return true;
+}
+
+} // namespace tarnhold

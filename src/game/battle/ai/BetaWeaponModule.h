@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/battle/ai/BetaModuleBase.h"
+#include "game/battle/projectiles/Projectile.h"
+#include "game/castle/rules/WeaponTarget.h"
+
+namespace tarnhold {
+
+class TowerWeaponBase;
+
+/// Fires the computer player's weapons, one at a time, at what their crews were told to prefer.
+class BetaWeaponModule final : BetaModuleBase {
+public:
+    struct FiringParameters {
+        /// For `TowerWeaponBase::Shoot`.
+        float Power = 0;
+        /// The elevation, in radians.
+        float Angle = 0;
+    };
+
+    explicit BetaWeaponModule(AIPlayerAgentBeta& agent);
+
+    /// Once a frame.
+    void FireWeapons(float deltaTime);
+    void FireWeapon(TowerWeaponBase& weapon, Vec2 targetPosition, bool addError) const;
+    FiringParameters GetWeaponFiringParameters(const TowerWeaponBase& weapon, Vec2 targetPosition, bool addError) const;
+
+    /// The kinds of target that this weapon looks for, the most wanted first.
+    std::vector<WeaponTarget> GetTargetOrder(const TowerWeaponBase& weapon) const;
+
+    /// Whether no wall is on the straight line, of which a little at both ends does not count.
+    static bool TestLineOfSight(Vec2 source, Vec2 target);
+    /// Whether no wall is on the first two seconds of a lobbed shot at the target.
+    bool TestIndirectLineOfSight(const TowerWeaponBase& weapon, Vec2 target) const;
+
+private:
+    /// Where to aim; none when there is no such target.
+    using Target = std::optional<Vec2>;
+
+    Target FindTarget(const TowerWeaponBase& weapon, WeaponTarget kind) const;
+    Vec2 FindThroneTarget() const;
+    Target FindWeaponTarget(const TowerWeaponBase& weapon) const;
+    Target FindTroopTarget(const TowerWeaponBase& weapon) const;
+    Target FindInterceptTarget(const TowerWeaponBase& weapon) const;
+
+    /// Both go from the greatest threat to the least.
+    std::vector<Handle<TowerWeaponBase>> _weaponTargets;
+    std::vector<Projectile::FlyingList> _interceptTargets;
+    /// Seconds since the last decision to fire.
+    float _weaponCooldown = 0;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,51 @@
+#include "game/battle/ai/BotProfileAssets.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "game/framework/config/ConfigurationPreset.h"
+
+namespace tarnhold {
+namespace {
+
+constexpr int PowerPerTier = 100;
+constexpr int PowerPerWin = 35;
+
+} // namespace
+
+DESCRIBE(BotProfileAssets) {
+    FIELDS(_tiers);
+}
+
+const BotProfileAssets& BotProfileAssets::Reference() {
+    return *ConfigurationPreset::Reference().BotProfileAssets;
+}
+
+void BotProfileAssets::OnLoaded() {
+    for (const auto& profiles : _tiers)
+        if (profiles.empty()) throw DataError("every tier needs a profile");
+}
+
+const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(Tier tier) const {
+    const auto index = static_cast<size_t>(tier) - 1;
+    return *Random::Rules().Pick(_tiers[index < _tiers.size() ? index : 0]);
+}
+
+const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(std::string_view tier) const {
+    for (size_t number = 1; number <= _tiers.size(); ++number)
+        if (tier == fmt::format("tier{}", number)) return GetRandomSpecificTierAI(static_cast<Tier>(number));
+    Log::Info("GetRandomSpecificTierAI : default");
+    return GetRandomSpecificTierAI(Tier::Tier1);
+}
+
+const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(int powerScore, int winStreak) const {
+    const int64_t power = powerScore + int64_t{PowerPerWin} * winStreak;
+    return GetRandomSpecificTierAI(static_cast<Tier>(std::clamp<int64_t>(power / PowerPerTier + 1, 1, std::ssize(_tiers))));
+}
+
+const AiAgentProfile& BotProfileAssets::GetRandomAIForCastle(std::string_view castleName) const {
+    const auto pieces = Split(castleName, '_');
+    return GetRandomSpecificTierAI(pieces.size() > 2 ? pieces[2] : "");
+}
+
+} // namespace tarnhold

@@ -1,0 +1,11 @@
+#include "game/battle/pointers/ProjectilePointerPool.h"
+
+
+
+namespace tarnhold {
+
+DESCRIBE(ProjectilePointerPool) {
+    schema.Base<GenericComponentPool<ProjectilePointer>>();
+}
+
+} // namespace tarnhold

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace tarnhold {
+
+class Projectile;
+
+/// A trigger on a shot that hurts the troops in its way, of either side, and slows the shot down.
+class ProjectileInfantryHitter final : public Component {
+public:
+    static void Describe(Schema<ProjectileInfantryHitter>& schema);
+
+private:
+    void OnTriggerBegin(const Contact& contact) override;
+
+    Handle<Projectile> _projectile;
+};
+
+} // namespace tarnhold
