@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/BattleManagerBase.h"
 #include "game/battle/drivers/HumanPlayerAgent.h"
-#include "game/battle/elements/InputValues.h"
+#include "game/battle/drivers/InputValues.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
 #include "game/framework/ui/InputManager.h"

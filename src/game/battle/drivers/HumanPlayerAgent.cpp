@@ -1,7 +1,7 @@
 #include "game/battle/drivers/HumanPlayerAgent.h"
 
 #include "game/battle/BattleManagerBase.h"
-#include "game/battle/elements/InputValues.h"
+#include "game/battle/drivers/InputValues.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/battle/weapons/TowerWeaponRoot.h"
 #include "game/castle/Castle.h"

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/battle/BattleManagerBase.h"
+#include "game/battle/elements/ElementalExtensions.h"
 #include "game/battle/elements/ElementalModifier.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
@@ -104,7 +105,7 @@ void Projectile::RefreshData(const tarnhold::WeaponItemData* itemData, const Eff
 }
 
 void Projectile::UpdateElementalDisplay() {
-    _activeElement = _modifier->HasBeenTriggered ? ElementType::Physical : _modifier->Type();
+    _activeElement = _modifier->HasBeenTriggered() ? ElementType::Physical : _modifier->Type();
     if (!WeaponItemData) return;
     const WeaponElementalConfig* look = WeaponItemData->GetElementalConfigOrDefault(_activeElement);
     if (!look)

@@ -16,6 +16,10 @@ DESCRIBE(ProjectileInfantryHitter) {
     FIELDS(_projectile);
 }
 
+void ProjectileInfantryHitter::OnCreate() {
+    if (!_projectile) _projectile = Object().GetInParents<Projectile>();
+}
+
 void ProjectileInfantryHitter::OnTriggerBegin(const Contact& contact) {
     auto* trooper = contact.OtherObject->Get<BaseTrooper>();
     Rigidbody* body = _projectile->Body;

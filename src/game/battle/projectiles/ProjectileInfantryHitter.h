@@ -12,8 +12,10 @@ public:
     static void Describe(Schema<ProjectileInfantryHitter>& schema);
 
 private:
+    void OnCreate() override;
     void OnTriggerBegin(const Contact& contact) override;
 
+    /// By default the one that this is a part of.
     Handle<Projectile> _projectile;
 };
 

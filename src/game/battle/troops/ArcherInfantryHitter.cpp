@@ -13,6 +13,10 @@ DESCRIBE(ArcherInfantryHitter) {
     FIELDS(_projectile);
 }
 
+void ArcherInfantryHitter::OnCreate() {
+    if (!_projectile) _projectile = Object().GetInParents<ArcherProjectile>();
+}
+
 void ArcherInfantryHitter::OnTriggerBegin(const Contact& contact) {
     const ArcherProjectile& arrow = *_projectile;
     if (arrow.IsStuck()) return;

@@ -12,9 +12,11 @@ public:
     static void Describe(Schema<ArcherInfantryHitter>& schema);
 
 private:
+    void OnCreate() override;
     void OnTriggerBegin(const Contact& contact) override;
     void Pierce(SceneObject& target, float& hitPoints, float damage);
 
+    /// By default the one that this is a part of.
     Handle<ArcherProjectile> _projectile;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/troops/HitBox2D.h"
-#include "game/battle/elements/ProjectileLauncher.h"
+#include "game/battle/troops/ProjectileLauncher.h"
 #include "game/castle/interiors/ThroneRoom.h"
 #include "game/castle/items/BaseTroopData.h"
 #include "game/castle/items/Effects.h"

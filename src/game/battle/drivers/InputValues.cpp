@@ -1,0 +1,11 @@
+#include "game/battle/drivers/InputValues.h"
+
+
+
+namespace tarnhold {
+
+DESCRIBE(InputValues) {
+    FIELDS(MaxDragDistance);
+}
+
+} // namespace tarnhold
