@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "game/battle/BattleManagerBase.h"
 #include "game/battle/drivers/HumanPlayerAgent.h"
-#include "game/battle/drivers/InputValues.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
 #include "game/framework/ui/InputManager.h"
@@ -42,7 +41,7 @@ void FireButtonController::OnUpdate() {
     controls->FireButton->Look.Grey = !weapon->IsAlive() || !weapon->IsCooledDown();
     if (!isCharging)
         button.SetPosition(rest);
-    else if (InputManager::BattleDragDistance() < InputManager::Instance->InputValues->MaxDragDistance)
+    else if (InputManager::BattleDragDistance() < InputManager::MaxDragDistance())
         button.SetPosition({touch.x, weapon->IsLobbed() ? rest.y : touch.y});
 }
 

@@ -1,7 +1,6 @@
 #include "game/battle/drivers/HumanPlayerAgent.h"
 
 #include "game/battle/BattleManagerBase.h"
-#include "game/battle/drivers/InputValues.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/battle/weapons/TowerWeaponRoot.h"
 #include "game/castle/Castle.h"
@@ -18,7 +17,7 @@ constexpr float StrongestLob = 1.25f;
 
 /// How far the fire button is pulled, 0..1.
 float Pull() {
-    const float fullPull = InputManager::Instance->InputValues->MaxDragDistance;
+    const float fullPull = InputManager::MaxDragDistance();
     return InputManager::ClampedDragDistance(fullPull) / fullPull;
 }
 
@@ -106,7 +105,8 @@ void HumanPlayerAgent::ShowAim() {
         const bool isAiming = isSelected && Castle->WeaponInputState == WeaponInputState::Charging;
         if (isAiming && !weapon->IsLobbed()) AimAlong(*weapon, InputManager::DragDirection());
         weapon->Root().ShowSelected(isSelected && !isAiming);
-        weapon->Root().ShowAim(weapon->ProjectileLaunchPoint->Position(), weapon->LaunchDirection(), isAiming ? Pull() : 0);
+        weapon->Root().ShowAim(weapon->ProjectileLaunchPoint->Position(), weapon->LaunchDirection(),
+                               isAiming ? Pull() : 0);
     }
 }
 
