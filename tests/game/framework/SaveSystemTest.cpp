@@ -1,0 +1,73 @@
+#include "game/framework/save/SaveSystem.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "support/EngineTest.h"
+#include "tools/dev/TemporaryFolder.h"
+
+namespace tarnhold {
+namespace {
+
+class SaveSystemTest : public EngineTest {
+protected:
+    static std::string Save(std::string_view version, std::string_view owner) {
+        return WriteJson(Value::Map({{"Owner", owner}, {"SaveVersion", version}}));
+    }
+    static std::string OwnerOf(const std::filesystem::path& file) {
+        return FromJson<SaveDictionary>(ReadFile(file)).ValueOr("Owner");
+    }
+
+    TemporaryFolder _folder;
+    const std::filesystem::path _main = _folder.Path() / "SaveData";
+    const std::filesystem::path _twin = _folder.Path() / "SaveData-backup";
+    SaveSystem _system{_main};
+};
+
+TEST_F(SaveSystemTest, TheHigherSoundVersionWinsAndIsWrittenToBoth) {
+    const struct {
+        std::string Main;
+        const char* Winner;
+        size_t Errors;
+    } cases[] = {
+        {Save("7", "main"), "main", 0},
+        {Save("18446744073709551615", "main"), "main", 0},
+        {Save("5", "main"), "twin", 0},
+        {"", "twin", 0},
+        {"null", "twin", 0},
+        {"{\"Owner\": \"ma", "twin", 1},
+        {"[1]", "twin", 1},
+        {R"({"Owner": {}, "SaveVersion": "9"})", "twin", 1},
+        {Save("-9", "main"), "twin", 1},
+        {Save("9x", "main"), "twin", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Main);
+        WriteFile(_main, c.Main);
+        WriteFile(_twin, Save("7", "twin"));
+        EXPECT_EQ(_system.LoadData().at("Owner"), c.Winner);
+        EXPECT_EQ(OwnerOf(_main), c.Winner);
+        EXPECT_EQ(OwnerOf(_twin), c.Winner);
+        EXPECT_EQ(TakeErrors().size(), c.Errors);
+    }
+}
+
+TEST_F(SaveSystemTest, ASaveWritesOnlyTheMainFileWithTheReservedKeysLast) {
+    EXPECT_EQ(SaveSystem::VersionOf(_system.LoadData()), 0u);
+    Clock::Simulate(DateTime::FromDate(2027, 3, 4, DateTimeKind::Local) + TimeSpan::FromSeconds(3725.5));
+    _system.SaveToFile({{"Owner", "me"}}, 3, "1.2.3");
+    EXPECT_EQ(ReadFile(_main), R"({"Owner":"me","_timestamp":"2027-03-04T01:02:05","_v":"1.2.3","SaveVersion":"3"})");
+    EXPECT_EQ(OwnerOf(_twin), "");
+}
+
+TEST_F(SaveSystemTest, AFileThatCannotBeOpenedIsNeverOverwritten) {
+    // Permissions would not stop a superuser, but a link to itself stops everyone.
+    std::filesystem::create_symlink(_main, _main);
+    WriteFile(_twin, Save("7", "twin"));
+    EXPECT_EQ(_system.LoadData().at("Owner"), "twin");
+    _system.SaveToFile({}, 8, "1");
+    EXPECT_TRUE(std::filesystem::is_symlink(_main));
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+} // namespace
+} // namespace tarnhold

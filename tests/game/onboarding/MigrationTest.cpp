@@ -1,0 +1,97 @@
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/PlayerResourceData.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "game/onboarding/migrations/MigrationCode.h"
+#include "support/GameTest.h"
+#include "engine/ui/Ui.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/framework/resources/LevelUpRewards.h"
+
+namespace tarnhold {
+namespace {
+
+class MigrationTest : public GameTest {
+protected:
+    void Migrate() {
+        Launch();
+        RunUntil([] { return SaveLoadManager::Instance->MigrationsDone; });
+        EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.2");
+    }
+
+    static int Count(InventoryItemType type, InventoryItemIdentifier item) {
+        const auto stack = InventoryManager::Data().Find(type, item);
+        return stack ? stack->Quantity : 0;
+    }
+    static int Blocks(BlockMaterial material) { return Count(InventoryItemType::RoomBlockItem, {material, 0}); }
+};
+
+TEST(MigrationCode, ComparesAsNumbers) {
+    EXPECT_GT(ParseMigrationCode("1.0.25"), ParseMigrationCode("1.0.9"));
+    for (const char* text : {"", "1.0", "1.0.0.0", "1.x.0", "1.-1.0", "1.0.99999999999"}) EXPECT_FALSE(ParseMigrationCode(text)) << text;
+}
+
+TEST_F(MigrationTest, AVeryOldSaveIsResetButKeepsItsName) {
+    PrepareSave("veteran", R"({"MIGRATION_VERSION": "0.3.25"})");
+    Migrate();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 1);
+    EXPECT_TRUE(PlayerData::Current().InFirstTutorial());
+    EXPECT_EQ(PlayerData::Current().PlayerName, "Aldith");
+    EXPECT_EQ(Blocks(BlockMaterial::WoodT1), 4);
+    EXPECT_EQ(InventoryManager::Instance->GetTotalItemCount(), 5);
+    EXPECT_EQ(KingdomManager::GetBuildingData(BuildingType::Town).Tier, 0);
+}
+
+TEST_F(MigrationTest, AMalformedCodeChangesNothing) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "one"})");
+    Migrate();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 2);
+}
+
+TEST_F(MigrationTest, LocalGemsAndThoseOfPastLevelsMoveToTheBackend) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "0.3.30", "PLAYER": {"PlayerName": null, "PlayerLevel": 3},
+                               "PLAYER_RESOURCES": {"Gems": 1000, "NotResolvedHardCurrencyChanges": []}})");
+    Migrate();
+    RunUntil([] { return PlayerResourceData::Current().NotResolvedHardCurrencyChanges.empty(); });
+    const LevelUpRewards& table = LevelUpRewards::Reference();
+    EXPECT_EQ(PlayerResourceData::Current().Gems(), 1000 + table.GetRewards(2)->Gems + table.GetRewards(3)->Gems);
+    EXPECT_NE(PlayerData::Current().PlayerName.value_or(""), "");
+}
+
+TEST_F(MigrationTest, TheLegacySettingSparesASaveWithoutACodeTheReset) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "", "PLAYER": {"QuestProgressions": [{"QuestIdentifier": 1, "QuestStatus": 3}]}})");
+    Launch();
+    platform::Device& device = platform::Platform::Get().Device;
+    device.SetSetting("PreviousVersionCode", "0.4.12");
+    RunUntil([] { return SaveLoadManager::Instance->MigrationsDone; });
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 2);
+    EXPECT_FALSE(device.GetSetting("PreviousVersionCode"));
+    EXPECT_EQ(Count(InventoryItemType::InteriorItem, {RoomInterior::StarCaller, 1}), 1) << "the finished quest's prize";
+}
+
+TEST_F(MigrationTest, AForgeUnderConstructionIsFinished) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "1.0.5", "KINGDOM": {
+        "Buildings": [{"BuildingType": 3, "ActiveJobGUID": "forge"}],
+        "ActiveJobs": [{"GUID": "forge", "JobLengthInSeconds": 999999, "JobStartTime": "2027-01-15T00:00:00"}]}})");
+    Migrate();
+    EXPECT_EQ(KingdomManager::KingdomData().Find(BuildingType::Forge)->Tier, 1);
+    EXPECT_TRUE(JobManager::Instance->GetActiveJobs().empty());
+}
+
+TEST_F(MigrationTest, TierFourBlocksBecomeThreeOfTierThreeAndTheNotesShow) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "1.0.9",
+        "INVENTORY": {"RoomBlocks": [{"Material": 12, "Quantity": 2}, {"Material": 0, "Quantity": 4},
+                                     {"Material": 13, "Quantity": 1}, {"Material": 9, "Quantity": 1}]}})");
+    StartGame();
+    EXPECT_EQ(Blocks(BlockMaterial::WoodT3), 6);
+    EXPECT_EQ(Blocks(BlockMaterial::StoneT3), 4);
+    EXPECT_EQ(Blocks(BlockMaterial::WoodT4) + Blocks(BlockMaterial::StoneT4), 0);
+    EXPECT_TRUE(std::ranges::any_of(Ui::VisibleTexts(), [](const auto& label) {
+        return label.Text.starts_with("1.1.2") && label.Text.find("1.1.0") != std::string::npos && label.Text.find("1.0.9") == std::string::npos;
+    }));
+}
+
+} // namespace
+} // namespace tarnhold
