@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "engine/Scene.h"
-#include "tools/dev/TemporaryFolder.h"
+#include "dev/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

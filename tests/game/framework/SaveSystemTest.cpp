@@ -3,7 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "support/EngineTest.h"
-#include "tools/dev/TemporaryFolder.h"
+#include "dev/TemporaryFolder.h"
 
 namespace tarnhold {
 namespace {

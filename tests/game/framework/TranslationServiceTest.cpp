@@ -2,7 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "support/EngineTest.h"
-#include "tools/dev/TemporaryFolder.h"
+#include "dev/TemporaryFolder.h"
 
 namespace tarnhold {
 namespace {
