@@ -9,10 +9,6 @@
 
 namespace tarnhold {
 
-DESCRIBE(ResourceSettings) {
-    FIELDS(ResourceName, ResourceType, ResourceIcon);
-}
-
 DESCRIBE(KingdomDataStore) {
     FIELDS(BuildingSettingsDataStore, _resourceSettings, AvatarDatas, JobSettingsGroups, _buildingTemplates,
            _buildingJobIcons, _taskJobIcon);
