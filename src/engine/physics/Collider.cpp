@@ -90,11 +90,12 @@ void Collider::Rebuild() {
     const Outline& shape = placement.Shape;
     if (!IsFinite(placement.Centre) || !IsFinite(shape.HalfSize) || !IsFinite({shape.Radius, placement.Angle})) {
         Log::Error("Refused a collider that is not finite for {}", Object().Path());
-        return LeaveWorld();
+        return SetEnabled(false);
     }
     if (std::min(shape.HalfSize.x, shape.HalfSize.y) + shape.Radius < SmallestHalfSize) return LeaveWorld();
 
-    if (std::exchange(_mustRebuild, false) || _fixtures.empty() || owner != _owner || !placement.IsCloseTo(_placement)) {
+    if (std::exchange(_mustRebuild, false) || _fixtures.empty() || owner != _owner ||
+        !placement.IsCloseTo(_placement)) {
         LeaveWorld();
         _layer = PhysicsLayers::Get().IndexOf(Object().Layer());
         _placement = placement;
@@ -112,7 +113,16 @@ void Collider::Rebuild() {
     if (_anchor) {
         _anchor->SetTransform(ToBox2D(Object().Position()), Object().Rotation() * DegreesToRadians);
         WakeNeighbours(*_anchor);
+        WakeSleepersInReach();
     }
+}
+
+// Box2D tests no contact between a sleeping body and a static one, however that one moves or grows.
+void Collider::WakeSleepersInReach() const {
+    const Rect bounds = Bounds();
+    ForFixturesIn(Simulation::Get().World(), {ToBox2D(bounds.Min), ToBox2D(bounds.Max)}, [this](b2Fixture& fixture) {
+        if (PhysicsLayers::Get().Meet(_layer, ColliderOf(fixture)._layer)) fixture.GetBody()->SetAwake(true);
+    });
 }
 
 void Collider::CreateFixtures(b2Body& body) {

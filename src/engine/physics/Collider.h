@@ -78,6 +78,7 @@ private:
     void Rebuild();
     Placement PlaceOn(const SceneObject& holder) const;
     void CreateFixtures(b2Body& body);
+    void WakeSleepersInReach() const;
     void LeaveWorld();
 
     bool _trigger = false;
