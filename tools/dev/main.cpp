@@ -1,4 +1,5 @@
 #include "dev/CheckData.h"
+#include "dev/Duel.h"
 #include "dev/play/Play.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,16 @@ void AddCheckData(CLI::App& tool, int& status) {
     tool.add_subcommand("check-data", "Load all data and report what is broken")->callback([&] {
         status = CheckData();
     });
+}
+
+void AddDuel(CLI::App& tool, int& status) {
+    const auto options = std::make_shared<DuelOptions>();
+    CLI::App& duel = *tool.add_subcommand("duel", "Let two castles fight, and print each result as a line of JSON");
+    duel.add_option("a", options->CastleA, "The castle file whose side the results take")->required();
+    duel.add_option("b", options->CastleB, "Its opponent")->required();
+    duel.add_option("--battles", options->Battles, "How many battles to fight")->check(CLI::PositiveNumber);
+    duel.add_option("--seed", options->Seed, "The seed of all chance");
+    duel.callback([options, &status] { status = Duel(*options); });
 }
 
 void AddPlay(CLI::App& tool, int& status) {
@@ -40,6 +51,7 @@ int main(int argc, char** argv) try {
 
     int status = 0;
     AddCheckData(tool, status);
+    AddDuel(tool, status);
     AddPlay(tool, status);
     CLI11_PARSE(tool, argc, argv);
     return status;

@@ -26,8 +26,9 @@ void BaseTrooper::OnCreate() {
     _collider = &Object().Require<Collider>();
 }
 
-void BaseTrooper::Initialize(const Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) {
+void BaseTrooper::Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) {
     Castle = garrison.Castle;
+    SpawnerGarrison = &garrison;
     UnitSide = Castle->ID;
     if (const BattleManagerBase* battle = BattleManagerBase::Instance)
         _targetThroneRoom = battle->Castles[UnitSide == CastleID::CastleA ? 1 : 0]->ThroneRoom;
@@ -35,8 +36,8 @@ void BaseTrooper::Initialize(const Garrison& garrison, const Effects& localEffec
 
     InteriorType = garrison.InteriorType;
     TrooperData = ItemDataStore::Reference().TrooperData(InteriorType, garrison.Tier);
-    MovementSpeed = Effects::CalculatePositiveModifierResult(localEffects, globalEffects, EffectType::TroopMovementSpeed,
-                                                             TrooperData->MovementSpeed);
+    MovementSpeed = Effects::CalculatePositiveModifierResult(
+        localEffects, globalEffects, EffectType::TroopMovementSpeed, TrooperData->MovementSpeed);
     UnitHP = Effects::CalculatePositiveModifierResult(localEffects, globalEffects, EffectType::TroopHealth,
                                                       TrooperData->UnitHP);
     _body->SetMass(TrooperData->UnitMass);

@@ -24,7 +24,7 @@ public:
     static void Describe(Schema<BaseTrooper>& schema);
 
     /// Takes kind, tier and castle from the garrison that sends him.
-    virtual void Initialize(const Garrison& garrison, const Effects& localEffects, const Effects& globalEffects);
+    virtual void Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects);
 
     bool IsArcher() const { return InteriorType == RoomInterior::Archers; }
     bool IsFrontOfThroneRoom() const;
@@ -36,6 +36,7 @@ public:
     CastleID UnitSide = CastleID::CastleA;
     /// Who sent him.
     Handle<tarnhold::Castle> Castle;
+    Handle<Garrison> SpawnerGarrison;
     AttackDirection AttackDir = AttackDirection::Undefined;
     const BaseTroopData* TrooperData = nullptr;
     RoomInterior InteriorType = RoomInterior::Empty;

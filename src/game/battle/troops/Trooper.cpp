@@ -37,7 +37,7 @@ void Trooper::OnCreate() {
     ChangeState(UnitState::Moving);
 }
 
-void Trooper::Initialize(const Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) {
+void Trooper::Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) {
     BaseTrooper::Initialize(garrison, localEffects, globalEffects);
     _attackPower = Effects::CalculatePositiveModifierResult(localEffects, globalEffects, EffectType::TroopAttackPower,
                                                             TrooperData->UnitAttackPower);
@@ -87,7 +87,8 @@ void Trooper::March() {
 }
 
 void Trooper::Strike(float& hitPoints, float power) {
-    if (_animator->HasTag("Fighting")) _animator->SetInteger("BattleMove", Random::Decoration().Int(1, BattleMoves + 1));
+    if (_animator->HasTag("Fighting"))
+        _animator->SetInteger("BattleMove", Random::Decoration().Int(1, BattleMoves + 1));
     hitPoints -= Time::Delta() * power;
 }
 

@@ -14,7 +14,7 @@ class Trooper final : public BaseTrooper {
 public:
     static void Describe(Schema<Trooper>& schema);
 
-    void Initialize(const Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) override;
+    void Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) override;
     void ChangeState(tarnhold::UnitState state);
 
 private:
