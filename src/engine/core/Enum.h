@@ -85,6 +85,9 @@ template <tarnhold::NamedEnum E>
 struct fmt::formatter<E> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(E value, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", tarnhold::NameOf(value));
+        // Not `format_to`: clang 19 names its symbol differently from the compiler that built the system's fmt.
+        auto out = context.out();
+        for (const char letter : tarnhold::NameOf(value)) *out++ = letter;
+        return out;
     }
 };
