@@ -41,8 +41,6 @@ public:
     /// Where a binary search for the score stops: a neighbour of it, but not always the nearer one.
     const CastleText& GetClosestCastle(int powerScore);
 
-    const tarnhold::CastleTextAssets* CastleTextAssets = nullptr;
-
 private:
     struct ScoredCastle {
         int Score = 0;

@@ -3,12 +3,10 @@
 #include "engine/core/Log.h"
 #include "game/castle/items/GarrisonItemData.h"
 #include "game/framework/config/ConfigurationPreset.h"
+#include "game/framework/displays/ResourceData.h"
+#include "game/kingdom/store/records/StoreContents.h"
 
 namespace tarnhold {
-
-DESCRIBE(ResourceData) {
-    FIELDS(NameKey, Icon);
-}
 
 DESCRIBE(ItemDataStore) {
     FIELDS(RoomBlocks, Interiors, Weapons, Decorations, _resourceSprites, _glowSprites);
@@ -40,6 +38,19 @@ Sprite ItemDataStore::ItemSprite(InventoryItemType type, InventoryItemIdentifier
     return data ? data->Icon : Sprite();
 }
 
+Sprite ItemDataStore::GetItemSprite(const StoreItem& item) const {
+    const InventoryItemType type = item.InventoryItemType;
+    switch (type) {
+    case InventoryItemType::RoomBlockItem: return ItemSprite(type, {item.GetItemEnum<BlockMaterial>(), 0});
+    case InventoryItemType::InteriorItem: return ItemSprite(type, {item.GetItemEnum<RoomInterior>(), item.Tier});
+    case InventoryItemType::WeaponItem: return ItemSprite(type, {item.GetItemEnum<TowerTopArmStatus>(), item.Tier});
+    case InventoryItemType::DecorationItem: return ItemSprite(type, {item.GetItemEnum<Decoration>(), item.Tier});
+    case InventoryItemType::SettingsItem: Log::Error("You are trying to get sprite of settings item"); return {};
+    }
+    Log::Error("Item sprite default");
+    return {};
+}
+
 const RoomBlockItemData* ItemDataStore::RoomBlockData(BlockMaterial material) const {
     const BaseItemData* data = ItemData(InventoryItemType::RoomBlockItem, {material, 0});
     if (!data) Log::Error("Missing key in RoomBlockItemDataLookUp");
@@ -59,14 +70,19 @@ const BaseTroopData* ItemDataStore::TrooperData(RoomInterior interior, int tier)
     return garrison ? garrison->Troop : nullptr;
 }
 
+const ResourceData* ItemDataStore::FindResource(ResourceType resource) const {
+    const auto entry = std::ranges::find(_resourceSprites, resource, &ResourceData::Type);
+    return entry == _resourceSprites.end() ? nullptr : *entry;
+}
+
 Sprite ItemDataStore::GetResourceSpriteOrDefault(ResourceType resource) const {
-    if (const ResourceData* data = _resourceSprites.Find(resource)) return data->Icon;
+    if (const ResourceData* data = FindResource(resource)) return data->Icon;
     Log::Error("Could not find resource sprite for {}", resource);
     return {};
 }
 
 TextKey ItemDataStore::GetResourceNameKeyOrDefault(ResourceType resource) const {
-    if (const ResourceData* data = _resourceSprites.Find(resource)) return data->NameKey;
+    if (const ResourceData* data = FindResource(resource)) return data->NameKey;
     Log::Error("Could not find resource name for {}", resource);
     return {};
 }

@@ -11,14 +11,8 @@
 namespace tarnhold {
 
 class BaseTroopData;
-
-/// How one resource is shown.
-struct ResourceData {
-    static void Describe(Schema<ResourceData>& schema);
-
-    TextKey NameKey;
-    Sprite Icon;
-};
+class ResourceData;
+struct StoreItem;
 
 /// The item catalogue, from data/config/items/. A lookup answers null, or the empty sprite, for what it lacks.
 class ItemDataStore final : public Asset {
@@ -29,6 +23,8 @@ public:
 
     const BaseItemData* ItemData(InventoryItemType type, InventoryItemIdentifier item) const;
     Sprite ItemSprite(InventoryItemType type, InventoryItemIdentifier item) const;
+    /// Throws when the store item names no member of its kind.
+    Sprite GetItemSprite(const StoreItem& item) const;
 
     /// A missing material is also logged as an error.
     const RoomBlockItemData* RoomBlockData(BlockMaterial material) const;
@@ -55,8 +51,9 @@ public:
 
 private:
     void OnLoaded() override;
+    const ResourceData* FindResource(ResourceType resource) const;
 
-    OrderedMap<ResourceType, ResourceData> _resourceSprites;
+    std::vector<const ResourceData*> _resourceSprites;
     OrderedMap<Rarity, Sprite> _glowSprites;
     std::map<std::pair<InventoryItemType, InventoryItemIdentifier>, const BaseItemData*> _items;
 };

@@ -6,6 +6,7 @@ namespace tarnhold {
 
 class DecorationItemData;
 class MergeButton;
+class TowerTop;
 
 /// A room block: walls and floors that follow its joins, an interior, and a decoration on its outer wall.
 class CastleRoom final : public CastleRoomBase {
@@ -26,12 +27,13 @@ public:
     void ToggleRoomMergeIcons(bool active) override;
     void SetPhantom(Color tint) override;
     void RemovePhantom() override;
-    void DestroyRoomInBattle() override;
 
 private:
     void OnStart() override;
+    void OnBreaking() override;
     bool TakesPhantomTint(const SceneObject& child) const override;
 
+    TowerTop* TowerTopAbove() const;
     /// Sets the flags of both cells; false when there is no room block on the right.
     bool SetJoinedToRight(bool joined);
     void UpdateInterior();

@@ -43,7 +43,7 @@ public:
     /// Welds the room to the room block that it stands on, if any.
     void ConnectToRoomBelow();
     /// Frees the bricks and empties the cell.
-    virtual void DestroyRoomInBattle();
+    void DestroyRoomInBattle();
 
     void OnUpdate() final;
     void OnLateUpdate() final;
@@ -66,9 +66,11 @@ protected:
     CastleRoomBase* Neighbour(int rowsUp, int columnsRight) const;
     /// Takes on the look of the room below, if that is a phantom.
     void SharePhantomOfRoomBelow();
-    static void Release(FixedJoint& joint);
+    static void Release(FixedJoint* joint);
 
 private:
+    /// The room is `Destroyed`, but its cell and its bricks are still as they were.
+    virtual void OnBreaking() = 0;
     /// Whether a phantom's tint reaches this child of the room.
     virtual bool TakesPhantomTint(const SceneObject& child) const = 0;
     void ApplyLook(Color tint, const char* brickLayer);

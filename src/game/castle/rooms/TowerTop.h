@@ -20,11 +20,11 @@ public:
 
     void CheckRoomSurroundings() override;
     void OnRemove() override;
-    void DestroyRoomInBattle() override;
 
     Handle<TowerWeaponBase> CurrentWeapon;
 
 private:
+    void OnBreaking() override;
     bool TakesPhantomTint(const SceneObject& child) const override;
 
     void UpdateActiveWeapon();

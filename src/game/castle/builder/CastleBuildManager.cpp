@@ -1,0 +1,180 @@
+#include "game/castle/builder/CastleBuildManager.h"
+
+#include "game/castle/builder/InventoryController.h"
+#include "game/castle/builder/ItemVessel.h"
+#include "game/castle/builder/MergePopup.h"
+#include "engine/core/Json.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/castle/Castle.h"
+#include "game/castle/CastleSaveLoader.h"
+#include "game/castle/builder/CastleGridCell.h"
+#include "game/castle/builder/CastlePowerBarController.h"
+#include "game/castle/builder/MergeButton.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/castle/items/BaseItemData.h"
+#include "game/castle/rooms/CastleRoomBase.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/Utility.h"
+#include "game/framework/player/PlayerCastles.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "game/framework/screen/Screenshot.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/state/TransitionManager.h"
+#include "game/framework/ui/InputManager.h"
+#include "game/onboarding/tutorial/TutorialManager.h"
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/online/features/FeatureManager.h"
+#include "game/online/login/AlwaysOnlinePopup.h"
+#include "game/online/matchmaking/MatchmakingManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+constexpr float MusicChangeSeconds = 3;
+
+std::string CastlesJson() {
+    return ToJson(*SaveLoadManager::Instance->CurrentPlayerCastles);
+}
+
+} // namespace
+
+DESCRIBE(CastleBuildManager) {
+    FIELDS(Castle, _buildCanvas, _panel, _castlePowerBarController, _site, _buildingArea, _screenshot, _gridCell, _gridCellsLayerMask);
+    OPERATIONS(ContinueToKingdom);
+}
+
+float CastleBuildManager::CameraSize(float aspect) {
+    return Lerp(26.0f, 20.0f, InverseLerp(4.0f / 3, 16.0f / 9, aspect));
+}
+
+void CastleBuildManager::OnCreate() {
+    BuildManager = this;
+}
+
+void CastleBuildManager::OnUpdate() {
+    if (!IsDisabled && !StateManager::Instance->MergeState) StepState(GameState::BeginBuilding);
+}
+
+void CastleBuildManager::BeginState() {
+    if (TransitionManager::Instance->InTransition()) return;
+    PopupManager::Instance->AlwaysOnlinePopup->ToggleAutoActive(
+        FeatureManager::Instance->ShouldForceOnline(AlwaysOnlineLocation::CastleBuilding));
+    AnalyticsManager::SendAnalyticsCastleBuildingStarted();
+    AudioManager::Instance->PlayMusic(MusicType::BuildingMusic, MusicChangeSeconds);
+
+    _buildCanvas->SetActive(true);
+    StateManager::Instance->Enter(GameState::Building);
+    TransitionManager::Instance->OrderTransition(TransitionManager::StandardTime, TransitionManager::Clear);
+    FrameCastle();
+    if (Castle->GridCells.empty()) CreateGrid();
+    OnCastleChanged();
+
+    _startCastlesJson = CastlesJson();
+    _startCastleSlot = PlayerData::Current().CurrentCastleBlueprint;
+    _buildingStartTime = Clock::Now();
+
+    _panel->ShowCastleSelections();
+    _panel->SetCastleSelections(!TutorialManager::Instance->FirstTimeExperienceActive);
+    _panel->ReopenInventory();
+}
+
+void CastleBuildManager::FrameCastle() {
+    // The view is centred on the grid's last column, which leaves the right of the screen to the panel.
+    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width / 2), Castle::GridSizeY * Castle::Height * 0.5f};
+    TransitionManager& transitions = *TransitionManager::Instance;
+    const Vec2 position = Castle->Object().Position();
+    transitions.OrderOffScreenCameraShift(position + viewCentre, CameraSize(transitions.MainCamera->Aspect()));
+    _site->SetPosition(position);
+    _site->SetActive(true);
+}
+
+void CastleBuildManager::CreateGrid() {
+    for (const RoomGrid::Cell& room : Castle->Y_XRoomGrid) {
+        auto* cell = _gridCell.Instantiate<CastleGridCell>(_site);
+        cell->Initialize(*Castle, room->Y, room->X);
+        Castle->GridCells.emplace_back(cell);
+    }
+    Castle->Changed.Subscribe(this, &CastleBuildManager::OnCastleChanged);
+    Castle->RoomRemoved.Subscribe(_panel.Get(), &InventoryController::ClearSelectedItems);
+}
+
+void CastleBuildManager::OnCastleChanged() {
+    InventoryManager::Instance->RecountUsedItems(Castle->Y_XRoomGrid);
+    _currentPowerScore = Castle->GetPowerScore();
+    _castlePowerBarController->SetPower(_currentPowerScore, ResourceManager::Instance->GetMaxPowerScore());
+    _panel->UpdateExistingCells();
+    Castle->UpdateGridStatus();
+}
+
+void CastleBuildManager::RunState() {
+    if (StateManager::Instance->HasRequest()) return StateManager::Instance->ChangeCurrentState(GameState::ExitBuilding);
+
+    const Collider* collider = Physics::OverlapPoint(InputManager::TouchPositionInWorld(), _gridCellsLayerMask);
+    CurrentlyOverCell = collider ? collider->Object().Get<CastleGridCell>() : nullptr;
+    if (Input::PointerWentDown()) HandlePress();
+
+    const bool isDragging = ItemVessel::ItemVesselRef->Function != UserFunction::None;
+    for (CastleGridCell* cell : Castle->GridCells)
+        cell->UpdateVisualAppearance(isDragging || _panel->CurrentlySelectedItem, isDragging && cell == CurrentlyOverCell);
+}
+
+void CastleBuildManager::HandlePress() {
+    for (MergeButton* button : Castle->Object().GetAllInChildren<MergeButton>())
+        if (button->TryPress(InputManager::TouchPositionInWorld())) return;
+    if (CurrentlyOverCell) CurrentlyOverCell->OnActivate();
+}
+
+void CastleBuildManager::ContinueToKingdom() {
+    if (StateManager::Instance->HasRequest()) return;
+    SaveLoadManager::Instance->Save();
+    StateManager::Instance->FadeTo(NextGameState::ToKingdom);
+}
+
+void CastleBuildManager::ExitState() {
+    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition()) return;
+
+    SaveCurrentCastle();
+    // The slot only now holds the cells that were first filled during this visit.
+    SaveLoadManager::Instance->Save();
+    UploadIfChanged();
+    AnalyticsManager::SendAnalyticsCastleBuilding(Clock::Now() - _buildingStartTime);
+    StateManager::Instance->Enter(GameState::BeginKingdom);
+
+    _panel->MergePopup->Close();
+    _panel->SetDemolishMode(false);
+    _panel->UnSelectAllItems();
+    Castle->ShowInterior(false);
+    _buildCanvas->SetActive(false);
+    _site->SetActive(false);
+    Object().SetActive(false);
+    _screenshot->TakeShot();
+}
+
+void CastleBuildManager::SaveCurrentCastle() {
+    CastleSaveLoader::Instance->SaveCastleToPlayerManager(PlayerData::Current().CurrentCastleBlueprint, Castle->Y_XRoomGrid,
+                                                          Castle->CastleDirection);
+}
+
+void CastleBuildManager::UploadIfChanged() {
+    const std::string json = CastlesJson();
+    if (json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot) return;
+    MatchmakingManager::Instance->StorePlayerCastleData();
+    MatchmakingManager::Instance->FetchOpponents();
+    AnalyticsManager::SendAnalyticsCastleChanged(Utility::CreateMD5(json));
+}
+
+bool CastleBuildManager::SufficientPowerScore(const BaseItemData& item, int refund) const {
+    return ResourceManager::Instance->GetMaxPowerScore() - _currentPowerScore >= item.PowerScoreCost - refund;
+}
+
+bool CastleBuildManager::CursorInBuildingArea() const {
+    return _buildingArea->Bounds().Contains(InputManager::TouchPositionInWorld());
+}
+
+} // namespace tarnhold

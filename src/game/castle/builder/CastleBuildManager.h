@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "engine/physics/LayerMask.h"
+#include "game/framework/state/IStateManager.h"
+
+namespace tarnhold {
+
+class BaseItemData;
+class BoxCollider;
+class Castle;
+class CastleGridCell;
+class CastlePowerBarController;
+class InventoryController;
+class Screenshot;
+
+/// The state handler of the castle builder, a screen within the kingdom scene. The player edits the kingdom's castle,
+/// whose cells are those of the current blueprint slot; leaving saves it, and uploads it if it has changed.
+class CastleBuildManager final : public Component, public IStateManager {
+public:
+    static void Describe(Schema<CastleBuildManager>& schema);
+
+    /// Empty until the builder is first opened in this scene.
+    static inline Handle<CastleBuildManager> BuildManager;
+
+    /// Half the height of the view on a screen of this aspect ratio.
+    static float CameraSize(float aspect);
+
+    void BeginState() override;
+    void RunState() override;
+    void ExitState() override;
+
+    void ContinueToKingdom();
+    /// Writes the castle into the current blueprint slot, in memory.
+    void SaveCurrentCastle();
+
+    /// Whether the item fits the power budget once `refund` has been taken off the castle's score.
+    bool SufficientPowerScore(const BaseItemData& item, int refund = 0) const;
+    bool CursorInBuildingArea() const;
+
+    Handle<tarnhold::Castle> Castle;
+    /// The grid cell under the pointer, if any.
+    Handle<CastleGridCell> CurrentlyOverCell;
+    /// While set, the builder takes no step at all.
+    bool IsDisabled = false;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void FrameCastle();
+    void CreateGrid();
+    void OnCastleChanged();
+    void HandlePress();
+    void UploadIfChanged();
+
+    Handle<SceneObject> _buildCanvas;
+    Handle<InventoryController> _panel;
+    Handle<CastlePowerBarController> _castlePowerBarController;
+    /// Is laid over the castle, and holds the grid cells.
+    Handle<SceneObject> _site;
+    /// A drag that ends outside it takes its item off the castle.
+    Handle<BoxCollider> _buildingArea;
+    Handle<Screenshot> _screenshot;
+    Template _gridCell;
+    LayerMask _gridCellsLayerMask;
+
+    int _currentPowerScore = 0;
+    /// How things stood when this visit began.
+    DateTime _buildingStartTime;
+    std::string _startCastlesJson;
+    int _startCastleSlot = 0;
+};
+
+} // namespace tarnhold

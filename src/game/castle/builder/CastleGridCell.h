@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "game/castle/rules/RoomData.h"
+
+namespace tarnhold {
+
+class Animator;
+class Castle;
+
+/// Whether the item in hand can go into a cell. `Blocked` is the top row, for room blocks.
+NAMED_ENUM(GridStatus, Built, Buildable, Blocked, Empty);
+
+/// The builder's view of one cell of the castle: it lights up where the item in hand can go, takes the player's tap,
+/// and makes the edits. No edit touches the inventory, whose used counts follow from the grid.
+class CastleGridCell final : public Component {
+public:
+    static void Describe(Schema<CastleGridCell>& schema);
+
+    /// The cell that is marked for the orders tab, if any.
+    static inline Handle<CastleGridCell> SelectedCell;
+    static void HideIndicator();
+    void SetIndicator();
+
+    void Initialize(Castle& castle, int y, int x);
+    RoomData& GetRoomData() const;
+
+    GridStatus Status() const { return _status; }
+    void UpdateGridStatus();
+    /// A cell shows only while the builder shows cells and it is `Buildable`; more brightly under a dragged item.
+    void UpdateVisualAppearance(bool cellsVisible, bool hovered);
+
+    /// The tap: demolishes, or picks up what is here and places the selected stack.
+    void OnActivate();
+    /// Selects the cell's foremost item in the panel. `onlySelectable` passes over decorations, which take no orders.
+    void SelectPriorityInventoryLayer(bool onlySelectable);
+
+    /// Puts an item here in place of the one in its layer and updates the castle; all but room blocks are then selected.
+    /// Does nothing where that kind of item cannot be.
+    void Build(InventoryItemType layer, InventoryItemIdentifier item);
+    /// Takes out one layer; for room blocks, all that is here. The king's room stays as it is.
+    void Remove(InventoryItemType layer, bool updateCastle);
+
+private:
+    GridStatus ComputeStatus() const;
+    /// Whether one more of the item in hand is to be had, and fits the power budget here.
+    bool CanAffordItemInHand(InventoryItemType layer) const;
+    bool HasLayer(InventoryItemType layer) const;
+    void Write(InventoryItemType layer, InventoryItemIdentifier item);
+    void Demolish();
+    void TransmitDataToItemVessel();
+    void Select(InventoryItemType layer);
+
+    /// Takes the bools "On" and "Hover".
+    Handle<Animator> _animator;
+    Handle<SceneObject> _indicator;
+
+    Handle<Castle> _castle;
+    int _y = 0;
+    int _x = 0;
+    GridStatus _status = GridStatus::Empty;
+};
+
+} // namespace tarnhold

@@ -1,0 +1,53 @@
+#include "game/castle/builder/InventoryCellController.h"
+
+#include "game/castle/builder/InventoryController.h"
+#include "engine/Widgets.h"
+#include "game/castle/builder/CastleBuildManager.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/castle/items/BaseItemData.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/ui/InputManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(InventoryCellController) {
+    FIELDS(_itemImage, _itemQuantity, _itemPowerCost, _powerCostBadge, _selectionSquare, _availableColor, _unavailableColor);
+    OPERATIONS(ItemClicked);
+}
+
+void InventoryCellController::Initialize(std::shared_ptr<InventoryItem> stack) {
+    ItemData = std::move(stack);
+    const BaseItemData& item = CatalogueData();
+    Object().SetName(item.AssetName());
+    _itemImage->Sprite = item.Icon;
+    _itemPowerCost->Text = std::to_string(item.PowerScoreCost);
+    _powerCostBadge->SetActive(item.PowerScoreCost > 0);
+    UpdateVisualAppearance();
+}
+
+int InventoryCellController::FreeCount() const {
+    return InventoryManager::Instance->GetFreeCount(*ItemData);
+}
+
+bool InventoryCellController::MergePossibleInStack() const {
+    return CatalogueData().Mergeable() && FreeCount() >= CatalogueData().QuantityNeededForMerge;
+}
+
+bool InventoryCellController::IsUnderPointer() const {
+    const auto visible = Ui::VisibleRect(Object());
+    return visible && visible->Contains(InputManager::TouchPosition());
+}
+
+void InventoryCellController::ItemClicked() {
+    if (!StateManager::Instance->MergeState) InventoryController::InvController->SelectStack(*this);
+}
+
+void InventoryCellController::UpdateVisualAppearance() {
+    const bool fitsBudget = CastleBuildManager::BuildManager->SufficientPowerScore(CatalogueData());
+    _itemImage->Tint = fitsBudget ? _availableColor : _unavailableColor;
+    _itemImage->Look = ThereIsEnoughItems() ? SpriteLook::Normal : SpriteLook::Grey;
+    _itemQuantity->Text = fmt::format("x{}", FreeCount());
+    _selectionSquare->SetActive(InventoryController::InvController->CurrentlySelectedItem == this);
+}
+
+} // namespace tarnhold

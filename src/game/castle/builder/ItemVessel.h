@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace tarnhold {
+
+class CastleGridCell;
+class Image;
+class InventoryCellController;
+struct InventoryItem;
+
+NAMED_ENUM(UserFunction, None, DragFromInventory, DragFromCastle);
+
+/// The item in the player's hand, and its picture that follows a drag from the panel or from the castle.
+class ItemVessel final : public Component {
+public:
+    static void Describe(Schema<ItemVessel>& schema);
+
+    /// Empty until the builder is first opened in this scene.
+    static inline Handle<ItemVessel> ItemVesselRef;
+
+    /// Ends the drag; the item stays in hand.
+    void Reset();
+
+    /// A stack of the panel, or a stack of one that stands for an item in the castle.
+    std::shared_ptr<InventoryItem> Item;
+    /// The panel's cell whose stack is in hand, if any.
+    Handle<InventoryCellController> CurrentlyDraggedItemController;
+    UserFunction Function = UserFunction::None;
+    /// While set, nothing can be dragged.
+    bool IsDisabled = false;
+
+private:
+    void OnCreate() override { ItemVesselRef = this; }
+    void OnUpdate() override;
+
+    void OnStartDrag();
+    void OnDrag();
+    void OnDrop();
+    /// `target` is null outside the grid.
+    void DropFromCastle(CastleGridCell* target);
+    void DropFromInventory(CastleGridCell& target);
+
+    Handle<Image> _image;
+    Handle<CastleGridCell> _startingCell;
+};
+
+} // namespace tarnhold

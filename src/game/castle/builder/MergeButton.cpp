@@ -1,0 +1,48 @@
+#include "game/castle/builder/MergeButton.h"
+
+#include "game/castle/builder/InventoryController.h"
+#include "game/castle/builder/ItemVessel.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/castle/Castle.h"
+#include "game/castle/rooms/CastleRoom.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/state/StateManager.h"
+
+namespace tarnhold {
+
+namespace {
+
+bool BuilderOffersJoins() {
+    const GameState state = StateManager::Instance->CurrentState;
+    if (state != GameState::BeginBuilding && state != GameState::Building) return false;
+    const InventoryController* panel = InventoryController::InvController;
+    const ItemVessel* vessel = ItemVessel::ItemVesselRef;
+    if (!panel || !vessel) return true;
+    return panel->SelectedLayer == InventoryItemType::RoomBlockItem && !panel->CurrentlySelectedItem &&
+           vessel->Function == UserFunction::None;
+}
+
+} // namespace
+
+DESCRIBE(MergeButton) {
+    FIELDS(_castleRoom, _spriteRenderer, _joinedSprite, _partedSprite, _reach);
+}
+
+void MergeButton::Refresh(bool active) {
+    const RoomData& cell = *_castleRoom->RoomData;
+    const bool canJoin = cell.Y > 0 && _castleRoom->Castle->Y_XRoomGrid.IsRoomBlockAt(cell.Y, cell.X + 1);
+    _spriteRenderer->Sprite = cell.JoinedToRight ? _joinedSprite : _partedSprite;
+    Object().SetActive(active && canJoin && BuilderOffersJoins());
+}
+
+bool MergeButton::TryPress(Vec2 point) {
+    if (!Object().IsActive() || Distance(point, Object().Position()) > _reach) return false;
+    AudioManager::Play(ButtonAudioType::ButtonPressClickPool);
+    if (_castleRoom->RoomData->JoinedToRight)
+        _castleRoom->UnMergeRooms();
+    else
+        _castleRoom->MergeRooms();
+    return true;
+}
+
+} // namespace tarnhold

@@ -1,0 +1,85 @@
+#include "game/castle/rooms/TowerTop.h"
+
+#include "game/battle/weapons/TowerWeaponBase.h"
+#include "game/castle/Castle.h"
+#include "game/castle/items/ItemDataStore.h"
+#include "game/castle/rooms/CastleBrick.h"
+
+namespace tarnhold {
+
+DESCRIBE(TowerTop) {
+    schema.Base<CastleRoomBase>();
+    FIELDS(_towerTopCone, _towerTopRoof, _towerTopLeftSide, _towerTopRightSide, _weaponHolder);
+}
+
+RoomData* TowerTop::RoomBelow() const {
+    return Castle->GetRoomData(RoomData->Y - 1, RoomData->X);
+}
+
+void TowerTop::CheckRoomSurroundings() {
+    UpdateActiveWeapon();
+    SharePhantomOfRoomBelow();
+
+    const RoomGrid& grid = Castle->Y_XRoomGrid;
+    const int y = RoomData->Y;
+    const int x = RoomData->X;
+    const bool isOpenLeft = !grid.IsOccupiedAt(y, x - 1);
+    const bool isOpenRight = !grid.IsOccupiedAt(y, x + 1);
+    _towerTopLeftSide->SetActive(isOpenLeft);
+    _towerTopRightSide->SetActive(isOpenRight);
+    _towerTopCone->SetActive(!RoomData->HasWeapon() && isOpenLeft && isOpenRight && !grid.IsOccupiedAt(y + 1, x));
+    _towerTopRoof->SetActive(grid.IsRoofedAt(y, x));
+}
+
+void TowerTop::UpdateActiveWeapon() {
+    const WeaponItemData* wanted = ItemDataStore::Reference().WeaponData(RoomData->ArmStatus, RoomData->WeaponTier);
+    if (!wanted && RoomData->HasWeapon())
+        Log::Warning("TowerTop.GetWeaponReference called with a misconfigured weapon-tier combo: {}, tier {}",
+                     RoomData->ArmStatus, RoomData->WeaponTier);
+    if (wanted != _mounted) {
+        Dismount();
+        if (wanted) Mount(*wanted);
+    }
+    if (!CurrentWeapon) return;
+    CurrentWeapon->Object().SetLocalScale({Castle->CastleDirection == CastleDirection::RightToLeft ? -1 : 1, 1});
+    CurrentWeapon->UpdateElemental();
+}
+
+void TowerTop::Mount(const WeaponItemData& weapon) {
+    _mounted = &weapon;
+    CurrentWeapon = weapon.Template.Instantiate<TowerWeaponBase>(_weaponHolder);
+    Castle->Weapons.push_back(CurrentWeapon);
+
+    // Orders that the player has given stay, also those given to the weapon that stood here before.
+    if (RoomData->WeaponPriorityData || weapon.AvailableTargets.empty()) return;
+    auto& priorities = RoomData->WeaponPriorityData.emplace();
+    for (const WeaponTarget target : weapon.AvailableTargets) priorities.push_back({target, WeaponTargetPriority::Normal});
+}
+
+void TowerTop::Dismount() {
+    _mounted = nullptr;
+    if (!CurrentWeapon) return;
+    std::erase(Castle->Weapons, CurrentWeapon.Get());
+    CurrentWeapon->Object().SetActive(false);
+    std::exchange(CurrentWeapon, nullptr)->Object().Destroy();
+}
+
+void TowerTop::OnRemove() {
+    Dismount();
+}
+
+void TowerTop::LoseWeapon() {
+    if (!CurrentWeapon) return;
+    --Castle->RemainingWeapons;
+    std::exchange(CurrentWeapon, nullptr)->Object().SetActive(false);
+}
+
+void TowerTop::OnBreaking() {
+    LoseWeapon();
+}
+
+bool TowerTop::TakesPhantomTint(const SceneObject& child) const {
+    return child.Get<CastleBrick>() != nullptr;
+}
+
+} // namespace tarnhold
