@@ -1,8 +1,8 @@
 #include "game/castle/Castle.h"
 
-#include "?/BlackHole.h"
+#include "game/battle/spells/BlackHole.h"
 #include "game/castle/builder/CastleGridCell.h"
-#include "?/StarCaller.h"
+#include "game/battle/spells/StarCaller.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/troops/Garrison.h"
 #include "game/battle/weapons/TowerWeaponBase.h"

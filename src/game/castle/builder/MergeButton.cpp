@@ -25,12 +25,16 @@ bool BuilderOffersJoins() {
 } // namespace
 
 DESCRIBE(MergeButton) {
-    FIELDS(_castleRoom, _spriteRenderer, _joinedSprite, _partedSprite, _reach);
+    FIELDS(_spriteRenderer, _joinedSprite, _partedSprite, _reach);
+}
+
+CastleRoom& MergeButton::Room() const {
+    return Object().Parent()->Require<CastleRoom>();
 }
 
 void MergeButton::Refresh(bool active) {
-    const RoomData& cell = *_castleRoom->RoomData;
-    const bool canJoin = cell.Y > 0 && _castleRoom->Castle->Y_XRoomGrid.IsRoomBlockAt(cell.Y, cell.X + 1);
+    const RoomData& cell = *Room().RoomData;
+    const bool canJoin = cell.Y > 0 && Room().Castle->Y_XRoomGrid.IsRoomBlockAt(cell.Y, cell.X + 1);
     _spriteRenderer->Sprite = cell.JoinedToRight ? _joinedSprite : _partedSprite;
     Object().SetActive(active && canJoin && BuilderOffersJoins());
 }
@@ -38,10 +42,10 @@ void MergeButton::Refresh(bool active) {
 bool MergeButton::TryPress(Vec2 point) {
     if (!Object().IsActive() || Distance(point, Object().Position()) > _reach) return false;
     AudioManager::Play(ButtonAudioType::ButtonPressClickPool);
-    if (_castleRoom->RoomData->JoinedToRight)
-        _castleRoom->UnMergeRooms();
+    if (Room().RoomData->JoinedToRight)
+        Room().UnMergeRooms();
     else
-        _castleRoom->MergeRooms();
+        Room().MergeRooms();
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     bool TryPress(Vec2 point);
 
 private:
-    Handle<CastleRoom> _castleRoom;
+    CastleRoom& Room() const;
+
     Handle<SpriteRenderer> _spriteRenderer;
     Sprite _joinedSprite;
     Sprite _partedSprite;

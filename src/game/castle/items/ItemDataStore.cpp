@@ -3,10 +3,13 @@
 #include "engine/core/Log.h"
 #include "game/castle/items/GarrisonItemData.h"
 #include "game/framework/config/ConfigurationPreset.h"
-#include "game/framework/displays/ResourceData.h"
 #include "game/kingdom/store/records/StoreContents.h"
 
 namespace tarnhold {
+
+DESCRIBE(ResourceData) {
+    FIELDS(NameKey, Icon);
+}
 
 DESCRIBE(ItemDataStore) {
     FIELDS(RoomBlocks, Interiors, Weapons, Decorations, _resourceSprites, _glowSprites);
@@ -70,19 +73,14 @@ const BaseTroopData* ItemDataStore::TrooperData(RoomInterior interior, int tier)
     return garrison ? garrison->Troop : nullptr;
 }
 
-const ResourceData* ItemDataStore::FindResource(ResourceType resource) const {
-    const auto entry = std::ranges::find(_resourceSprites, resource, &ResourceData::Type);
-    return entry == _resourceSprites.end() ? nullptr : *entry;
-}
-
 Sprite ItemDataStore::GetResourceSpriteOrDefault(ResourceType resource) const {
-    if (const ResourceData* data = FindResource(resource)) return data->Icon;
+    if (const ResourceData* data = _resourceSprites.Find(resource)) return data->Icon;
     Log::Error("Could not find resource sprite for {}", resource);
     return {};
 }
 
 TextKey ItemDataStore::GetResourceNameKeyOrDefault(ResourceType resource) const {
-    if (const ResourceData* data = FindResource(resource)) return data->NameKey;
+    if (const ResourceData* data = _resourceSprites.Find(resource)) return data->NameKey;
     Log::Error("Could not find resource name for {}", resource);
     return {};
 }

@@ -11,8 +11,15 @@
 namespace tarnhold {
 
 class BaseTroopData;
-class ResourceData;
 struct StoreItem;
+
+/// How one resource is shown.
+struct ResourceData {
+    static void Describe(Schema<ResourceData>& schema);
+
+    TextKey NameKey;
+    Sprite Icon;
+};
 
 /// The item catalogue, from data/config/items/. A lookup answers null, or the empty sprite, for what it lacks.
 class ItemDataStore final : public Asset {
@@ -51,9 +58,8 @@ public:
 
 private:
     void OnLoaded() override;
-    const ResourceData* FindResource(ResourceType resource) const;
 
-    std::vector<const ResourceData*> _resourceSprites;
+    OrderedMap<ResourceType, ResourceData> _resourceSprites;
     OrderedMap<Rarity, Sprite> _glowSprites;
     std::map<std::pair<InventoryItemType, InventoryItemIdentifier>, const BaseItemData*> _items;
 };

@@ -1,7 +1,7 @@
 #include "game/castle/rooms/CastleRoom.h"
 
 #include "game/castle/builder/MergeButton.h"
-#include "?/StarCaller.h"
+#include "game/battle/spells/StarCaller.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
@@ -9,6 +9,7 @@
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/TowerTop.h"
 #include "game/framework/config/ObjectTemplateList.h"
+#include "game/framework/effects/ParticleAndSoundTool.h"
 #include "game/framework/state/StateManager.h"
 
 namespace tarnhold {
@@ -125,6 +126,8 @@ void CastleRoom::UpdateDecoration() {
 
     if (_decoration) _decoration->Destroy();
     _decoration = wanted ? wanted->DecorationTemplate.Instantiate(_exteriorWall) : nullptr;
+    if (_decoration && StateManager::Instance->CurrentState == GameState::Building)
+        _decoration->Require<ParticleAndSoundTool>().AnimationEventTrigger(0);
 }
 
 void CastleRoom::UpdateParts() {
