@@ -4,6 +4,7 @@
 #include "game/battle/screens/GauntletPopupController.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/ui/OpenURLButton.h"
 #include "game/framework/ui/UIMasterController.h"
 #include "game/kingdom/panels/KingdomBuildingsListController.h"
 #include "game/kingdom/panels/KingdomTaskListController.h"
@@ -60,7 +61,9 @@ void KingdomCanvasController::OnUpdate() {
 void KingdomCanvasController::UpdateDots() {
     _chestButtonNotificationIcon->SetActive(PlayerResourceData::Current().ChestPoints >= ChestPointsWorthADot);
     _storeButtonNotificationIcon->SetActive(ProductManager::Instance->HasUnseenSoftCurrencyOffer());
-    const bool chatIsNew = !BehaviourData::Current().ChatNotificationShown;
+    // Without an address there is no chat button to press, and the dot would never go.
+    const bool chatIsNew =
+        !BehaviourData::Current().ChatNotificationShown && !RemoteAddresses::Of(RemoteURLType::Discord).empty();
     _socialButtonNotificationIcon->SetActive(chatIsNew);
     _chatButtonNotificationIcon->SetActive(chatIsNew);
 }

@@ -50,6 +50,7 @@ int KingdomController::BuiltBuildingQuantity() const {
 void KingdomController::UpdateTheme() {
     const IslandThemeData* theme = PlayerManager::Instance->CurrentThemeData;
     if (!theme || theme->IslandTheme == _currentTheme) return;
+    if (!Object().IsActive()) return; // Hidden buildings would not register; the kingdom's return asks again.
     Log::Info("UpdateTheme");
 
     CloseDialogsAndMenus();
