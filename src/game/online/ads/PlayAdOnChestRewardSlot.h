@@ -4,7 +4,7 @@
 
 namespace tarnhold {
 
-class ChestRewardSlot;
+class RewardSlot;
 
 /// Unlocks one reward slot of the chest.
 class PlayAdOnChestRewardSlot final : public PlayAd {
@@ -13,7 +13,7 @@ public:
 
     PlayAdOnChestRewardSlot() : PlayAd(RewardedAdSource::Chest) {}
 
-    Handle<ChestRewardSlot> RewardSlot;
+    Handle<tarnhold::RewardSlot> RewardSlot;
 
 private:
     void OnRewardSuccess() override;
