@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ enum class AdKind { Interstitial, Rewarded };
 
 /// An interstitial goes `Opened`, `ShowSucceeded`, `Closed`; a rewarded advertisement `Opened`, `Rewarded` (unless it
 /// is closed early), `Closed`.
-enum class AdSignal { Ready, LoadFailed, ShowSucceeded, ShowFailed, Rewarded, Clicked, Closed, Opened };
+NAMED_ENUM(AdSignal, Ready, LoadFailed, ShowSucceeded, ShowFailed, Rewarded, Clicked, Closed, Opened);
 
 /// House advertisements. This keeps the rules of loading and showing; a screen of the game draws them.
 class AdNetwork final {

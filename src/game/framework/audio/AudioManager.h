@@ -37,6 +37,10 @@ public:
     /// Muting also fades the music out; it comes back with the next `PlayMusic`.
     void Mute(bool muted);
 
+    /// Whether music is heard or fading in, and the way to bring that track back after a `Mute`.
+    bool IsMusicPlaying() const { return _currentMusic.Source && _currentMusic.Target() > 0; }
+    void ResumeMusic(float time) { _currentMusic.FadeTo(1, time); }
+
     static constexpr float MuteFadeTime = 0.2f;
 
     bool SoundEffectsMuted = false;
@@ -48,6 +52,7 @@ private:
         Handle<AudioSource> Source;
 
         void FadeTo(float volume, float seconds);
+        float Target() const { return _to; }
         void Update();
 
     private:

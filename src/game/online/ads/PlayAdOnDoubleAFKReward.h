@@ -4,7 +4,7 @@
 
 namespace tarnhold {
 
-/// Multiplies the away reward. It lies within an `AFKMatchRewardPopup`.
+/// Multiplies the away reward.
 class PlayAdOnDoubleAFKReward final : public PlayAd {
 public:
     static void Describe(Schema<PlayAdOnDoubleAFKReward>& schema);

@@ -10,10 +10,10 @@
 
 namespace tarnhold {
 
-struct InventoryItem;
 class Job;
 class RewardItemBase;
 struct BuildingData;
+struct InventoryItem;
 struct QuestProgression;
 struct SoftCurrencyProductOffer;
 struct StoreProductFeatureData;
@@ -135,6 +135,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override { _logHook.reset(); }
 
+    /// The managers that any event needs exist.
+    static bool CanSend();
     static void SendJobEvent(const Job& job, ProgressionStatus status);
 
     std::optional<Log::Hook> _logHook;

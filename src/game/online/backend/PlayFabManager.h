@@ -2,7 +2,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/save/SaveDictionary.h"
 #include "game/online/backend/PlayFabResponse.h"
@@ -127,13 +126,11 @@ public:
 
     // Player events and the relay to the game's web service.
 
-    /// Queues an event; `parameters` is a map or null. Games report through `AnalyticsManager`.
+    /// Queues an event; `parameters` is a map or null. The game reports through `AnalyticsManager`.
     void SendAnalyticsEvent(const std::string& name, Value parameters = {});
     /// The same once per save, and never for a developer.
     void SendUniqueAnalyticsEvent(const std::string& name, Value parameters = {});
     bool ShouldSendAnalytics() const;
-    /// The developer tools' switch that lets a developer account send analytics.
-    static inline bool DeveloperSendsAnalytics = false;
 
     void ExecuteCloudScript(const CloudScriptCall& call, PlayFabCallback<ExecuteCloudScriptResult> callback);
 
@@ -161,12 +158,23 @@ private:
     /// Calls `retry` after the connect interval, unless `pending` is still waiting to.
     void RetryLater(RoutineHandle& pending, std::function<void()> retry);
 
-    /// Answers a failure, after starting a new login if the old one has expired.
-    template <class T>
-    void FailResponse(const PlayFabError& error, const PlayFabCallback<T>& callback);
     /// Refuses an operation at once, and answers true, when the player is not logged in.
     template <class T = bool>
-    bool HandleNotLoggedIn(const char* methodName, const PlayFabCallback<T>& callback = {}) const;
+    bool HandleNotLoggedIn(const char* methodName, const PlayFabCallback<T>& callback = {}) const {
+        if (!IsLoggedIn()) FailResponse(NotLoggedInError(methodName), callback);
+        return !IsLoggedIn();
+    }
+    static PlayFabError NotLoggedInError(const char* methodName);
+
+    /// A handler that answers `callback` with the failure, after starting a new login if the old one has expired.
+    template <class T>
+    auto FailAndRenewLogin(PlayFabCallback<T> callback) {
+        return [this, callback](const PlayFabError& error) {
+            if (error.Code == PlayFabErrorCode::ExpiredAuthToken || error.Code == PlayFabErrorCode::AuthTokenExpired)
+                Initialize();
+            FailResponse(error, callback);
+        };
+    }
 
     std::unique_ptr<PlayFabPlatform> _platform;
     std::string _playFabId;

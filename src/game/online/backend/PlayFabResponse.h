@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "platform/BackendRecords.h"
 
 #include <functional>
@@ -29,5 +30,16 @@ struct PlayFabResponse {
 /// May be empty. It runs in a later frame, except when the operation is refused without being sent.
 template <class T>
 using PlayFabCallback = std::function<void(const PlayFabResponse<T>&)>;
+
+template <class T>
+void SuccessResponse(const T& result, const PlayFabCallback<T>& callback) {
+    if (callback) callback({.Success = true, .Data = result});
+}
+
+template <class T>
+void FailResponse(const PlayFabError& error, const PlayFabCallback<T>& callback) {
+    Log::Info("Error during PlayFab request {}", error.Report());
+    if (callback) callback({.Error = error});
+}
 
 } // namespace tarnhold

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
+
+#include <deque>
 
 namespace tarnhold {
 
+class Button;
 class InputField;
 struct GenericRewardItem;
 namespace platform {
@@ -24,16 +26,14 @@ public:
     void CheckCode();
 
 private:
-    void OnCreate() override;
     void OnDisable() override;
 
     void ValueEntered(const std::string& text);
-    void Success(const std::vector<GenericRewardItem>& rewards);
+    void Success(const std::deque<GenericRewardItem>& rewards);
     void Failure(const platform::PlayFabError& error);
 
     Handle<InputField> _inputField;
-    /// Gets whether the input is empty.
-    Action _onValueEntered;
+    Handle<Button> _confirmButton;
 };
 
 } // namespace tarnhold

@@ -17,6 +17,7 @@ struct EventPopupSettings {
 struct GameEvent {
     static void Describe(Schema<GameEvent>& schema);
 
+    bool IsInWindow() const;
     /// Zero once the event is over.
     TimeSpan GetRemainingTime() const;
 

@@ -4,6 +4,8 @@
 
 namespace tarnhold {
 
+class LoadingSpinnerController;
+
 /// The overlay that blocks the screen while the game waits for the backend. Its own object stays active.
 class AlwaysOnlinePopup final : public Component {
 public:
@@ -25,6 +27,7 @@ private:
     bool ActivationShouldBeBlocked() const;
 
     Handle<SceneObject> _visualElements;
+    Handle<LoadingSpinnerController> _loadingSpinnerController;
     bool _autoActivate = false;
     bool _isActive = false;
     bool _isForcing = false;

@@ -5,7 +5,7 @@
 
 namespace tarnhold {
 
-class Text;
+class Label;
 
 NAMED_ENUM(SocialLoginConfirmationOption, UseLocal, UseExistingAccount, Decline);
 
@@ -26,8 +26,8 @@ public:
 private:
     void Choose(SocialLoginConfirmationOption option);
 
-    Handle<Text> _text;
-    Handle<Text> _platformText;
+    Handle<Label> _text;
+    Handle<Label> _platformText;
     Choice _callBack;
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/framework/displays/ResourceAnimatorMap.h"
 
 namespace tarnhold {
 
 class Animator;
 class Button;
+class Label;
 class PlayAdOnDoubleAFKReward;
-class Text;
 
 /// Offers gold for the battles won while away, or more after an advertisement. Nothing is granted until the web
 /// service has accepted the claim.
@@ -35,13 +36,14 @@ private:
     void OnClaimAnswered(bool success, const std::string& answer, int multiplier);
     void HandleRewards(int multiplier);
 
-    Handle<Text> _description;
-    Handle<Text> _rewards;
-    Handle<Text> _adReward;
-    Handle<Text> _regularReward;
+    Handle<Label> _description;
+    Handle<Label> _rewards;
+    Handle<Label> _adReward;
+    Handle<Label> _regularReward;
     Handle<Button> _acceptButton;
     Handle<Button> _doubleButton;
     Handle<PlayAdOnDoubleAFKReward> _playAd;
+    ResourceAnimatorMap _map;
     Handle<Animator> _animator;
     int _wins = 0;
     bool _claimed = false;

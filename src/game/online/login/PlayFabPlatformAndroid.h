@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/online/login/PlayFabPlatformMobile.h"
+
+namespace tarnhold {
+
+/// The strategy of Android and of the desktop. The social account proves itself with codes that serve only once.
+class PlayFabPlatformAndroid final : public PlayFabPlatformMobile {
+public:
+    PlayFabPlatformAndroid();
+
+private:
+    bool UsesSocialPlatform(const LoginResult& result) const override;
+    void WithUsableIdentity(std::function<void()> action) override;
+};
+
+} // namespace tarnhold
