@@ -5,7 +5,7 @@
 namespace tarnhold {
 
 NAMED_ENUM(RemoteURLType, Unspecified, Feedback, Forum, Facebook, Twitter, TermsOfService, PrivacyPolicy, Discord,
-           Reddit);
+           Reddit, StorePage);
 
 /// The addresses of the game's pages on the web.
 class RemoteAddresses final : public Asset {
