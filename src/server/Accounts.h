@@ -43,6 +43,9 @@ public:
     /// Checks a social sign-in's code and answers whose it is. The code is spent even if the request then fails.
     Credential SpendAuthCode(const std::string& code);
 
+    /// 0 for none.
+    PlayerId OwnerOf(const Credential& credential) const;
+
     /// The credential's account; with `createAccount`, a new one if it has none.
     PlayerId LogIn(const Credential& credential, bool createAccount);
 
@@ -63,9 +66,6 @@ public:
     bool IsDeveloper(PlayerId player) const;
 
 private:
-    /// 0 for none.
-    PlayerId OwnerOf(const Credential& credential) const;
-
     Database& _database;
 };
 

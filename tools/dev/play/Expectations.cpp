@@ -1,6 +1,7 @@
 #include "dev/play/Expectations.h"
 
 #include "app/Application.h"
+#include "dev/play/ServerState.h"
 #include "dev/play/Sight.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -26,9 +27,12 @@ Value Follow(Value value, const std::string& path) {
     for (const std::string& step : Split(path, '.')) {
         if (value.IsText()) value = TryParseJson(value.AsText()).value_or(Value());
         const auto index = static_cast<size_t>(ParseInt(step).value_or(-1));
-        if (!value.IsList()) value = value.Get(step);
-        else if (step == "Count") value = value.Items().size();
-        else value = index < value.Items().size() ? value.Items()[index] : Value();
+        if (!value.IsList())
+            value = value.Get(step);
+        else if (step == "Count")
+            value = value.Items().size();
+        else
+            value = index < value.Items().size() ? value.Items()[index] : Value();
     }
     return value;
 }
@@ -109,6 +113,10 @@ Finding Backup(const ScriptLine& line, Application&) {
     return InSaveFile("SaveData-backup", line);
 }
 
+Finding Server(const ScriptLine& line, Application& game) {
+    return Compare(Follow(ServerState::Describe(game), line.Word(2)), line.Word(3), line.Word(4));
+}
+
 } // namespace
 
 struct ExpectationKind {
@@ -121,7 +129,7 @@ namespace {
 
 constexpr ExpectationKind Kinds[] = {
     {"state", 1, State},       {"scene", 1, Scene}, {"object", 1, Object}, {"text", 1, Text},     {"label", 2, Label},
-    {"clipping", 0, Clipping}, {"file", 1, File},   {"save", 3, Save},     {"backup", 3, Backup},
+    {"clipping", 0, Clipping}, {"file", 1, File},   {"save", 3, Save},     {"backup", 3, Backup}, {"server", 3, Server},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dev/play/Player.h"
 
 #include "dev/play/Expectations.h"
+#include "dev/play/ServerState.h"
 #include "dev/play/Sight.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -48,10 +49,10 @@ bool Player::Run(const ScriptLine& line) {
         {"type", &Player::Type},       {"back", &Player::Back},
         {"wait", &Player::Wait},       {"wait-for", &Player::WaitFor},
         {"skip", &Player::Skip},       {"focus", &Player::Focus},
-        {"network", &Player::Network}, {"quit", &Player::Quit},
-        {"kill", &Player::Kill},       {"expect", &Player::Expect},
-        {"dump", &Player::Dump},       {"shot", &Player::Shot},
-        {"monkey", &Player::Monkey}};
+        {"network", &Player::Network}, {"server", &Player::Server},
+        {"quit", &Player::Quit},       {"kill", &Player::Kill},
+        {"expect", &Player::Expect},   {"dump", &Player::Dump},
+        {"shot", &Player::Shot},       {"monkey", &Player::Monkey}};
 
     _currentLine = line.Describe();
     try {
@@ -171,9 +172,12 @@ void Player::Scroll(const ScriptLine& line) {
 
 void Player::Type(const ScriptLine& line) {
     for (const char32_t character : DecodeUtf8(line.Word(1))) {
-        if (character == '\n') Input::Queue(KeyPressed{InputKey::Enter});
-        else if (character == '\b') Input::Queue(KeyPressed{InputKey::Backspace});
-        else Input::Queue(TextTyped{EncodeUtf8({&character, 1})});
+        if (character == '\n')
+            Input::Queue(KeyPressed{InputKey::Enter});
+        else if (character == '\b')
+            Input::Queue(KeyPressed{InputKey::Backspace});
+        else
+            Input::Queue(TextTyped{EncodeUtf8({&character, 1})});
         Step();
     }
 }
@@ -216,6 +220,10 @@ void Player::Network(const ScriptLine& line) {
     Step();
 }
 
+void Player::Server(const ScriptLine& line) {
+    ServerState::Prepare(_game, line);
+}
+
 void Player::Quit(const ScriptLine&) {
     _game.Quit();
     _hasEnded = true;
@@ -246,9 +254,12 @@ void Player::Monkey(const ScriptLine& line) {
     for (int actions = RoundToInt(line.NumberAt(1)); actions > 0; --actions) {
         const int roll = random.Int(0, 100);
         const Vec2 point = pickPoint(75);
-        if (roll < 6 || Sight::WouldQuit(point)) Back(line);
-        else if (roll < 20) DragBetween(point, pickPoint(40));
-        else Press(point);
+        if (roll < 6 || Sight::WouldQuit(point))
+            Back(line);
+        else if (roll < 20)
+            DragBetween(point, pickPoint(40));
+        else
+            Press(point);
         Step(random.Int(0, 10) == 0 ? FramesIn(2) : random.Int(0, 20));
         ThrowOnLoggedError();
         if (World::IsQuitting()) throw std::runtime_error("the game quit");

@@ -37,6 +37,7 @@ private:
     void Skip(const ScriptLine& line);
     void Focus(const ScriptLine& line);
     void Network(const ScriptLine& line);
+    void Server(const ScriptLine& line);
     void Quit(const ScriptLine& line);
     void Kill(const ScriptLine& line);
     void Expect(const ScriptLine& line);
