@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/castle/rules/CastleData.h"
+
+#include <string_view>
+
+namespace tarnhold {
+
+/// A castle of first-tier wood, drawn with its top row first: '#' is a room block, '^' a tower top and 'C' one with a
+/// catapult. A room block may hold 'F' footmen, 'f' fire or 'P' a phantom. Neighbouring blocks are joined.
+inline CastleData Sketch(const std::vector<std::string_view>& rows) {
+    const OrderedMap<char, RoomInterior> interiors{
+        {'F', RoomInterior::Footmen}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}};
+    CastleData castle{{}};
+    int y = 0;
+    for (const std::string_view row : std::vector(rows.rbegin(), rows.rend())) {
+        const auto isBlock = [&](int x) { return x >= 0 && x < std::ssize(row) && (row[x] == '#' || interiors.contains(row[x])); };
+        for (int x = 0; x < std::ssize(row); ++x) {
+            if (row[x] == '.') continue;
+            auto cell = std::make_shared<RoomData>(y, x, isBlock(x) ? RoomBlockType::RoomBlock : RoomBlockType::TowerTop);
+            cell->RoomInterior = interiors.ValueOr(row[x]);
+            cell->InteriorTier = cell->HasInterior();
+            cell->ArmStatus = row[x] == 'C' ? TowerTopArmStatus::Catapult : TowerTopArmStatus::NotArmed;
+            cell->WeaponTier = cell->HasWeapon();
+            cell->JoinedToLeft = isBlock(x) && isBlock(x - 1);
+            cell->JoinedToRight = isBlock(x) && isBlock(x + 1);
+            castle.SavedCastleRooms.push_back(cell);
+        }
+        ++y;
+    }
+    return castle;
+}
+
+} // namespace tarnhold
