@@ -1,0 +1,42 @@
+#include "game/onboarding/profile/PlayerProfilePanelController.h"
+
+#include "MISSING/DisplayNameInputValidator.h"
+#include "engine/Widgets.h"
+#include "game/framework/displays/FloatStringCache.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/onboarding/profile/AvatarData.h"
+
+namespace tarnhold {
+
+DESCRIBE(PlayerProfilePanelController) {
+    FIELDS(_experienceMeter, _playerLevelText, _playerNameText, _playerAvatarImage, _portraitBackground);
+}
+
+void PlayerProfilePanelController::OnUpdate() {
+    UpdateFillBar();
+    UpdateAvatarImage();
+    _playerLevelText->Text = FloatStringCache::Get(static_cast<float>(PlayerData::Current().PlayerLevel));
+    if (_lastPlayerName != PlayerData::Current().PlayerName) UpdatePlayerName();
+}
+
+void PlayerProfilePanelController::UpdateFillBar() {
+    const int required = ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel);
+    _experienceMeter->FillAmount =
+        Clamp01(static_cast<float>(PlayerResourceData::Current().Experience) / static_cast<float>(std::max(required, 1)));
+}
+
+void PlayerProfilePanelController::UpdateAvatarImage() {
+    const AvatarData& avatar = KingdomDataStore::AvatarDataByType(PlayerData::Current().CurrentAvatarType);
+    _playerAvatarImage->Sprite = avatar.AvatarImageUI;
+    _portraitBackground->Sprite = avatar.AvatarImageBG;
+}
+
+void PlayerProfilePanelController::UpdatePlayerName() {
+    _lastPlayerName = PlayerData::Current().PlayerName;
+    if (_lastPlayerName.value_or("").empty()) return;
+    _playerNameText->Text = "<noparse>" + DisplayNameInputValidator::WithoutAngleBrackets(*_lastPlayerName) + "</noparse>";
+}
+
+} // namespace tarnhold

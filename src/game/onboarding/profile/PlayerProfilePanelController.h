@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace tarnhold {
+
+class Image;
+class Label;
+
+/// The kingdom's header: the player's portrait, name, level and experience.
+class PlayerProfilePanelController final : public Component {
+public:
+    static void Describe(Schema<PlayerProfilePanelController>& schema);
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override;
+    void UpdateFillBar();
+    void UpdateAvatarImage();
+    void UpdatePlayerName();
+
+    Handle<Image> _experienceMeter;
+    Handle<Label> _playerLevelText;
+    Handle<Label> _playerNameText;
+    Handle<Image> _playerAvatarImage;
+    Handle<Image> _portraitBackground;
+    std::optional<std::string> _lastPlayerName;
+};
+
+} // namespace tarnhold

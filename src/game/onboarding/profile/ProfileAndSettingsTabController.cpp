@@ -1,0 +1,45 @@
+#include "game/onboarding/profile/ProfileAndSettingsTabController.h"
+
+#include "engine/Widgets.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/online/backend/PlayFabManager.h"
+#include "game/online/matchmaking/MatchmakingManager.h"
+
+namespace tarnhold {
+
+DESCRIBE(ProfileAndSettingsTabController) {
+    FIELDS(_tabCanvas, _contentPanel, _decoration, _developerCheats, _playerIdField, _matchmakingConnectedField);
+}
+
+void ProfileAndSettingsTabController::OnEnable() {
+    if (_developerCheats) _developerCheats->SetActive(PlayerData::Current().IsDeveloper());
+}
+
+void ProfileAndSettingsTabController::Initialize(int defaultSortingOrder) {
+    _defaultSortingOrder = defaultSortingOrder;
+    if (_playerIdField) SetPlayFabId();
+}
+
+void ProfileAndSettingsTabController::SetPlayFabId() {
+    PlayFabManager::OnLogin.Unsubscribe(this);
+    if (PlayFabManager::Instance->IsLoggedIn()) {
+        _playerIdField->Text = "Player ID: " + PlayFabManager::Instance->PlayFabId();
+        return;
+    }
+    _playerIdField->Text = "Player not logged in";
+    PlayFabManager::OnLogin.Subscribe(this, [this](const auto&) { SetPlayFabId(); });
+}
+
+void ProfileAndSettingsTabController::Toggle(bool open) {
+    _tabCanvas->SortingOrder = _defaultSortingOrder + (open ? 1 : 0);
+    _contentPanel->SetActive(open);
+    _decoration->SetActive(open);
+    if (_matchmakingConnectedField) UpdateMatchmakingConnectedIndicator();
+}
+
+void ProfileAndSettingsTabController::UpdateMatchmakingConnectedIndicator() {
+    _matchmakingConnectedField->Text =
+        fmt::format("Matchmaking: {}", MatchmakingManager::Instance->Connected() ? "Connected" : "Unable to connect");
+}
+
+} // namespace tarnhold
