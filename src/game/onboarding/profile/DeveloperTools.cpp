@@ -17,7 +17,6 @@
 #include "game/online/ads/AdManager.h"
 #include "game/online/ads/IAdvertisementService.h"
 #include "game/online/analytics/BehaviourData.h"
-#include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeatureManager.h"
 #include "game/online/matchmaking/AFKMatchRewardPopup.h"
 #include "game/online/prompts/ReviewRequestPopup.h"
@@ -35,13 +34,15 @@ constexpr int SecondsSkipped = 3600;
 
 /// Interiors with the highest tier to grant. Pikemen come twice.
 constexpr std::pair<RoomInterior, int> CheatInteriors[] = {
-    {RoomInterior::ArcaneShield, 3}, {RoomInterior::ArcaneElement, 3}, {RoomInterior::FireElement, 3},
-    {RoomInterior::ElectricElement, 3}, {RoomInterior::Footmen, 3}, {RoomInterior::Pikemen, 3},
-    {RoomInterior::Archers, 3}, {RoomInterior::StarCaller, 1}, {RoomInterior::BlackHole, 1},
-    {RoomInterior::NoClip, 1}, {RoomInterior::Pikemen, 3},
+    {RoomInterior::ArcaneShield, 3},    {RoomInterior::ArcaneElement, 3}, {RoomInterior::FireElement, 3},
+    {RoomInterior::ElectricElement, 3}, {RoomInterior::Footmen, 3},       {RoomInterior::Pikemen, 3},
+    {RoomInterior::Archers, 3},         {RoomInterior::StarCaller, 1},    {RoomInterior::BlackHole, 1},
+    {RoomInterior::NoClip, 1},          {RoomInterior::Pikemen, 3},
 };
 
-bool IsDeveloper() { return PlayerData::Current().IsDeveloper(); }
+bool IsDeveloper() {
+    return PlayerData::Current().IsDeveloper();
+}
 
 void Give(ResourceType type, int amount) {
     ResourceManager::Instance->GiveResource(type, amount, DeveloperTools::CheatSource, DeveloperTools::CheatSource);
@@ -51,10 +52,12 @@ void GiveItems() {
     InventoryManager& inventory = *InventoryManager::Instance;
     for (const MaterialFamily family : EnumValues<MaterialFamily>())
         for (const BlockMaterial material : EnumValues<BlockMaterial>())
-            if (material >= BlockMaterial::WoodT1 && material < BlockMaterial::CrystalT4 && FamilyOf(material) == family)
+            if (material >= BlockMaterial::WoodT1 && material < BlockMaterial::CrystalT4 &&
+                FamilyOf(material) == family)
                 inventory.AddRoomBlock(CheatItemCount, material, true, false);
     for (const auto& [interior, highestTier] : CheatInteriors)
-        for (int tier = 1; tier <= highestTier; ++tier) inventory.AddInterior(CheatItemCount, tier, interior, true, false);
+        for (int tier = 1; tier <= highestTier; ++tier)
+            inventory.AddInterior(CheatItemCount, tier, interior, true, false);
     using enum TowerTopArmStatus;
     for (const TowerTopArmStatus weapon : {Catapult, Ballista, Trebutchet, Cannon})
         for (int tier = 1; tier <= HighestTier; ++tier) inventory.AddWeapon(CheatItemCount, tier, weapon, true, false);
@@ -75,11 +78,13 @@ void DeveloperTools::ToggleDevButtons() {
 
 void DeveloperTools::ToggleAnalytics() {
     if (!IsDeveloper()) return;
-    PlayFabManager::DeveloperSendsAnalytics = !PlayFabManager::DeveloperSendsAnalytics;
+    _sendAnalytics = !_sendAnalytics;
     ShowAnalyticsState();
 }
 
-void DeveloperTools::ShowAnalyticsState() { AnalyticsStateText->Text = PlayFabManager::DeveloperSendsAnalytics ? "True" : "False"; }
+void DeveloperTools::ShowAnalyticsState() {
+    AnalyticsStateText->Text = _sendAnalytics ? "True" : "False";
+}
 
 void DeveloperTools::CheatResourcesAndItems() {
     if (!IsDeveloper()) return;
@@ -104,7 +109,8 @@ void DeveloperTools::TimeskipButtonPressed() {
     DateTime& rerollStart = SaveLoadManager::Instance->CurrentChestData->RerollStartTimestamp;
     if (rerollStart > Clock::Now() - day) rerollStart = rerollStart - day;
 
-    for (TimedBundleInfo& bundle : StoreData::Current().ActiveTimedBundles) bundle.EndTime = Clock::Now() + TimeSpan::FromMinutes(1);
+    for (TimedBundleInfo& bundle : StoreData::Current().ActiveTimedBundles)
+        bundle.EndTime = Clock::Now() + TimeSpan::FromMinutes(1);
     BehaviourData::Current().HasGivenRating = false;
     BehaviourData::Current().LastRatingPopupShown = DateTime::Min();
     ProductManager::Instance->SkipSoftCurrencyOfferTime(TimeSpan::FromSeconds(SecondsSkipped));

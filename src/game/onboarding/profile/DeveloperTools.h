@@ -15,8 +15,10 @@ public:
     /// The source type and source id of every cheat's grant, which analytics leave out.
     static constexpr const char* CheatSource = "CHEAT";
 
+    /// Whether a developer's analytics events are sent; false at every start.
+    static bool SendAnalytics() { return _sendAnalytics; }
+
     void ToggleDevButtons();
-    /// Whether a developer's analytics events are sent; they are not at the start.
     void ToggleAnalytics();
     void CheatResourcesAndItems();
     /// Moves jobs, offers and the review prompt an hour on.
@@ -41,6 +43,8 @@ public:
 private:
     void OnEnable() override { ShowAnalyticsState(); }
     void ShowAnalyticsState();
+
+    static inline bool _sendAnalytics = false;
 };
 
 } // namespace tarnhold

@@ -1,10 +1,10 @@
 #include "game/onboarding/profile/OptionsPanelController.h"
 
-#include "MISSING/PlayerProfileAndSettingsPanelController.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/ui/UIMasterController.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
+#include "game/onboarding/profile/PlayerProfileAndSettingsPanelController.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "game/onboarding/profile/PlayerProfileAndSettingsPanelController.h"
 
-#include "MISSING/ProfileAndSettingsTabController.h"
+#include "game/onboarding/profile/ProfileAndSettingsTabController.h"
 
 namespace tarnhold {
 

@@ -1,12 +1,12 @@
 #include "game/onboarding/profile/PlayerProfilePanelController.h"
 
-#include "MISSING/DisplayNameInputValidator.h"
 #include "engine/Widgets.h"
 #include "game/framework/displays/FloatStringCache.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/onboarding/profile/AvatarData.h"
+#include "game/onboarding/profile/DisplayNameInputValidator.h"
 
 namespace tarnhold {
 
@@ -23,8 +23,8 @@ void PlayerProfilePanelController::OnUpdate() {
 
 void PlayerProfilePanelController::UpdateFillBar() {
     const int required = ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel);
-    _experienceMeter->FillAmount =
-        Clamp01(static_cast<float>(PlayerResourceData::Current().Experience) / static_cast<float>(std::max(required, 1)));
+    _experienceMeter->FillAmount = Clamp01(static_cast<float>(PlayerResourceData::Current().Experience) /
+                                           static_cast<float>(std::max(required, 1)));
 }
 
 void PlayerProfilePanelController::UpdateAvatarImage() {
@@ -36,7 +36,8 @@ void PlayerProfilePanelController::UpdateAvatarImage() {
 void PlayerProfilePanelController::UpdatePlayerName() {
     _lastPlayerName = PlayerData::Current().PlayerName;
     if (_lastPlayerName.value_or("").empty()) return;
-    _playerNameText->Text = "<noparse>" + DisplayNameInputValidator::WithoutAngleBrackets(*_lastPlayerName) + "</noparse>";
+    _playerNameText->Text =
+        "<noparse>" + DisplayNameInputValidator::WithoutAngleBrackets(*_lastPlayerName) + "</noparse>";
 }
 
 } // namespace tarnhold

@@ -1,0 +1,101 @@
+#include "engine/Widgets.h"
+#include "engine/render/Screen.h"
+#include "support/EngineTest.h"
+
+namespace tarnhold {
+namespace {
+
+class LayoutTest : public EngineTest {
+protected:
+    void Show(const std::string& children) { _canvas = Make("{Canvas: {}, children: {" + children + "}}"); }
+    UiRect& Item(std::string_view name) const { return _canvas->Find(name)->Require<UiRect>(); }
+
+    /// "left,bottom widthxheight" in whole pixels.
+    std::string Where(std::string_view name) const {
+        const Rect area = Item(name).ScreenRect();
+        return fmt::format("{},{} {}x{}", RoundToInt(area.Min.x), RoundToInt(area.Min.y), RoundToInt(area.Width()),
+                           RoundToInt(area.Height()));
+    }
+
+    SceneObject* _canvas = nullptr;
+};
+
+TEST_F(LayoutTest, AnchorsPlaceARectangleInItsParent) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"size: [40, 20]", "80,40 40x20"},
+        {"size: [40, 20], anchor: top-right, margin: 5", "155,75 40x20"},
+        {"size: [40, 20], anchor: left, offset: [3, 4], pivot: 0", "3,44 40x20"},
+        {"size: [40, 20], anchor: above, margin: 5", "80,105 40x20"},
+        {"size: [40, 20], anchor: [0.25, 1]", "30,90 40x20"},
+        {"size: [0, 20], anchor: bottom-edge, margin: [1, 2, 3, 4]", "1,4 196x20"},
+        {"anchor: fill, margin: [10, -10]", "10,-10 180x120"},
+        {"margin: 10", "10,10 180x80"},
+    };
+    for (const auto& [keys, expected] : cases) {
+        Show(fmt::format("Parent: {{anchor: bottom-left, size: [200, 100], children: {{Child: {{{}}}}}}}", keys));
+        EXPECT_EQ(Where("Child"), expected) << keys;
+    }
+}
+
+TEST_F(LayoutTest, TheCanvasNeverHasLessRoomThanTheReferenceScreen) {
+    Show("Corner: {anchor: top-right, size: 100}");
+    Screen::SetSize({1024, 768});
+    EXPECT_EQ(Where("Corner"), "944,688 80x80");
+    Screen::SetSize({3360, 1440});
+    EXPECT_EQ(Where("Corner"), "3160,1240 200x200");
+}
+
+TEST_F(LayoutTest, GroupsShareRoomAndFollowTheirChildren) {
+    Show(R"(Box: {anchor: bottom-left, size: [300, 0], Column: {Spacing: 10, Padding: 5}, children: {
+        Line: {Row: {Spacing: 4}, children: {A: {size: [50, 30]}, B: {size: [0, 10], grow: 1}, C: {size: [0, 10], grow: 3}}},
+        Foot: {size: [100, 20]},
+        Free: {size: 8, anchor: top-left}}})");
+    EXPECT_EQ(Where("Box"), "0,0 300x70");
+    EXPECT_EQ(Where("B"), "59,45 58x10");
+    EXPECT_EQ(Where("C"), "121,45 174x10");
+    EXPECT_EQ(Where("Foot"), "100,5 100x20");
+    EXPECT_EQ(Where("Free"), "0,62 8x8");
+
+    Item("A").Size.y = 50;
+    EXPECT_EQ(Where("Box"), "0,0 300x90");
+    Item("Foot").Object().SetSiblingIndex(0);
+    EXPECT_EQ(Where("Foot"), "100,65 100x20");
+    Item("Foot").Object().SetActive(false);
+    EXPECT_EQ(Where("Box"), "0,0 300x60");
+    Make("size: [10, 15]", &Item("Box").Object());
+    EXPECT_EQ(Where("Box"), "0,0 300x85");
+    Item("Line").Object().Destroy();
+    _engine.RunFrame();
+    EXPECT_EQ(Where("Box"), "0,0 300x25");
+}
+
+TEST_F(LayoutTest, AGridFillsRowsFromTheTop) {
+    Show(R"(Box: {anchor: bottom-left, size: [110, 0], Grid: {Cell: [50, 20], Spacing: 10},
+                  children: {A: {size: 1}, B: {size: 1}, C: {size: 1}}})");
+    EXPECT_EQ(Where("B"), "60,30 50x20");
+    EXPECT_EQ(Where("C"), "0,0 50x20");
+}
+
+TEST_F(LayoutTest, LayoutKeepsWhatCodeHasMovedAnObjectBy) {
+    Show("Icon: {anchor: bottom-left, size: 20}");
+    Item("Icon").MoveToScreenPoint({500, 300});
+    _engine.RunFrame();
+    EXPECT_EQ(Where("Icon"), "490,290 20x20");
+    Item("Icon").Offset = {10, 0};
+    EXPECT_EQ(Where("Icon"), "500,290 20x20");
+}
+
+TEST_F(LayoutTest, ALongTextWrapsAndLeavesItsShortNeighbourAlone) {
+    Show(R"(Box: {size: [300, 0], Row: {}, children: {Short: {Label: Gold}, Long: {Label: x}}})");
+    const Rect before = Item("Short").ScreenRect();
+    Label& label = Item("Long").Object().Require<Label>();
+    label.Text = "The treasury is full, and the royal accountant has run out of ink again.";
+    EXPECT_NEAR(Item("Short").ScreenRect().Width(), before.Width(), 0.01);
+    EXPECT_GT(Item("Box").ScreenRect().Height(), 2 * before.Height());
+    EXPECT_LE(Item("Long").ScreenRect().Max.x, Item("Box").ScreenRect().Max.x + 0.01);
+    EXPECT_FALSE(label.IsClipped());
+}
+
+} // namespace
+
+} // namespace tarnhold
