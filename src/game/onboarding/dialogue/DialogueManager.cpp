@@ -18,7 +18,8 @@ void DialogueManager::OnCreate() {
 }
 
 void DialogueManager::OnUpdate() {
-    if (DialogueRunning() && Input::PointerWentDown()) ShowNextDialogue();
+    // A press that has just started a dialogue must not skip its first line.
+    if (DialogueRunning() && Input::PointerWentDown() && Time::Frame() != _startFrame) ShowNextDialogue();
 }
 
 void DialogueManager::StartDialogue(DialogueType type, OnProgressDialogueCallback callback) {
@@ -30,6 +31,7 @@ void DialogueManager::StartDialogue(DialogueType type, OnProgressDialogueCallbac
     }
     _activeDialogue = *script;
     _linesShown = 0;
+    _startFrame = Time::Frame();
     _progressCallback = std::move(callback);
     _avatarController->HideBoth();
     ShowNextDialogue();

@@ -43,6 +43,7 @@ private:
 
     const DialogueConfiguration* _activeDialogue = nullptr;
     size_t _linesShown = 0;
+    int64_t _startFrame = 0;
     OnProgressDialogueCallback _progressCallback;
 };
 

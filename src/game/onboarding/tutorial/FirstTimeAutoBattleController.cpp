@@ -24,7 +24,7 @@ void FirstTimeAutoBattleController::OnUpdate() {
     TutorialState& step = TutorialManager::Instance->TutorialState;
     if (step != TutorialState::TapToReturnKingdomFromBattle) return;
     if (_autoBattleManager->BattleState != BattleState::BattleOverExit) return;
-    _tutorialFinger->PointAt(*_returnToKingdomButton, AnimationParameters::ActivateTap);
+    _tutorialFinger->Tap(_returnToKingdomButton);
     step = TutorialState::ReturnToKingdomFromBattle;
 }
 

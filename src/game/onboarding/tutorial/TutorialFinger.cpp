@@ -5,6 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRect.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/onboarding/dialogue/DialogueManager.h"
+#include "game/onboarding/tutorial/AnimationParameters.h"
 
 namespace tarnhold {
 namespace {
@@ -22,44 +25,48 @@ Vec2 ScreenPointOf(SceneObject& object) {
     return Camera::Main()->WorldToScreen(object.Position());
 }
 
+bool IsReachable(const SceneObject& target) {
+    if (!target.IsActive() || DialogueManager::Instance->DialogueRunning()) return false;
+    const PopupManager& popups = *PopupManager::Instance;
+    return !popups.PopupsOpen() || target.IsWithin(popups.Object());
+}
+
 } // namespace
 
 DESCRIBE(TutorialFinger) {
     FIELDS(_tip, _animator);
 }
 
-void TutorialFinger::PointAt(SceneObject& target, AnimationParameters gesture, SceneObject* destination) {
-    if (_target == &target && _gesture == gesture && _destination == destination) return;
-    Hide();
-    _target = &target;
-    _destination = destination;
-    _gesture = gesture;
-}
-
-void TutorialFinger::Hide() {
-    _target = nullptr;
-    _tip->Object().SetActive(false);
-}
-
 void TutorialFinger::OnLateUpdate() {
+    const Prompt prompt = CurrentPrompt();
+    if (prompt.Target && IsReachable(*prompt.Target))
+        Show(prompt);
+    else
+        _tip->Object().SetActive(false);
+}
+
+TutorialFinger::Prompt TutorialFinger::CurrentPrompt() {
+    std::erase_if(_interruptions, [](const SceneObject* target) { return !target || !target->IsActive(); });
+    return _interruptions.empty() ? _prompt : Prompt{_interruptions.back()};
+}
+
+void TutorialFinger::Show(const Prompt& prompt) {
     SceneObject& hand = _tip->Object();
-    if (!_target || !_target->IsActive()) {
-        hand.SetActive(false);
-        return;
-    }
+    if (std::exchange(_shownTarget, prompt.Target) != prompt.Target) hand.SetActive(false); // Resets the animator.
     if (!hand.IsActiveSelf()) {
         hand.SetActive(true);
-        _animator->SetBool(NameOf(_gesture), true);
+        using enum AnimationParameters;
+        _animator->SetBool(NameOf(prompt.Destination ? ActivateDrag : ActivateTap), true);
         _shownAt = Time::Now();
     }
 
-    Vec2 point = ScreenPointOf(*_target);
+    Vec2 point = ScreenPointOf(*prompt.Target);
     const Vec2 share = point / Vec2(Screen::Size());
     hand.SetLocalScale({share.x > RightEdge ? -1 : 1, share.y < BottomEdge ? -1 : 1});
-    if (_destination && _animator->StateLength() > 0) {
+    if (prompt.Destination && _animator->StateLength() > 0) {
         const auto phase = static_cast<float>(std::fmod((Time::Now() - _shownAt) / _animator->StateLength(), 1));
         const float travelled = Eased(Ease::InOutSine, InverseLerp(TravelStart, TravelEnd, phase));
-        point = Lerp(point, ScreenPointOf(*_destination), travelled);
+        point = Lerp(point, ScreenPointOf(*prompt.Destination), travelled);
     }
     _tip->MoveToScreenPoint(point);
 }

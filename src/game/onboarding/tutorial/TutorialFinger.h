@@ -1,33 +1,45 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/onboarding/tutorial/AnimationParameters.h"
 
 namespace tarnhold {
 
 class Animator;
 class UiRect;
 
-/// The hand that shows what to tap or drag. It follows its target, which may be in the interface or in the world,
-/// stays out of sight while that is hidden, and turns so as not to leave the screen.
+/// The hand that shows what to tap or drag. It follows its target, which may be in the interface or in the world, turns
+/// so as not to leave the screen, and keeps out of sight while the target is hidden or behind a dialogue or a popup.
 class TutorialFinger final : public Component {
 public:
     static void Describe(Schema<TutorialFinger>& schema);
 
-    /// A drag is shown going to `destination`. Repeating the last call does not restart the gesture.
-    void PointAt(SceneObject& target, AnimationParameters gesture, SceneObject* destination = nullptr);
-    void Hide();
+    /// Null points at nothing. Repeating the last call does not restart the gesture.
+    void Tap(SceneObject* target) { _prompt = {target}; }
+    void Drag(SceneObject* target, SceneObject* destination) { _prompt = {target, destination}; }
+    void Hide() { _prompt = {}; }
+
+    /// Taps on this target instead for as long as it shows, whatever else is asked meanwhile.
+    void Interrupt(SceneObject& target) { _interruptions.push_back(&target); }
 
 private:
+    struct Prompt {
+        Handle<SceneObject> Target;
+        /// Makes it a drag.
+        Handle<SceneObject> Destination{};
+    };
+
     void OnLateUpdate() override;
+    Prompt CurrentPrompt();
+    void Show(const Prompt& prompt);
 
     /// Centred on the fingertip.
     Handle<UiRect> _tip;
     Handle<Animator> _animator;
 
-    Handle<SceneObject> _target;
-    Handle<SceneObject> _destination;
-    AnimationParameters _gesture = AnimationParameters::ActivateTap;
+    Prompt _prompt;
+    /// The latest last.
+    std::vector<Handle<SceneObject>> _interruptions;
+    Handle<SceneObject> _shownTarget;
     double _shownAt = 0;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/onboarding/tutorial/AnimationParameters.h"
 
 namespace tarnhold {
 
-/// The kingdom scene's driver of the two kingdom tutorials.
+class KingdomTutorial;
+class TutorialFinger;
+
+/// The kingdom scene's driver of the tutorials: it runs whichever of the two is due.
 class TutorialKingdomManagerFirstTime final : public Component {
 public:
     static void Describe(Schema<TutorialKingdomManagerFirstTime>& schema);
@@ -13,9 +15,18 @@ public:
     /// Empty outside the kingdom scene.
     static inline Handle<TutorialKingdomManagerFirstTime> Instance;
 
-    /// Points the finger at an object of the interface or of the world, and keeps it there as the object moves.
-    void ActivateTutorialFinger(SceneObject& point, AnimationParameters gesture = AnimationParameters::ActivateTap);
-    void DeactivateTutorialFinger();
+    /// For a dialog that opens during the first tutorial: the finger stays on this button for as long as it shows.
+    void ActivateTutorialFinger(SceneObject& point);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    /// Null when both are done.
+    KingdomTutorial* DueTutorial() const;
+
+    Handle<TutorialFinger> _tutorialFinger;
+    Handle<KingdomTutorial> _firstTutorial;
+    Handle<KingdomTutorial> _mergeTutorial;
 };
 
 } // namespace tarnhold

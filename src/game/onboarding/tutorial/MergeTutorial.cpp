@@ -1,0 +1,145 @@
+#include "game/onboarding/tutorial/MergeTutorial.h"
+
+#include "engine/Widgets.h"
+#include "game/castle/Castle.h"
+#include "game/castle/builder/CastleBuildManager.h"
+#include "game/castle/builder/InventoryCellController.h"
+#include "game/castle/builder/InventoryController.h"
+#include "game/castle/builder/ItemVessel.h"
+#include "game/castle/builder/MergePopup.h"
+#include "game/castle/inventory/InventoryItem.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/framework/player/PlayerData.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/ui/EscapeButton.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/jobs/JobType.h"
+#include "game/kingdom/records/BuildingData.h"
+#include "game/onboarding/tutorial/TutorialFinger.h"
+#include "game/online/analytics/AnalyticsManager.h"
+
+namespace tarnhold {
+namespace {
+
+using enum TutorialState;
+using enum GameAnalyticsProgression;
+
+constexpr int PowerThatBringsTheForge = 200;
+constexpr int WallsToMerge = 3;
+
+bool HoldsPlainWalls(const InventoryCellController* cell) {
+    const auto* walls = cell ? dynamic_cast<const RoomBlockInventoryItem*>(cell->ItemData.get()) : nullptr;
+    return walls && walls->Material == BlockMaterial::WoodT1;
+}
+
+bool WasJustPressed(const SceneObject* target) {
+    if (!Input::PointerWentDown()) return false;
+    return std::ranges::count(Ui::ElementsAt(Input::PointerPosition()), target, &Ui::Element::Object) > 0;
+}
+
+const MergePopup& Forge() {
+    return *InventoryController::InvController->MergePopup;
+}
+
+} // namespace
+
+DESCRIBE(MergeTutorial) {
+    schema.Base<KingdomTutorial>();
+    FIELDS(_tutorialRaycastBlocker, _inventoryScrollView, _tapHereToSelectWalls, _tapHereToSelectMerge,
+           _tapHereToStartMerge, _tapHereToCloseMerge);
+}
+
+void MergeTutorial::Poll() {
+    switch (Step()) {
+    case Tutorial2State0: return StartIfDue();
+    case Tutorial2State2: return PromptForWalls();
+    case Tutorial2State3:
+        StartRoutine(ForwardTap(_tapHereToSelectMerge, Tutorial2State4));
+        return Report(FTETutorial2PromptToPressMerge);
+    case Tutorial2State4:
+        if (!Forge().MergeIsPossible()) return;
+        _tapHereToCloseMerge->Interactable = false;
+        _tutorialRaycastBlocker->SetActive(false);
+        _finger->Tap(_tapHereToStartMerge);
+        Report(FTETutorial2ConfirmMerge);
+        return GoTo(Tutorial2State5);
+    case Tutorial2State5:
+        if (Forge().MergeIsPossible()) return;
+        _finger->Hide();
+        _tutorialRaycastBlocker->SetActive(true);
+        return GoTo(Tutorial2State6);
+    case Tutorial2State6:
+        if (!Forge().IsReady) return;
+        _tapHereToCloseMerge->Interactable = true;
+        StartRoutine(ForwardTap(&_tapHereToCloseMerge->Object(), Tutorial2State7));
+        return;
+    case Tutorial2State7:
+        Say(DialogueType::Tutorial2Dialogue2);
+        LockBuilder(false);
+        Report(FTETutorial2Dialogue2Start);
+        return GoTo(Tutorial2State8);
+    default: return;
+    }
+}
+
+void MergeTutorial::StartIfDue() {
+    if (StateManager::Instance->CurrentState != GameState::Building) return;
+    BuildingData& forge = KingdomManager::GetBuildingData(BuildingType::Forge);
+    if (forge.Tier > 0) {
+        PlayerData::Current().Tutorial2Completed = true;
+        return GoTo(None);
+    }
+    if (CastleBuildManager::BuildManager->Castle->GetPowerScore() < PowerThatBringsTheForge) return;
+
+    forge.Tier = 1;
+    forge.UpgradeLevel = 1;
+    AnalyticsManager::SendAnalyticsBuilding(AnalyticsManager::ProgressionStatus::Complete, JobType::BuildingTierUpgrade,
+                                            forge);
+    KingdomManager::Instance->SaveKingdomData();
+
+    EscapeButton::IsPressable = false;
+    LockBuilder(true);
+    Say(DialogueType::Tutorial2Dialogue1);
+    Report(FTETutorial2Dialogue1Start);
+    GoTo(Tutorial2State1);
+}
+
+void MergeTutorial::PromptForWalls() {
+    const auto& cells = InventoryController::InvController->UICells;
+    const auto walls = std::ranges::find_if(cells, HoldsPlainWalls);
+    if (walls == cells.end()) return;
+    _inventoryScrollView->Reveal((*walls)->Object().Require<UiRect>());
+    StartRoutine(ForwardTap(&(*walls)->Object(), Tutorial2State3));
+    Report(FTETutorial2PromptToSelectBlock);
+}
+
+Routine MergeTutorial::ForwardTap(Handle<SceneObject> target, TutorialState next) {
+    GoTo(None);
+    _finger->Tap(target);
+    co_await NextFrame(); // The press that led here is not meant for this target.
+    co_await Until([target] { return WasJustPressed(target); });
+    Ui::Click(*target);
+    _finger->Hide();
+    GoTo(next);
+}
+
+void MergeTutorial::LockBuilder(bool locked) {
+    _tutorialRaycastBlocker->SetActive(locked);
+    ItemVessel::ItemVesselRef->IsDisabled = locked;
+    CastleBuildManager::BuildManager->IsDisabled = locked;
+}
+
+void MergeTutorial::OnDialogueEnded() {
+    if (Step() == Tutorial2State1) {
+        _tapHereToSelectWalls->Click();
+        InventoryManager::Instance->AddRoomBlock(WallsToMerge, BlockMaterial::WoodT1, /*updateExistingCells=*/true,
+                                                 /*save=*/true);
+        CastleBuildManager::BuildManager->Castle->UpdateGridStatus();
+        GoTo(Tutorial2State2);
+    } else if (Step() == Tutorial2State8) {
+        EscapeButton::IsPressable = true;
+        GoTo(None);
+    }
+}
+
+} // namespace tarnhold
