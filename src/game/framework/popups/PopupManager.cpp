@@ -11,6 +11,7 @@
 #include "game/framework/spending/PaymentConfirmationPopup.h"
 #include "game/framework/state/StateManager.h"
 #include "game/kingdom/rewards/GenericRewardsPopup.h"
+#include "game/kingdom/store/ui/BundleOfferPopup.h"
 #include "game/online/ads/AdManager.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/PlayFabManager.h"
@@ -33,14 +34,15 @@ constexpr int MinutesBetweenAfkRewards = 60;
 } // namespace
 
 DESCRIBE(PopupManager) {
-    FIELDS(_interactablePopups, LevelUpPopup, ErrorMessagePopup, AlwaysOnlinePopup, ScreenBlockingLoadingPopup,
-           WhatsNewPopup, AFKMatchRewardPopup, PaymentConfirmationPopup, EventPopup, SocialLoginOptionPopup,
-           RedeemCodePopup, GenericRewardsPopup, ReviewRequestPopup, ExitConfirmationPopup, ResourceAnimator,
-           LoadingSpinnerController);
+    FIELDS(BundleOfferPopup, _interactablePopups, LevelUpPopup, ErrorMessagePopup, AlwaysOnlinePopup,
+           ScreenBlockingLoadingPopup, WhatsNewPopup, AFKMatchRewardPopup, PaymentConfirmationPopup, EventPopup,
+           SocialLoginOptionPopup, RedeemCodePopup, GenericRewardsPopup, ReviewRequestPopup, ExitConfirmationPopup,
+           ResourceAnimator, LoadingSpinnerController);
 }
 
 bool PopupManager::PopupsOpen() const {
-    return std::ranges::any_of(_interactablePopups, [](const SceneObject* popup) { return popup && popup->IsActive(); });
+    return std::ranges::any_of(_interactablePopups,
+                               [](const SceneObject* popup) { return popup && popup->IsActive(); });
 }
 
 bool PopupManager::TryShowReviewRequestPopup() {
@@ -70,7 +72,9 @@ void PopupManager::OnEnable() {
     });
 }
 
-void PopupManager::OnDisable() { PlayFabManager::OnLogin.Unsubscribe(this); }
+void PopupManager::OnDisable() {
+    PlayFabManager::OnLogin.Unsubscribe(this);
+}
 
 void PopupManager::OnLoggedIn() {
     _loggedInAFKRewards = true;
