@@ -7,10 +7,10 @@
 namespace tarnhold {
 
 /// A castle of first-tier wood, drawn with its top row first: '#' is a room block, '^' a tower top and 'C' one with a
-/// catapult. A room block may hold 'F' footmen, 'f' fire or 'P' a phantom. Neighbouring blocks are joined.
+/// catapult. A room block may hold 'F' footmen, 'f' fire, 'P' a phantom, 'B' a bubble, 'H' a black hole or 'S' a star caller. Neighbouring blocks are joined.
 inline CastleData Sketch(const std::vector<std::string_view>& rows) {
     const OrderedMap<char, RoomInterior> interiors{
-        {'F', RoomInterior::Footmen}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}};
+        {'F', RoomInterior::Footmen}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}, {'B', RoomInterior::ArcaneShield}, {'H', RoomInterior::BlackHole}, {'S', RoomInterior::StarCaller}};
     CastleData castle{{}};
     int y = 0;
     for (const std::string_view row : std::vector(rows.rbegin(), rows.rend())) {

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(ParticleAndSoundToolTest, LifeEventsHeedTheStateTheSwitchAndTheFocus) {
-    StateManager& states = Make("StateManager: {}")->Require<StateManager>();
+    StateManager& states = Make("StateManager")->Require<StateManager>();
     states.CurrentState = GameState::BeginBattle;
     SceneObject* object = Make(R"(
         ParticleAndSoundTool:
