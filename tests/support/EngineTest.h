@@ -9,11 +9,13 @@ namespace tarnhold {
 
 /// A running engine with an empty world and no window. An error in the log fails the test unless it is taken.
 class EngineTest : public testing::Test {
+public:
+    /// Instantiates an object written as it would be in a template file.
+    static SceneObject* Make(const std::string& yaml, SceneObject* parent = nullptr);
+
 protected:
     void TearDown() override;
 
-    /// Instantiates an object written as it would be in a template file.
-    static SceneObject* Make(const std::string& yaml, SceneObject* parent = nullptr);
     /// The error lines logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 

@@ -8,7 +8,7 @@ namespace tarnhold {
 
 DESCRIBE(ImageLoader) {
     schema.Needs<Image>();
-    FIELDS(_path, _format, _width, _height);
+    FIELDS(_path, _format, _width, _height, _frame);
     OPERATIONS(LoadImage);
 }
 
@@ -24,6 +24,7 @@ void ImageLoader::LoadImage() {
     const auto firstShown = static_cast<size_t>((picture->Height - height) * picture->Width);
     Object().Require<Image>().Photo =
         Texture(&picture->Pixels[firstShown], width, height, picture->Width * static_cast<int>(sizeof(uint32_t)));
+    if (_frame) _frame->SetActive(true);
 }
 
 } // namespace tarnhold

@@ -24,6 +24,8 @@ private:
     /// The part to show, in pixels from the lower left corner; zero is all of it.
     int _width = 0;
     int _height = 0;
+    /// Optional; shown once there is a picture to go in it.
+    Handle<SceneObject> _frame;
 };
 
 } // namespace tarnhold
