@@ -1,0 +1,200 @@
+#include "engine/core/Files.h"
+#include "engine/core/Signature.h"
+#include "engine/core/Strings.h"
+#include "support/ServerTest.h"
+
+#include <csignal>
+#include <future>
+#include <sys/wait.h>
+
+namespace tarnhold {
+namespace {
+
+using BackendApi = ServerTest;
+
+std::string SocialRequest(const std::string& phrase, const std::string& nonce, bool force = false) {
+    const std::string code = Signature::PublicKeyOf(phrase) + "." + nonce + "." + Signature::Sign(phrase, nonce);
+    return WriteJson(Value::Map({{"ServerAuthCode", code}, {"ForceLink", force}}));
+}
+
+TEST_F(BackendApi, ADeviceKeepsItsAccountAndItsSecretsStayOutOfTheDatabase) {
+    ServerClient ada = Player("device-of-ada");
+    EXPECT_EQ(Player("device-of-ada").Identifier, ada.Identifier);
+    EXPECT_NE(Player("device-of-bo").Identifier, ada.Identifier);
+    EXPECT_EQ(ada.Call("LoginWithIOSDeviceID", R"({"DeviceId": "device-of-ada"})").ErrorCode(), 1001);
+
+    const std::string name = "Ada'); DROP TABLE players;--";
+    const auto renamed = ada.Call("UpdateUserTitleDisplayName", WriteJson(Value::Map({{"DisplayName", name}})));
+    EXPECT_EQ(renamed.Data().At("DisplayName"), Value(name + "0001"));
+
+    const std::string stored = ReadFile(_folder.Path() / "server.db") + ReadFile(_folder.Path() / "server.db-wal");
+    EXPECT_NE(stored.find(ada.Identifier), std::string::npos);
+    EXPECT_EQ(stored.find("device-of-ada"), std::string::npos);
+    EXPECT_EQ(stored.find(ada.Ticket), std::string::npos);
+}
+
+TEST_F(BackendApi, UnknownAndExpiredTicketsAreRefused) {
+    ServerClient ada = Player("ada");
+    ServerClient stranger(_server.Url());
+    stranger.Ticket = ada.Identifier;
+    EXPECT_EQ(stranger.Call("GetUserData").ErrorCode(), 1153);
+
+    Clock::Advance(server::Accounts::TicketLifetime);
+    EXPECT_EQ(ada.Call("GetUserData").ErrorCode(), 1153);
+}
+
+TEST_F(BackendApi, ALinkIsTakenFromAnotherAccountOnlyByForce) {
+    struct Case {
+        std::string Kind;
+        std::string Field;
+        int ClaimedCode;
+    };
+    for (const auto& [kind, field, claimedCode] : {Case{"AndroidDeviceID", "AndroidDeviceId", 1118},
+                                                   {"IOSDeviceID", "DeviceId", 1118},
+                                                   {"CustomID", "CustomId", 1184}}) {
+        const auto request = [&](bool force) { return WriteJson(Value::Map({{field, "shared"}, {"ForceLink", force}})); };
+        ServerClient ada = Player("ada");
+        ServerClient bo = Player("bo");
+        EXPECT_EQ(ada.Call("Link" + kind, request(false)).Status, 200) << kind;
+        EXPECT_EQ(bo.Call("Link" + kind, request(false)).ErrorCode(), claimedCode) << kind;
+        EXPECT_EQ(bo.Call("Link" + kind, request(true)).Status, 200) << kind;
+        ada.Call("LoginWith" + kind, request(false));
+        EXPECT_EQ(ada.Identifier, bo.Identifier) << kind;
+    }
+    EXPECT_EQ(Player("ada").Call("LinkAndroidDeviceID", R"({"AndroidDeviceId": "ada"})").ErrorCode(), 1119);
+}
+
+TEST_F(BackendApi, ASocialCodeServesOnceAndCannotBeForged) {
+    ServerClient ada = Player("ada");
+    ServerClient bo = Player("bo");
+    EXPECT_EQ(ada.Call("LinkGoogleAccount", SocialRequest("phrase", "1")).Status, 200);
+    EXPECT_EQ(bo.Call("LinkGoogleAccount", SocialRequest("phrase", "2")).ErrorCode(), 1012);
+
+    const std::string key = Signature::PublicKeyOf("phrase");
+    for (const std::string& request :
+         {SocialRequest("phrase", "1"), SocialRequest("phrase", "2"), ReplaceAll(SocialRequest("phrase", "1"), key, ToUpper(key)),
+          ReplaceAll(SocialRequest("guess", "3"), Signature::PublicKeyOf("guess"), key)})
+        EXPECT_EQ(bo.Call("LoginWithGoogleAccount", request).Status, 401) << request;
+
+    bo.Call("LoginWithGoogleAccount", SocialRequest("phrase", "4"));
+    EXPECT_EQ(bo.Identifier, ada.Identifier);
+}
+
+TEST_F(BackendApi, GemsAndTheirItemChangeTogether) {
+    ServerClient ada = Player("ada");
+    EXPECT_EQ(ada.Gems(), 0);
+    const std::string purchase =
+        R"({"VirtualCurrency": "HC", "Amount": 30, "CustomTags": {"PurchasedItemID": "island_winter_theme"}})";
+    ada.AddGems(29);
+    EXPECT_EQ(ada.Call("SubtractUserVirtualCurrency", purchase).ErrorCode(), 1059);
+    EXPECT_EQ(ada.Call("GetUserInventory").Data().At("Inventory"), Value::List());
+
+    ada.AddGems(6);
+    EXPECT_EQ(ada.Call("SubtractUserVirtualCurrency", purchase).Data().At("Balance"), Value(5));
+    EXPECT_EQ(WriteJson(ada.Call("GetUserInventory").Data().At("Inventory")), R"([{"ItemId":"island_winter_theme"}])");
+}
+
+TEST_F(BackendApi, CouponsAndEventBundlesCreditTheirGems) {
+    ServerClient ada = Player("ada");
+    const std::string coupon = R"({"CouponCode": "abc-defg-hij"})";
+    EXPECT_EQ(WriteJson(ada.Call("RedeemCoupon", coupon).Data()), R"({"GrantedItems":[{"ItemId":"coupon_welcome"}]})");
+    EXPECT_EQ(ada.Call("RedeemCoupon", coupon).Body.At("error"), Value("CouponAlreadyRedeemed"));
+    EXPECT_EQ(ada.Call("RedeemCoupon", R"({"CouponCode": "no"})").Body.At("error"), Value("CouponCodeNotFound"));
+    EXPECT_EQ(ada.Gems(), 25);
+
+    ServerClient bo = Player("bo");
+    bo.Call("RedeemCoupon", coupon);
+    bo.Call("ReportSandboxPurchase", R"({"ItemId": "halloween_bundle_1"})");
+    bo.Call("ReportSandboxPurchase", R"({"ItemId": "hard_currency_pack_small_1"})");
+    EXPECT_EQ(bo.Gems(), 325);
+}
+
+TEST_F(BackendApi, BadInputIsRefusedAndChangesNothing) {
+    ServerClient ada = Player("ada");
+    ada.AddGems(10);
+    ada.Call("UpdateUserData", R"({"Data": {"SaveData": "old"}})");
+
+    const std::string add = "AddUserVirtualCurrency";
+    const std::string other = R"({"PlayFabId": ")" + Player("bo").Identifier + R"("})";
+    std::string manyKeys = R"({"Data": {"SaveData": "new")";
+    for (int i = 0; i < 20; ++i) manyKeys += fmt::format(R"(, "{}": "")", i);
+    const std::pair<std::string, std::string> requests[] = {
+        {add, ""},
+        {add, "[]"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 1)"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 1, "X": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 0})"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": -5})"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": "5"})"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 1.5})"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 2147483647})"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 4294967297})"},
+        {add, R"({"VirtualCurrency": "SC", "Amount": 1})"},
+        {"SubtractUserVirtualCurrency", R"({"VirtualCurrency": "HC", "Amount": -5})"},
+        {"SubtractUserVirtualCurrency", R"({"VirtualCurrency": "HC", "Amount": 1, "CustomTags": {"PurchasedItemID": "x"}})"},
+        {"UpdateUserData", R"({"Data": {"SaveData": "new", "SaveVersion": 2}})"},
+        {"UpdateUserData", manyKeys + "}}"},
+        {"UpdateUserData", R"({"Data": {"SaveData": ")" + std::string(1 << 20, 'x') + R"("}})"},
+        {"UpdateUserTitleDisplayName", R"({"DisplayName": "a\nb"})"},
+        {"ReportSandboxPurchase", R"({"ItemId": "coupon_welcome"})"},
+        {"GetUserData", other},
+        {"GetPlayerTags", other},
+        {"NoSuchOperation", "{}"},
+    };
+    for (const auto& [operation, body] : requests) {
+        const ServerClient::Answer answer = ada.Call(operation, body);
+        EXPECT_EQ(answer.Status / 100, 4) << operation << ' ' << body.substr(0, 90);
+        EXPECT_EQ(answer.Body.Get("code"), Value(answer.Status)) << operation << ' ' << body.substr(0, 90);
+    }
+    EXPECT_EQ(ada.Gems(), 10);
+    EXPECT_EQ(WriteJson(ada.Call("GetUserData").Data()), R"({"Data":{"SaveData":{"Value":"old"}}})");
+}
+
+TEST_F(BackendApi, ConcurrentClientsLoseNoChange) {
+    constexpr int Clients = 32;
+    constexpr int Rounds = 10;
+    std::vector<std::future<void>> clients;
+    ServerClient ada = Player("ada");
+    for (int i = 0; i < Clients; ++i)
+        clients.push_back(std::async(std::launch::async, [ada]() mutable {
+            for (int round = 0; round < Rounds; ++round)
+                for (const int amount : {5, -2}) EXPECT_EQ(ada.AddGems(amount).Status, 200);
+        }));
+    clients.clear();
+    EXPECT_EQ(ada.Gems(), Clients * Rounds * 3);
+}
+
+TEST_F(BackendApi, OnlyTheLatestEventsAreKept) {
+    Player("ada");
+    _server.Administer([](server::Realm& realm) {
+        for (int i = 0; i <= server::Archive::EventsKept; ++i) realm.Archive.AddEvent(1, "tick", {});
+        realm.Archive.AddEvent(1, "huge", std::string(100'000, 'x'));
+        EXPECT_EQ(realm.Database.Scalar("SELECT count(*) FROM events"), server::Archive::EventsKept);
+        EXPECT_LT(realm.Database.Scalar("SELECT length(body) FROM events WHERE name = 'huge'"), 100);
+    });
+}
+
+TEST(ServerProcess, WhatWasAnsweredSurvivesAKill) {
+    const TemporaryFolder folder;
+    const server::ServerOptions options{folder.Path() / "server.db"};
+    const pid_t child = fork();
+    if (child == 0) {
+        server::Server server(options);
+        server.Start();
+        ServerClient ada(server.Url());
+        ada.LogIn("ada");
+        ada.AddGems(7);
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+
+    server::Server server(options);
+    server.Start();
+    ServerClient ada(server.Url());
+    ada.LogIn("ada");
+    EXPECT_EQ(ada.Gems(), 7);
+}
+
+} // namespace
+
+} // namespace tarnhold

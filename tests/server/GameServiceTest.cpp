@@ -1,0 +1,109 @@
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "support/ServerTest.h"
+
+namespace tarnhold {
+namespace {
+
+using GameService = ServerTest;
+
+constexpr const char* Hut = "ladder_01_tier1_hut";
+constexpr const char* Cottage = "ladder_03_tier1_cottage";
+
+std::string Report(int match, int opponent, int result) {
+    return fmt::format(R"({{"match_result": {{"match_result_id": {}, "player_opponent_id": {}, "result": {}}}}})", match,
+                       opponent, result);
+}
+
+TEST_F(GameService, PlayersMeetOthersOfLikePowerAndNeverThemselves) {
+    ServerClient ada = Player("ada");
+    const std::string upload = ServerClient::CastleUpload(Hut);
+    EXPECT_EQ(ada.Direct("POST", "/castle", upload).Status, 200);
+    EXPECT_EQ(ada.Direct("POST", "/castle/opponents", upload).Body.At("opponents"), Value::List());
+
+    ServerClient bo = Player("bo");
+    bo.Relayed("POST", "/castle", ServerClient::CastleUpload(Cottage, "Bo"));
+    Player("giant").Relayed("POST", "/castle", ServerClient::CastleUpload("ladder_53_tier5_crown"));
+
+    const CastleRules& rules = CastleRules::Reference();
+    const CastleData cottage = rules.ReadCastle(ReadFile(Paths::Data() / "castles" / (std::string(Cottage) + ".json")));
+    for (const auto& answer : {ada.Direct("POST", "/castle/opponents", upload), ada.Relayed("POST", "/castle/opponents", upload)}) {
+        const std::vector<Value>& opponents = answer.Body.At("opponents").Items();
+        ASSERT_EQ(opponents.size(), 1u);
+        EXPECT_EQ(opponents[0].At("Player").At("player_identifier"), Value(bo.Identifier));
+        EXPECT_EQ(opponents[0].At("Player").At("display_name"), Value("Bo"));
+        EXPECT_EQ(opponents[0].At("Castle").At("power_score"), Value(rules.GetPowerScore(cottage)));
+        EXPECT_EQ(opponents[0].At("Castle").At("json_data"), Value(ToJson(cottage)));
+    }
+}
+
+TEST_F(GameService, OpponentsAreTheNearestAmongMany) {
+    _server.Administer([](server::Realm& realm) {
+        for (int power = 10; power <= 2000; power += 10) realm.Arena.StoreCastle({realm.Accounts.Create(), "{}", power});
+        std::vector<int> powers;
+        for (const auto& opponent : realm.Arena.FindOpponents({.Power = 1003, .WinStreak = 14})) powers.push_back(opponent.Power);
+        EXPECT_EQ(powers, (std::vector{1000, 1010, 990, 1020, 980, 1030, 970, 1040, 1470, 1480, 1490, 1500, 1510, 1520, 1530, 1540}));
+    });
+}
+
+TEST_F(GameService, AMatchIsSettledOnceByItsStarterAndADefeatIsAnAwayWin) {
+    ServerClient ada = Player("ada");
+    ServerClient bo = Player("bo");
+    bo.Relayed("POST", "/castle", ServerClient::CastleUpload(Hut));
+    const int boId = bo.Relayed("GET", "/player").Body.At("player_id").AsInt();
+
+    for (const int result : {2, 1, 3, 2}) {
+        const int match = ada.Relayed("POST", "/match/results", Report(0, boId, 0)).Body.At("match_result_id").AsInt();
+        EXPECT_EQ(bo.Relayed("POST", "/match/results", Report(match, 0, 2)).Status, 404);
+        EXPECT_EQ(ada.Relayed("POST", "/match/results", Report(match, 0, result)).Status, 200);
+        EXPECT_EQ(ada.Relayed("POST", "/match/results", Report(match, 0, 2)).Status, 409);
+    }
+    EXPECT_EQ(bo.Relayed("POST", "/match/results", Report(0, boId, 0)).Status, 400);
+
+    EXPECT_EQ(bo.Direct("GET", "/match/rewards").Body.At("wins"), Value(2));
+    EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim").Status, 200);
+    EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim").Status, 409);
+    EXPECT_EQ(bo.Direct("GET", "/match/rewards").Body.At("wins"), Value(0));
+}
+
+TEST_F(GameService, TimersRunOnTheServersClock) {
+    ServerClient ada = Player("ada");
+    const DateTime start = Clock::UtcNow();
+    ada.Relayed("POST", "/player/timers", R"({"Key": 0, "Value": "2001-01-01T00:00:00Z"})");
+    Clock::Advance(TimeSpan::FromHours(3));
+
+    const Value timers = ada.Relayed("GET", "/player/timers").Body;
+    EXPECT_EQ(FromValue<DateTime>(timers.At("ServerTime")), start + TimeSpan::FromHours(3));
+    EXPECT_EQ(FromValue<DateTime>(timers.At("Timers").Items().at(0).At("Value")), start);
+}
+
+TEST_F(GameService, OnlyTheTicketSaysWhoCalls) {
+    ServerClient ada = Player("ada");
+    ServerClient thief = Player("thief");
+    Value upload = ParseJson(ServerClient::CastleUpload(Hut, "Thief"));
+    upload["player"]["player_identifier"] = ada.Identifier;
+    upload["player"]["player_id"] = 1;
+    thief.Relayed("POST", "/castle", WriteJson(upload));
+    EXPECT_EQ(ada.Direct("GET", "/player").Body.At("display_name"), Value("Unknown Ruler"));
+
+    thief.Identifier = ada.Identifier;
+    EXPECT_EQ(thief.Direct("GET", "/player").Status, 403);
+    thief.Ticket = "";
+    EXPECT_EQ(thief.Direct("GET", "/player").Status, 401);
+}
+
+TEST_F(GameService, BadCastlesAndForeignPathsAreRefused) {
+    ServerClient ada = Player("ada");
+    for (const std::string castle : {"", "null", "{", R"({"SavedCastleRooms": [{"X": 99}]})",
+                                     R"({"SavedCastleRooms": [{"X": 2, "BlockMaterial": 77}]})"}) {
+        const std::string body = WriteJson(Value::Map({{"castle", Value::Map({{"json_data", castle}})}}));
+        EXPECT_EQ(ada.Relayed("POST", "/castle", body).Status, 400) << castle;
+    }
+    for (const char* path : {"/Client/GetUserData", "http://127.0.0.1/player", "/player/../castle", "/castle"})
+        EXPECT_EQ(ada.Relayed("GET", path).Status, 400) << path;
+    EXPECT_EQ(ada.Direct("GET", "/nothing").Status, 404);
+}
+
+} // namespace
+
+} // namespace tarnhold
