@@ -7,10 +7,12 @@
 namespace tarnhold {
 
 /// A castle of first-tier wood, drawn with its top row first: '#' is a room block, '^' a tower top and 'C' one with a
-/// catapult. A room block may hold 'F' footmen, 'f' fire, 'P' a phantom, 'B' a bubble, 'H' a black hole or 'S' a star caller. Neighbouring blocks are joined.
+/// catapult ('B' ballista, 'T' trebuchet, 'G' cannon). A room block may hold 'F' footmen, 'K' pikemen, 'A' archers,
+/// 'f' fire or 'P' a phantom. Neighbouring blocks are joined.
 inline CastleData Sketch(const std::vector<std::string_view>& rows) {
     const OrderedMap<char, RoomInterior> interiors{
-        {'F', RoomInterior::Footmen}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}, {'B', RoomInterior::ArcaneShield}, {'H', RoomInterior::BlackHole}, {'S', RoomInterior::StarCaller}};
+        {'F', RoomInterior::Footmen}, {'K', RoomInterior::Pikemen}, {'A', RoomInterior::Archers}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}};
+    const OrderedMap<char, TowerTopArmStatus> weapons{{'C', TowerTopArmStatus::Catapult}, {'B', TowerTopArmStatus::Ballista}, {'T', TowerTopArmStatus::Trebutchet}, {'G', TowerTopArmStatus::Cannon}};
     CastleData castle{{}};
     int y = 0;
     for (const std::string_view row : std::vector(rows.rbegin(), rows.rend())) {
@@ -20,7 +22,7 @@ inline CastleData Sketch(const std::vector<std::string_view>& rows) {
             auto cell = std::make_shared<RoomData>(y, x, isBlock(x) ? RoomBlockType::RoomBlock : RoomBlockType::TowerTop);
             cell->RoomInterior = interiors.ValueOr(row[x]);
             cell->InteriorTier = cell->HasInterior();
-            cell->ArmStatus = row[x] == 'C' ? TowerTopArmStatus::Catapult : TowerTopArmStatus::NotArmed;
+            cell->ArmStatus = weapons.ValueOr(row[x]);
             cell->WeaponTier = cell->HasWeapon();
             cell->JoinedToLeft = isBlock(x) && isBlock(x - 1);
             cell->JoinedToRight = isBlock(x) && isBlock(x + 1);
