@@ -7,12 +7,12 @@
 namespace tarnhold {
 
 /// A castle of first-tier wood, drawn with its top row first: '#' is a room block, '^' a tower top and 'C' one with a
-/// catapult ('B' ballista, 'T' trebuchet, 'G' cannon). A room block may hold 'F' footmen, 'K' pikemen, 'A' archers,
-/// 'f' fire or 'P' a phantom. Neighbouring blocks are joined.
+/// catapult ('L' ballista, 'T' trebuchet, 'G' cannon). A room block may hold 'F' footmen, 'K' pikemen, 'A' archers,
+/// 'f' fire, 'P' a phantom, 'B' a bubble, 'H' a black hole or 'S' a star caller. Neighbouring blocks are joined.
 inline CastleData Sketch(const std::vector<std::string_view>& rows) {
     const OrderedMap<char, RoomInterior> interiors{
-        {'F', RoomInterior::Footmen}, {'K', RoomInterior::Pikemen}, {'A', RoomInterior::Archers}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}};
-    const OrderedMap<char, TowerTopArmStatus> weapons{{'C', TowerTopArmStatus::Catapult}, {'B', TowerTopArmStatus::Ballista}, {'T', TowerTopArmStatus::Trebutchet}, {'G', TowerTopArmStatus::Cannon}};
+        {'F', RoomInterior::Footmen}, {'K', RoomInterior::Pikemen}, {'A', RoomInterior::Archers}, {'f', RoomInterior::FireElement}, {'P', RoomInterior::NoClip}, {'B', RoomInterior::ArcaneShield}, {'H', RoomInterior::BlackHole}, {'S', RoomInterior::StarCaller}};
+    const OrderedMap<char, TowerTopArmStatus> weapons{{'C', TowerTopArmStatus::Catapult}, {'L', TowerTopArmStatus::Ballista}, {'T', TowerTopArmStatus::Trebutchet}, {'G', TowerTopArmStatus::Cannon}};
     CastleData castle{{}};
     int y = 0;
     for (const std::string_view row : std::vector(rows.rbegin(), rows.rend())) {

@@ -61,7 +61,7 @@ TEST_F(ComputerPlayerTest, TargetsGoByPriorityThenByKind) {
         {0, true, {Ignore, Low, Normal, Ignore}, {King, Troops}},
         {0, true, {Ignore, Ignore, Ignore, Ignore}, {}},
     };
-    Stage(Sketch({"C.B", "#.#"}), Sketch({"..C", "..#"}));
+    Stage(Sketch({"C.L", "#.#"}), Sketch({"..C", "..#"}));
     for (const auto& [index, blocks, priorities, order] : cases) {
         const TowerWeaponBase& weapon = *CastleOf(0).Weapons[index];
         weapon.TowerTop()->RoomData->WeaponPriorityData = {

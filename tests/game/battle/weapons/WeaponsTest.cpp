@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(WeaponsTest, EveryKindHitsAcrossTheFieldFromEitherSideAndEitherFacing) {
-    for (const std::string_view top : {"..C", "..B", "..T", "..G"}) {
+    for (const std::string_view top : {"..C", "..L", "..T", "..G"}) {
         for (const auto direction : {CastleDirection::LeftToRight, CastleDirection::RightToLeft}) {
             CastleData castle = Sketch({top, "..#"});
             castle.CastleDirection = direction;
@@ -67,7 +67,7 @@ TEST_F(WeaponsTest, AHeadOnHitCostsSpeedTimesMultiplierAndABoltSticks) {
 }
 
 TEST_F(WeaponsTest, AWeaponThatIsShotToPiecesCountsOnceAndKeepsItsPlace) {
-    Stage(Sketch({"..C", "..#"}), Sketch({"C.B", "#.#"}));
+    Stage(Sketch({"..C", "..#"}), Sketch({"C.L", "#.#"}));
     const Handle<TowerWeaponBase> weapon = CastleOf(1).Weapons[0];
     weapon->DealDamage(weapon->Health() - 1);
     const Projectile& shot = Throw(TowerTopArmStatus::Catapult, weapon->CenterTargetPoint->Position() + Vec2(0, 12), {0, -40});
@@ -99,7 +99,7 @@ TEST_F(WeaponsTest, AShotLeavesItsListHoweverItEnds) {
 }
 
 TEST_F(WeaponsTest, ALobbedWeaponNeedsSkyOrAPhantomAboveIt) {
-    Stage(Sketch({"^^^^^", "#P###", "CC#B#", "#####"}), Sketch({"..C", "..#"}));
+    Stage(Sketch({"^^^^^", "#P###", "CC#L#", "#####"}), Sketch({"..C", "..#"}));
     const auto& weapons = CastleOf(0).Weapons;
     EXPECT_FALSE(weapons[0]->ReadyToFire());
     EXPECT_TRUE(weapons[1]->ReadyToFire());
