@@ -30,8 +30,10 @@ std::optional<Duellist> ReadDuellist(const std::filesystem::path& file) try {
     return std::nullopt;
 }
 
-/// Keeps the start scene's managers, but leaves out consent, login and the save: a battle needs none of them.
+/// Makes the managers, but leaves out consent, login and the save: a battle needs none of them.
 void SkipStartUp(Application& game) {
+    World::LoadScene("LoadScene");
+    game.Step();
     World::FindFirst<StartManager>()->Object().SetActive(false);
     auto* loader = Template::Named("ManagerLoader").Instantiate<ManagerLoader>();
     const RoutineHandle loading = loader->StartRoutine(loader->LoadAdditionalManagers([](int) {}));
@@ -74,11 +76,10 @@ int Duel(const DuelOptions& options) {
     ApplicationOptions setup;
     setup.UserFolder = userFolder.Path();
     setup.Mute = setup.Offscreen = true;
-    setup.FirstScene = "LoadScene";
     Application game(setup);
     SkipStartUp(game);
 
-    for (int battle = 0; battle < options.Battles; ++battle) {
+    for (int battle = 0; battle < options.Battles && !hasFailed; ++battle) {
         Random::Rules().Seed(options.Seed + static_cast<uint64_t>(battle));
         fmt::print("{}\n", WriteJson(Fight(game, *a, *b)));
         std::fflush(stdout);
