@@ -1,7 +1,7 @@
+#include "game/castle/Castle.h"
 #include "engine/core/Json.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
-#include "game/castle/Castle.h"
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/CastleSketch.h"
 #include "game/castle/interiors/ThroneRoom.h"
@@ -19,7 +19,7 @@ namespace {
 class CastleTest : public EngineTest {
 protected:
     CastleTest() {
-        Make("StateManager: {}");
+        Template::Named("StateManager").Instantiate();
         Make("{layer: Ground, position: [0, -7.5], BoxCollider: [4000, 10]}");
     }
 
@@ -41,17 +41,21 @@ protected:
     }
 
     static CastleRoomBase& RoomAt(const Castle& castle, int y, int x) { return *castle.GetRoomData(y, x)->Room; }
-    static bool Shows(const CastleRoomBase& room, std::string_view part) { return room.Object().Find(part)->IsActive(); }
+    static bool Shows(const CastleRoomBase& room, std::string_view part) {
+        return room.Object().Find(part)->IsActive();
+    }
 };
 
 TEST_F(CastleTest, RoomObjectsFollowTheGrid) {
     Castle& castle = Build(Sketch({"..C..", "..F..", "..#.."}));
     EXPECT_EQ(castle.Weapons.size(), 1u);
     EXPECT_EQ(castle.GetRoomData(1, 2)->InteriorUsageData->InteriorUsage, 25);
-    EXPECT_EQ(castle.GetRoomData(2, 2)->GetWeaponPriorityData(WeaponTarget::King)->WeaponTargetPriority, WeaponTargetPriority::Normal);
+    EXPECT_EQ(castle.GetRoomData(2, 2)->GetWeaponPriorityData(WeaponTarget::King)->WeaponTargetPriority,
+              WeaponTargetPriority::Normal);
 
     // A block built beside another is joined to it, but not on the ground.
-    for (const auto [y, x] : {std::pair(1, 3), std::pair(0, 1)}) *castle.GetRoomData(y, x) = RoomData(y, x, RoomBlockType::RoomBlock);
+    for (const auto [y, x] : {std::pair(1, 3), std::pair(0, 1)})
+        *castle.GetRoomData(y, x) = RoomData(y, x, RoomBlockType::RoomBlock);
     castle.UpdateCastle();
     EXPECT_EQ(castle.Rooms.size(), 7u);
     EXPECT_TRUE(Shows(RoomAt(castle, 1, 2), "Pillar") && Shows(RoomAt(castle, 1, 3), "HangingFloor"));
@@ -105,7 +109,8 @@ TEST_F(CastleTest, EveryBuiltInCastleStandsStillAndUnharmed) {
         EXPECT_FALSE(castle.Weapons.empty());
         for (const TowerWeaponBase* weapon : castle.Weapons) EXPECT_TRUE(weapon->ReadyToFire());
         for (CastleRoomBase* room : rooms) {
-            const Vec2 place = castle.Object().WorldPose().Apply(Castle::CellOffset(room->RoomData->Y, room->RoomData->X));
+            const Vec2 place =
+                castle.Object().WorldPose().Apply(Castle::CellOffset(room->RoomData->Y, room->RoomData->X));
             EXPECT_LT(Distance(room->Object().Position(), place), 0.2f);
             EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints);
             room->Object().Destroy();

@@ -1,11 +1,12 @@
 #include "game/castle/builder/CastleGridCell.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/castle/Castle.h"
 #include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/builder/InventoryCellController.h"
 #include "game/castle/builder/InventoryController.h"
 #include "game/castle/builder/ItemVessel.h"
-#include "engine/animation/Animator.h"
-#include "game/castle/Castle.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/state/StateManager.h"
 
@@ -26,7 +27,7 @@ ItemVessel& Vessel() {
 } // namespace
 
 DESCRIBE(CastleGridCell) {
-    FIELDS(_animator, _indicator);
+    FIELDS(_animator, _indicator, _mark, _freeSprite, _takenSprite);
 }
 
 void CastleGridCell::HideIndicator() {
@@ -54,14 +55,20 @@ RoomData& CastleGridCell::GetRoomData() const {
 
 void CastleGridCell::UpdateGridStatus() {
     _status = ComputeStatus();
+    _mark->Sprite = GetRoomData().HoldsItem(ReplacedLayer(Panel().SelectedLayer)) ? _takenSprite : _freeSprite;
 }
 
 GridStatus CastleGridCell::ComputeStatus() const {
     const InventoryItemType layer = Panel().SelectedLayer;
-    if (StateManager::Instance->MergeState || layer == SettingsItem || !CanAffordItemInHand(layer)) return GridStatus::Empty;
+    if (StateManager::Instance->MergeState || layer == SettingsItem || !CanAffordItemInHand(layer))
+        return GridStatus::Empty;
     if (layer != RoomBlockItem) return HasLayer(layer) ? GridStatus::Buildable : GridStatus::Empty;
     if (_y == Castle::Height - 1) return GridStatus::Blocked;
     return _castle->Y_XRoomGrid.CanHoldRoomBlock(_y, _x) ? GridStatus::Buildable : GridStatus::Empty;
+}
+
+InventoryItemType CastleGridCell::ReplacedLayer(InventoryItemType layer) const {
+    return layer == RoomBlockItem && GetRoomData().IsTowerTop() ? WeaponItem : layer;
 }
 
 bool CastleGridCell::CanAffordItemInHand(InventoryItemType layer) const {
@@ -71,9 +78,7 @@ bool CastleGridCell::CanAffordItemInHand(InventoryItemType layer) const {
 
     const InventoryCellController* stack = carried ? carried : Panel().CurrentlySelectedItem.Get();
     if (!stack || !stack->ThereIsEnoughItems()) return false;
-    // A room block built over a tower top takes the place of its weapon.
-    const InventoryItemType replaced = layer == RoomBlockItem && GetRoomData().IsTowerTop() ? WeaponItem : layer;
-    const int refund = carried ? _castle->GetPowerScore(replaced, _y, _x) : 0;
+    const int refund = carried ? _castle->GetPowerScore(ReplacedLayer(layer), _y, _x) : 0;
     return CastleBuildManager::BuildManager->SufficientPowerScore(stack->CatalogueData(), refund);
 }
 
@@ -165,7 +170,8 @@ void CastleGridCell::Write(InventoryItemType layer, InventoryItemIdentifier item
     case InteriorItem:
         cell.RoomInterior = static_cast<RoomInterior>(item.Type);
         cell.InteriorTier = item.Tier;
-        if (cell.InteriorUsageData && cell.InteriorUsageData->RoomInterior != cell.RoomInterior) cell.InteriorUsageData.reset();
+        if (cell.InteriorUsageData && cell.InteriorUsageData->RoomInterior != cell.RoomInterior)
+            cell.InteriorUsageData.reset();
         break;
     case WeaponItem:
         cell.ArmStatus = static_cast<TowerTopArmStatus>(item.Type);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 #include "game/castle/rules/RoomData.h"
 
 namespace tarnhold {
 
 class Animator;
 class Castle;
+class SpriteRenderer;
 
 /// Whether the item in hand can go into a cell. `Blocked` is the top row, for room blocks.
 NAMED_ENUM(GridStatus, Built, Buildable, Blocked, Empty);
@@ -35,14 +37,16 @@ public:
     /// Selects the cell's foremost item in the panel. `onlySelectable` passes over decorations, which take no orders.
     void SelectPriorityInventoryLayer(bool onlySelectable);
 
-    /// Puts an item here in place of the one in its layer and updates the castle; all but room blocks are then selected.
-    /// Does nothing where that kind of item cannot be.
+    /// Puts an item here in place of the one in its layer and updates the castle; all but room blocks are then
+    /// selected. Does nothing where that kind of item cannot be.
     void Build(InventoryItemType layer, InventoryItemIdentifier item);
     /// Takes out one layer; for room blocks, all that is here. The king's room stays as it is.
     void Remove(InventoryItemType layer, bool updateCastle);
 
 private:
     GridStatus ComputeStatus() const;
+    /// The layer of this cell whose item gives way to one of `layer`.
+    InventoryItemType ReplacedLayer(InventoryItemType layer) const;
     /// Whether one more of the item in hand is to be had, and fits the power budget here.
     bool CanAffordItemInHand(InventoryItemType layer) const;
     bool HasLayer(InventoryItemType layer) const;
@@ -54,6 +58,10 @@ private:
     /// Takes the bools "On" and "Hover".
     Handle<Animator> _animator;
     Handle<SceneObject> _indicator;
+    /// Shows the first sprite where the item would be added, and the second where it would replace another.
+    Handle<SpriteRenderer> _mark;
+    Sprite _freeSprite;
+    Sprite _takenSprite;
 
     Handle<Castle> _castle;
     int _y = 0;

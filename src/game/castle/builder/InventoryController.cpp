@@ -1,13 +1,13 @@
 #include "game/castle/builder/InventoryController.h"
 
-#include "game/castle/builder/MergePopup.h"
-#include "game/castle/builder/SettingsView.h"
 #include "engine/Widgets.h"
 #include "game/castle/Castle.h"
 #include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/builder/CastleGridCell.h"
 #include "game/castle/builder/InventoryCellController.h"
 #include "game/castle/builder/ItemVessel.h"
+#include "game/castle/builder/MergePopup.h"
+#include "game/castle/builder/SettingsView.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/BaseItemData.h"
 #include "game/castle/rooms/CastleRoomBase.h"
@@ -29,7 +29,6 @@ namespace {
 using enum InventoryItemType;
 
 constexpr float MergeErrorSeconds = 3;
-constexpr float InactiveButtonAlpha = 0.5f;
 
 Castle& EditedCastle() {
     return *CastleBuildManager::BuildManager->Castle;
@@ -59,8 +58,8 @@ DESCRIBE(InventoryTab) {
 }
 
 DESCRIBE(InventoryController) {
-    FIELDS(_tabs, _stackCell, _settingsView, _vessel, _buildingPanel, _itemName, _itemDescriptionText, _mergeButton, MergePopup,
-           _demolishMarks, _castleSelectionGroup, _slotToggle);
+    FIELDS(_tabs, _stackCell, _settingsView, _vessel, _buildingPanel, _itemName, _itemDescriptionText, _hint,
+           _mergeButton, MergePopup, _demolishMarks, _castleSelectionGroup, _slotToggle);
     OPERATIONS(TabPressed, DemolishButtonPressed, MergeButtonPressed);
 }
 
@@ -98,9 +97,11 @@ void InventoryController::UpdateExistingCells() {
 
 void InventoryController::Refresh() {
     for (InventoryCellController* cell : UICells) cell->UpdateVisualAppearance();
-    for (const InventoryItemType type : ItemLayers) _tabs.at(type).EmptyHint->SetActive(InventoryManager::Data().Stacks(type).empty());
+    for (const InventoryItemType type : ItemLayers)
+        _tabs.at(type).EmptyHint->SetActive(InventoryManager::Data().Stacks(type).empty());
     _tabs.at(SettingsItem).Button->Interactable = !OrderableCells().empty();
-    _mergeButton->Alpha = FindMergeObstacle(CurrentlySelectedItem) ? InactiveButtonAlpha : 1;
+    const SpriteLook mergeLook = FindMergeObstacle(CurrentlySelectedItem) ? SpriteLook::Grey : SpriteLook::Normal;
+    for (Image* image : _mergeButton->GetAllInChildren<Image>()) image->Look = mergeLook;
     UpdateDescription();
 }
 
@@ -109,6 +110,7 @@ void InventoryController::UpdateDescription() {
     const BaseItemData* item = stack ? stack->GetItemData() : nullptr;
     _itemName->Text = item ? item->GetLocalizedName() : Translate(LocalizationKey::CastleSelectItem);
     _itemDescriptionText->Text = item ? item->GetLocalizedDescription() : "";
+    _hint->SetActive(!item);
 }
 
 void InventoryController::TabPressed(InventoryItemType type) {
@@ -137,7 +139,8 @@ void InventoryController::SelectInventory(InventoryItemType type) {
 
     CastleGridCell::HideIndicator();
     CastleGridCell* cell = item ? item->GridCell.Get() : nullptr;
-    if (cell && (shown == WeaponItem || shown == InteriorItem) && TakesOrders(cell->GetRoomData())) cell->SetIndicator();
+    if (cell && (shown == WeaponItem || shown == InteriorItem) && TakesOrders(cell->GetRoomData()))
+        cell->SetIndicator();
     if (type == SettingsItem) _settingsView->Show(cell);
 
     EditedCastle().ShowInterior(ShowInteriors);
@@ -195,7 +198,8 @@ void InventoryController::SelectNextOrderable() {
     if (cells.empty()) return;
     // The first press is about the marked room, if there is one.
     const auto marked = std::ranges::find(cells, CastleGridCell::SelectedCell.Get());
-    if (SelectedLayer != SettingsItem && marked != cells.end()) _currentOrderable = static_cast<size_t>(marked - cells.begin());
+    if (SelectedLayer != SettingsItem && marked != cells.end())
+        _currentOrderable = static_cast<size_t>(marked - cells.begin());
     if (_currentOrderable >= cells.size()) _currentOrderable = 0;
 
     cells[_currentOrderable++]->SelectPriorityInventoryLayer(true);

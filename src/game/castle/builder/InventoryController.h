@@ -99,8 +99,10 @@ private:
     Handle<UiRect> _buildingPanel;
     Handle<Label> _itemName;
     Handle<Label> _itemDescriptionText;
-    /// Dimmed while a press would be refused.
-    Handle<UiRect> _mergeButton;
+    /// Stands in for the description while nothing is selected.
+    Handle<SceneObject> _hint;
+    /// Grey while a press would be refused.
+    Handle<SceneObject> _mergeButton;
     /// What is shown in demolish mode.
     std::vector<Handle<SceneObject>> _demolishMarks;
     Handle<ToggleGroup> _castleSelectionGroup;
