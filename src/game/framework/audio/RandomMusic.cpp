@@ -1,6 +1,6 @@
 #include "game/framework/audio/RandomMusic.h"
 
-#include "engine/core/Random.h"
+#include "game/framework/audio/AudioClipList.h"
 
 namespace tarnhold {
 
@@ -14,8 +14,8 @@ void RandomMusic::OnCreate() {
 }
 
 void RandomMusic::OnUpdate() {
-    if (Clips.empty() || !_source->IsEnabled() || _source->IsPlaying()) return;
-    _source->Clip = Random::Decoration().Pick(Clips);
+    if (Clips->Count() == 0 || !_source->IsEnabled() || _source->IsPlaying()) return;
+    _source->Clip = Clips->GetRandom();
     _source->Play();
 }
 

@@ -4,12 +4,14 @@
 
 namespace tarnhold {
 
+class AudioClipList;
+
 /// Plays random clips one after another for as long as its source is enabled.
 class RandomMusic final : public Component {
 public:
     static void Describe(Schema<RandomMusic>& schema);
 
-    std::vector<AudioClip> Clips;
+    const AudioClipList* Clips = nullptr;
 
 private:
     void OnCreate() override;
