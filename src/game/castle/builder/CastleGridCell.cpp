@@ -56,6 +56,7 @@ RoomData& CastleGridCell::GetRoomData() const {
 void CastleGridCell::UpdateGridStatus() {
     _status = ComputeStatus();
     _mark->Sprite = GetRoomData().HoldsItem(ReplacedLayer(Panel().SelectedLayer)) ? _takenSprite : _freeSprite;
+    if (_status != GridStatus::Buildable) UpdateVisualAppearance(false, false);
 }
 
 GridStatus CastleGridCell::ComputeStatus() const {

@@ -209,6 +209,8 @@ void InventoryController::SelectNextOrderable() {
 void InventoryController::DemolishButtonPressed() {
     UnSelectAllItems();
     SetDemolishMode(!DemolishModeActive);
+    // With nothing in hand there are no orders to show.
+    if (SelectedLayer == SettingsItem) ReopenInventory();
 }
 
 void InventoryController::SetDemolishMode(bool on) {
