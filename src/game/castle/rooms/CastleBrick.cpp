@@ -5,6 +5,7 @@
 #include "game/battle/projectiles/Projectile.h"
 #include "game/castle/items/RoomBlockItemData.h"
 #include "game/castle/rooms/CastleRoomBase.h"
+#include "game/framework/effects/EffectEvents.h"
 
 namespace tarnhold {
 
@@ -21,7 +22,7 @@ constexpr float FastestSpin = 400;
 Rigidbody& TurnIntoDebris(SceneObject& object, const CastleRoomBase& room, float shareOfMass) {
     object.SetParent(nullptr);
     object.SetLayer("Debris");
-    object.Add<WallBrick>();
+    object.Add<WallBrick>()->Material = room.ItemData().Material;
     auto& body = *object.Add<Rigidbody>();
     body.SetMass(room.ItemData().MaterialMass * shareOfMass);
     body.SetGravityScale(CastlePhysics::Reference().Gravity);
@@ -59,7 +60,15 @@ void CastleBrick::SetFreeFromParent(const CastleRoomBase& room) {
 }
 
 void WallBrick::OnContactBegin(const Contact& contact) {
-    if (contact.OtherBodyObject->Get<Projectile>()) Object().Destroy();
+    if (!contact.OtherBodyObject->Get<Projectile>()) return;
+    SetEnabled(false);
+    Object().Destroy();
+
+    const MaterialFamily family = FamilyOf(Material);
+    const char grade = static_cast<char>('A' + TierOf(Material) - 1);
+    const EffectAction crumble{ParseEnum<ParticleType>(fmt::format("DebrisDestroyed{}{}01Physical", family, grade)),
+                               ParseEnum<AudioType>(fmt::format("DebrisDestroyed{}Physical", family))};
+    crumble.Run(Object());
 }
 
 } // namespace tarnhold

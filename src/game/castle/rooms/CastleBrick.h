@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/castle/rules/BlockMaterial.h"
 
 namespace tarnhold {
 
@@ -24,6 +25,8 @@ public:
 class WallBrick final : public Component {
 public:
     static void Describe(Schema<WallBrick>& schema);
+
+    BlockMaterial Material = BlockMaterial::None;
 
 private:
     void OnContactBegin(const Contact& contact) override;
