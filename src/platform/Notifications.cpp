@@ -1,5 +1,6 @@
 #include "platform/Notifications.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <libnotify/notify.h>
@@ -12,7 +13,8 @@ public:
     Bubble(const Notification& content, std::string& touchedIntent)
         : _intent(content.IntentData), _touchedIntent(touchedIntent) {
         if (!notify_is_initted()) notify_init("Tarnhold");
-        _handle = notify_notification_new(content.Title.c_str(), content.Text.c_str(), content.Icon.c_str());
+        const auto icon = Paths::Data() / "art" / (content.Icon + ".svg");
+        _handle = notify_notification_new(content.Title.c_str(), content.Text.c_str(), icon.c_str());
         notify_notification_set_hint(_handle, "resident", g_variant_new_boolean(!content.CancelOnTouch));
         notify_notification_set_hint(_handle, "desktop-entry", g_variant_new_string("tarnhold"));
         notify_notification_add_action(_handle, "default", "Tarnhold", &OnTouched, this, nullptr);

@@ -21,7 +21,7 @@ struct Notification {
     DateTime FireTime;
     /// What `TakeTouchedIntent` answers after the player has touched the notification.
     std::string IntentData;
-    /// The name of an icon of the desktop's theme.
+    /// The name of a picture in data/art/, without its extension.
     std::string Icon;
     bool CancelOnTouch = true;
 };

@@ -90,6 +90,9 @@ public:
 private:
     void Route(Realm& realm) {
         _http->set_pre_routing_handler([&realm](const httplib::Request& request, httplib::Response& response) {
+            // The library would repeat the answer for each of any number of ranges.
+            const_cast<httplib::Request&>(request).ranges.clear();
+
             // The library would wait for the missing body of a bare PUT until the connection times out.
             const bool hasBody = (request.method == "POST" || request.method == "PUT") &&
                                  (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"));

@@ -1,5 +1,6 @@
 #include "dev/CheckData.h"
 
+#include "dev/CheckServerContent.h"
 #include "dev/CheckTranslations.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Files.h"
@@ -72,7 +73,8 @@ int CheckData() {
     const Log::Hook hook([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) report.Add(line);
     });
-    for (const auto section : {CheckPictures, CheckSounds, CheckTranslations, CheckAssets, CheckScenesAndTemplates})
+    for (const auto section :
+         {CheckPictures, CheckSounds, CheckTranslations, CheckAssets, CheckScenesAndTemplates, CheckServerContent})
         report.Check([&] { section(report); });
     fmt::print("{} checks, {} problems\n", report.Checks(), report.Problems());
     return report.Problems() == 0 ? 0 : 1;

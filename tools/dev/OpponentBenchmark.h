@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tarnhold::server {
+namespace tarnhold {
 
 /// The median cost of one opponent request, in microseconds, in two realms of very different size.
 struct OpponentBenchmark {
@@ -13,4 +13,4 @@ struct OpponentBenchmark {
     static OpponentBenchmark Run();
 };
 
-} // namespace tarnhold::server
+} // namespace tarnhold
