@@ -51,7 +51,6 @@ void ScrollView::MoveContent(float scrolled) {
 }
 
 void ScrollView::OnLateUpdate() {
-    Frame().LayOutNow();
     if (!_dragging) {
         const float seconds = Time::Delta();
         const float overshoot = Overshoot();

@@ -5,14 +5,20 @@
 
 namespace tarnhold {
 
-DESCRIBE(WhatsNewPopup) { FIELDS(_content); }
-
-void WhatsNewPopup::Add(std::string_view text) {
-    const bool isVersion = _currentBlock.empty();
-    _currentBlock += isVersion ? fmt::format("<size=135%><b><color=bad>{}</color></b></size>\n", text) : fmt::format("{}\n", text);
+DESCRIBE(WhatsNewPopup) {
+    FIELDS(_content);
 }
 
-void WhatsNewPopup::End(std::string_view text) { _finishedBlocks.insert(0, std::exchange(_currentBlock, {}).append(text)); }
+void WhatsNewPopup::Add(std::string_view text) {
+    if (_currentBlock.empty())
+        _currentBlock = fmt::format("<size=135%><b><color=bad>{}</color></b></size>\n", text);
+    else
+        _currentBlock += Trim(text).empty() ? "\n" : fmt::format("<color=bad>•</color> {}\n", text);
+}
+
+void WhatsNewPopup::End(std::string_view text) {
+    _finishedBlocks.insert(0, std::exchange(_currentBlock, {}).append(text));
+}
 
 void WhatsNewPopup::Show() {
     if (_finishedBlocks.empty()) return;

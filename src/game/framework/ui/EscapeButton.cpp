@@ -18,13 +18,17 @@ bool KingdomIsIdle() {
 } // namespace
 
 DESCRIBE(EscapeButton) {
-    FIELDS(_onPressed);
+    FIELDS(_onPressed, _isBackground);
     OPERATIONS(OnPressed);
 }
 
-void EscapeButton::OnEnable() { _buttons.push_back(this); }
+void EscapeButton::OnEnable() {
+    _buttons.insert(_isBackground ? _buttons.begin() : _buttons.end(), this);
+}
 
-void EscapeButton::OnDisable() { std::erase(_buttons, this); }
+void EscapeButton::OnDisable() {
+    std::erase(_buttons, this);
+}
 
 void EscapeButton::OnUpdate() {
     if (!IsPressable || _buttons.back() != this || !Input::BackWentDown()) return;

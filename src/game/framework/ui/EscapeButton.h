@@ -23,6 +23,8 @@ private:
     static inline std::vector<EscapeButton*> _buttons;
 
     Action _onPressed;
+    /// For a scene's own handler: it goes beneath those of popups that were open before the scene was loaded.
+    bool _isBackground = false;
 };
 
 } // namespace tarnhold
