@@ -20,6 +20,7 @@
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
+#include "game/onboarding/dialogue/DialogueManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 
 namespace tarnhold {
@@ -44,7 +45,8 @@ void Pay(const JobReward& reward, const std::string& taskName) {
 
 bool InterfaceIsInTheWay() {
     const UIMasterController& ui = *UIMasterController::Instance;
-    return ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen();
+    return ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen() ||
+           DialogueManager::Instance->DialogueRunning();
 }
 
 } // namespace
