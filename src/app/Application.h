@@ -36,6 +36,7 @@ public:
 
     Picture Screenshot() { return _renderer.Capture(); }
     Engine& GetEngine() { return _engine; }
+    Window& GetWindow() { return _window; }
     /// Null when the game talks to another server.
     server::Server* EmbeddedServer() { return _server.get(); }
 

@@ -1,19 +1,18 @@
 #include "dev/Duel.h"
 
 #include "app/Application.h"
+#include "dev/StagedBattle.h"
 #include "dev/TemporaryFolder.h"
+#include "engine/Scene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
-#include "game/battle/modes/DebugBattleManager.h"
 #include "game/castle/rules/CastleRules.h"
 #include "game/framework/start/ManagerLoader.h"
 #include "game/framework/start/StartManager.h"
-#include "game/framework/state/StateManager.h"
 
 namespace tarnhold {
 namespace {
 
-constexpr double LongestBattle = 300;
 constexpr int RefusedCastleStatus = 2;
 
 struct Duellist {
@@ -41,23 +40,11 @@ void SkipStartUp(Application& game) {
 }
 
 Value Fight(Application& game, const Duellist& a, const Duellist& b) {
-    StateManager& states = *StateManager::Instance;
-    states.Enter(GameState::Starting); // The battle waits until it has been given its castles.
-    states.THLoadScene(SceneOf(NextGameState::ToDebugBattle));
-    game.Step();
-    auto& battle = dynamic_cast<DebugBattleManager&>(*BattleManagerBase::Instance);
-    battle.StageDuel(a.Json, b.Json);
-    states.Enter(GameState::BeginBattle);
-
-    const auto isSettled = [&] {
-        return battle.BattleResultState != BattleResultState::NotDefined &&
-               battle.BattleResultState != BattleResultState::Wait;
-    };
-    const double start = Time::Now();
-    while (!isSettled() && Time::Now() - start < LongestBattle) game.Step();
+    const StagedBattle battle(game, a.Json, b.Json);
+    while (!battle.IsOver()) game.Step();
     return Value::Map({
-        {"result", isSettled() ? NameOf(battle.BattleResultState) : "Unfinished"},
-        {"seconds", std::round((Time::Now() - start) * 10) / 10},
+        {"result", battle.Result()},
+        {"seconds", std::round(battle.Seconds() * 10) / 10},
         {"power", ToValue(std::vector{a.Power, b.Power})},
     });
 }

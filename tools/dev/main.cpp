@@ -1,5 +1,6 @@
 #include "dev/CheckData.h"
 #include "dev/Duel.h"
+#include "dev/bench/Bench.h"
 #include "dev/play/Play.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,12 @@ void AddDuel(CLI::App& tool, int& status) {
     duel.add_option("--battles", options->Battles, "How many battles to fight")->check(CLI::PositiveNumber);
     duel.add_option("--seed", options->Seed, "The seed of all chance");
     duel.callback([options, &status] { status = Duel(*options); });
+}
+
+void AddBench(CLI::App& tool) {
+    CLI::App& bench = *tool.add_subcommand("bench", "Measure the game, and print the figures as JSON");
+    const CLI::Option* quick = bench.add_flag("--quick")->description("Fight fewer battles");
+    bench.callback([quick] { Bench(quick->as<bool>()); });
 }
 
 void AddPlay(CLI::App& tool, int& status) {
@@ -52,6 +59,7 @@ int main(int argc, char** argv) try {
     int status = 0;
     AddCheckData(tool, status);
     AddDuel(tool, status);
+    AddBench(tool);
     AddPlay(tool, status);
     CLI11_PARSE(tool, argc, argv);
     return status;
