@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "dev/StagedBattle.h"
 #include "dev/TemporaryFolder.h"
+#include "dev/bench/OpponentBenchmark.h"
 #include "engine/Scene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -11,7 +12,6 @@
 #include "engine/render/BareFrame.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/state/StateManager.h"
-#include "server/OpponentBenchmark.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -173,7 +173,7 @@ void Bench(bool quick) {
     benchmark.MeasureSceneLoads();
     benchmark.MeasureDrawing(quick ? 4 : 20);
     benchmark.MeasureBattles(quick ? 7 : 50);
-    benchmark.Note("opponents_100k_over_1k", server::OpponentBenchmark::Run().Ratio());
+    benchmark.Note("opponents_100k_over_1k", OpponentBenchmark::Run().Ratio());
     fmt::print("{}\n", WriteJson(benchmark.Figures));
 }
 

@@ -1,4 +1,4 @@
-#include "dev/OpponentBenchmark.h"
+#include "dev/bench/OpponentBenchmark.h"
 
 #include "dev/TemporaryFolder.h"
 #include "engine/core/Files.h"
