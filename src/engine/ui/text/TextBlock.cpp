@@ -25,6 +25,7 @@ constexpr float HeightTolerance = 0.3f;
 constexpr float InkMargin = 0.6f;
 
 constexpr float ShrinkStep = 0.95f;
+constexpr float OneLinePreference = 0.8f;
 /// In outline widths.
 constexpr float ShadowDrop = 0.6f;
 constexpr float LargestRendering = 8192;
@@ -197,6 +198,11 @@ void TextBlock::Fit(Vec2 room, Alignment alignment) {
     while (!fits() && _fitted.FontSize > smallest)
         _fitted = FlowAt(std::max(smallest, _fitted.FontSize * ShrinkStep), room.x);
     if (!fits()) _fitted = FlowAt(smallest, room.x, true);
+    // A text that has to shrink anyway reads better a little smaller still, on one line.
+    const float unwrapped = _style.FontSize * room.x / (_unwrappedSize.x + 1);
+    if (_fitted.FontSize < _style.FontSize && unwrapped < _fitted.FontSize &&
+        unwrapped >= std::max(smallest, _fitted.FontSize * OneLinePreference))
+        _fitted = FlowAt(unwrapped, room.x);
     _isClipped = !fits() && !_content.Characters.empty();
 
     const float outline = OutlineAt(_fitted.FontSize);

@@ -1,9 +1,0 @@
-#include "game/framework/config/OrdersInLayer.h"
-
-namespace tarnhold {
-
-DESCRIBE(OrdersInLayer) {
-    FIELDS(CastleRoomOIL);
-}
-
-} // namespace tarnhold
