@@ -69,7 +69,7 @@ class Server::Listener final {
 public:
     Listener(Realm& realm, const ServerOptions& options, const std::string& host, int port)
         : _http(MakeHttpServer(options)) {
-        Route(realm);
+        Route(realm, ReadFile(options.DataFolder / "server/privacy-policy.html"));
         Bind(host, port);
         _thread = std::thread([this] {
             _http->listen_after_bind();
@@ -88,8 +88,8 @@ public:
     int Port() const { return _port; }
 
 private:
-    void Route(Realm& realm) {
-        _http->set_pre_routing_handler([&realm](const httplib::Request& request, httplib::Response& response) {
+    void Route(Realm& realm, const std::string& privacyPolicy) {
+        _http->set_pre_routing_handler([&realm, privacyPolicy](const httplib::Request& request, httplib::Response& response) {
             // The library would repeat the answer for each of any number of ranges.
             const_cast<httplib::Request&>(request).ranges.clear();
 
@@ -97,7 +97,10 @@ private:
             const bool hasBody = (request.method == "POST" || request.method == "PUT") &&
                                  (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"));
             if (hasBody) return httplib::Server::HandlerResponse::Unhandled;
-            Answer(realm, request, "", response);
+            if (request.method == "GET" && request.path == "/privacy-policy/")
+                response.set_content(privacyPolicy, "text/html; charset=utf-8");
+            else
+                Answer(realm, request, "", response);
             return httplib::Server::HandlerResponse::Handled;
         });
         const httplib::Server::HandlerWithContentReader withBody = std::bind_front(ReadAndAnswer, std::ref(realm));

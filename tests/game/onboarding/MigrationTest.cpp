@@ -33,12 +33,12 @@ TEST(MigrationCode, ComparesAsNumbers) {
     for (const char* text : {"", "1.0", "1.0.0.0", "1.x.0", "1.-1.0", "1.0.99999999999"}) EXPECT_FALSE(ParseMigrationCode(text)) << text;
 }
 
-TEST_F(MigrationTest, AVeryOldSaveIsResetButKeepsItsName) {
+TEST_F(MigrationTest, AVeryOldSaveIsResetButKeepsItsThemes) {
     PrepareSave("veteran", R"({"MIGRATION_VERSION": "0.3.25"})");
     Migrate();
     EXPECT_EQ(PlayerData::Current().PlayerLevel, 1);
     EXPECT_TRUE(PlayerData::Current().InFirstTutorial());
-    EXPECT_EQ(PlayerData::Current().PlayerName, "Aldith");
+    EXPECT_EQ(PlayerData::Current().OwnedIslandThemes.size(), 3u);
     EXPECT_EQ(Blocks(BlockMaterial::WoodT1), 4);
     EXPECT_EQ(InventoryManager::Instance->GetTotalItemCount(), 5);
     EXPECT_EQ(KingdomManager::GetBuildingData(BuildingType::Town).Tier, 0);

@@ -1,17 +1,16 @@
 #include "game/framework/start/QuillmerePrivacyPolicy.h"
 
+#include "game/framework/ui/OpenURLButton.h"
 #include "platform/Platform.h"
 
 namespace tarnhold {
 
 DESCRIBE(QuillmerePrivacyPolicy) {
-    FIELDS(_webHost);
     OPERATIONS(OpenQuillmerePrivacyPolicy);
 }
 
 void QuillmerePrivacyPolicy::OpenQuillmerePrivacyPolicy() const {
-    const auto& platform = platform::Platform::Get();
-    platform.Device.OpenUrl((_webHost.empty() ? platform.Backend.ServerUrl() : _webHost) + "/privacy-policy/");
+    platform::Platform::Get().Device.OpenUrl(RemoteAddresses::Of(RemoteURLType::PrivacyPolicy));
 }
 
 } // namespace tarnhold

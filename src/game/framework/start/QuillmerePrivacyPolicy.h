@@ -10,10 +10,6 @@ public:
     static void Describe(Schema<QuillmerePrivacyPolicy>& schema);
 
     void OpenQuillmerePrivacyPolicy() const;
-
-private:
-    /// The maker's site, such as "https://example.org". Empty for the game's server, which serves the page too.
-    std::string _webHost;
 };
 
 } // namespace tarnhold

@@ -8,7 +8,10 @@ namespace tarnhold {
 
 DESCRIBE(RemoteAddresses) { FIELDS(_addresses); }
 
-std::string RemoteAddresses::Of(RemoteURLType type) { return Load<RemoteAddresses>("RemoteAddresses")._addresses.ValueOr(type); }
+std::string RemoteAddresses::Of(RemoteURLType type) {
+    const std::string address = Load<RemoteAddresses>("RemoteAddresses")._addresses.ValueOr(type);
+    return address.starts_with('/') ? platform::Platform::Get().Backend.ServerUrl() + address : address;
+}
 
 DESCRIBE(OpenURLButton) {
     FIELDS(RemoteResourceType);

@@ -1,5 +1,6 @@
 #include "game/kingdom/store/StoreGoods.h"
 
+#include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/onboarding/profile/AvatarData.h"
@@ -139,6 +140,13 @@ Sprite PictureOf(const StoreGoods& goods) {
     if (const auto* theme = std::get_if<IslandTheme>(&goods)) return PlayerManager::Instance->GetThemeData(*theme).ThemeIconSprite;
     if (const auto* avatar = std::get_if<AvatarType>(&goods)) return KingdomDataStore::AvatarDataByType(*avatar).AvatarImageUI;
     return {};
+}
+
+bool IsOwned(const StoreGoods& goods) {
+    const PlayerData& player = PlayerData::Current();
+    if (const auto* theme = std::get_if<IslandTheme>(&goods)) return Contains(player.OwnedIslandThemes, *theme);
+    const auto* avatar = std::get_if<AvatarType>(&goods);
+    return avatar && Contains(player.OwnedAvatars, *avatar);
 }
 
 void Grant(SoftCurrencyProduct product, int quantity) {

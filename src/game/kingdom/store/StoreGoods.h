@@ -27,6 +27,8 @@ StoreGoods GoodsOf(const StoreItem& item);
 
 /// Empty for no goods.
 Sprite PictureOf(const StoreGoods& goods);
+/// Whether the player has this theme or avatar. Never true of items, of which one can always use more.
+bool IsOwned(const StoreGoods& goods);
 
 /// Hand over what has been paid for. A theme is applied at once, and so is an avatar bought with gems.
 void Grant(SoftCurrencyProduct product, int quantity);

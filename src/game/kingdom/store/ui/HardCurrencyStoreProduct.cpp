@@ -32,7 +32,8 @@ void HardCurrencyStoreProduct::Initialize() {
     const HardCurrencyProductInfo& info = Info();
     if (info.UniqueIAPProduct != IAPProduct::None) _inventoryItemId = products.PurchaseHandler->GetIAPProductId(info.UniqueIAPProduct);
     Display(Translate(info.NameLocalizationKey), GoodsOf(_product), info.Amount);
-    InitializeSpendingComponent(!_inventoryItemId.empty() && products.HasPurchasedItem(_inventoryItemId));
+    // A ruler that came in a bundle is owned too, though the backend lists only the bundle.
+    InitializeSpendingComponent(products.HasPurchasedItem(_inventoryItemId) || IsOwned(GoodsOf(_product)));
 }
 
 void HardCurrencyStoreProduct::InitializeSpendingComponent(bool owned) {

@@ -7,7 +7,7 @@ namespace tarnhold {
 class HardCurrencySpendingComponent;
 struct HardCurrencyProductInfo;
 
-/// A tile priced in gems. That of a unique product reads as owned once the backend's inventory holds it.
+/// A tile priced in gems. That of a unique product reads as owned once the player has it.
 class HardCurrencyStoreProduct final : public PricedTile {
 public:
     static void Describe(Schema<HardCurrencyStoreProduct>& schema);

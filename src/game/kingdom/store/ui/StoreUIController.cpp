@@ -15,13 +15,16 @@
 namespace tarnhold {
 
 DESCRIBE(StoreUIController) {
-    FIELDS(_bundleSection, _removeAdsBanner);
+    FIELDS(_bundleSection, _removeAdsBanner, _onPurchased);
 }
 
 void StoreUIController::OnEnable() {
     ProductManager& products = *ProductManager::Instance;
     products.OnStoreInitialized.Subscribe(this, &StoreUIController::RefreshUI);
-    products.OnProductPurchased.Subscribe(this, [this](const std::string&) { RefreshUI(); });
+    products.OnProductPurchased.Subscribe(this, [this](const std::string&) {
+ RefreshUI();
+ _onPurchased();
+ });
     products.OnTimedBundleExpired.Subscribe(this, [this](const TimedBundleInfo&) { RefreshUI(); });
     PlayFabManager::OnInventory.Subscribe(this, [this](const auto&) {
         RefreshUI();

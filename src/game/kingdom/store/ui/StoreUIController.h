@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Action.h"
 #include "engine/scene/SceneObject.h"
 
 namespace tarnhold {
@@ -25,6 +26,8 @@ private:
     /// Holds the bundle tiles, and is shown while any of them is.
     Handle<SceneObject> _bundleSection;
     Handle<SceneObject> _removeAdsBanner;
+    /// After a real-money purchase.
+    Action _onPurchased;
 };
 
 } // namespace tarnhold
