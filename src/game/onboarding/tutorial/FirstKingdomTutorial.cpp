@@ -9,6 +9,7 @@
 #include "game/castle/inventory/InventoryItem.h"
 #include "game/castle/rooms/CastleRoomBase.h"
 #include "game/framework/state/StateManager.h"
+#include "game/framework/ui/InputManager.h"
 #include "game/framework/ui/UIMasterController.h"
 #include "game/kingdom/buildings/BuildingController.h"
 #include "game/kingdom/chests/Chest.h"
@@ -109,8 +110,9 @@ void FirstKingdomTutorial::Poll() {
     GuideChest();
     GuideFarm();
     GuideTask();
-    // A dialog opened out of turn could not be closed again, so the island answers only when the farm is wanted.
-    _kingdom->BlockTouch(PanelIsOpen() || (Step() != WaitingForFarm && Step() != BeginTask));
+    // A dialog opened out of turn could not be closed again, so the island takes no tap but the one that is asked for.
+    const bool farmIsWanted = !PanelIsOpen() && (Step() == WaitingForFarm || Step() == BeginTask);
+    _kingdom->BlockTouch(!farmIsWanted || !Farm().IsTouchedAt(InputManager::TouchPositionInWorld()));
 }
 
 void FirstKingdomTutorial::GuideBuilding() {
@@ -210,10 +212,7 @@ void FirstKingdomTutorial::GuideChest() {
         _finger->Tap(_tapHereToOpenChest);
         _chestReturnToKingdomButton->SetActive(false);
         break;
-    case WaitingForChest:
-        // Later this step only means that a payment's popup has closed, perhaps declined: the prompt still stands.
-        if (claimed.empty()) _finger->Hide();
-        break;
+    case WaitingForChest: _finger->Hide(); break;
     case TapToChooseChestReward: _finger->Tap(&_chest->RewardSlots.at(1)->Object()); break;
     case TapToUnlockChestReward:
         if (const RewardSlot* slot = FirstOf(_chest->RewardSlots, isUnclaimed)) _finger->Tap(slot->HCButton);
@@ -236,24 +235,21 @@ void FirstKingdomTutorial::GuideFarm() {
     if (Step() == BeginBuildingFarm) {
         _finger->Hide();
         KingdomCanvasController::Instance->CloseListPanels(); // They cover the farm.
+        _toKingdomButton->SetEnabled(false);
         Say(DialogueType::KingdomTutorialDialogue5);
         GoTo(BuildingFarm);
         Report(FTEKingdomTutorialDialogue5Start);
     }
-    if (Step() == BuildingFarm && _kingdom->GetBuilding(BuildingType::Farm)->ActiveJobReady()) {
+    if (Step() == BuildingFarm && Farm().ActiveJobReady()) {
         Report(FTEKingdomFarmBuildEnd);
-        _toKingdomButton->SetEnabled(false);
+        _finger->Tap(_tapHereToConfirmFarmConstruction);
         GoTo(WaitingForFarm);
     }
-    if (Step() != WaitingForFarm) return;
-
-    // The player may have opened the list again and cannot close it; its card collects the job as well.
-    _finger->Tap(PanelIsOpen() ? TopOf(FirstOf(BuildingCards())) : _tapHereToConfirmFarmConstruction.Get());
-    if (HasJobs()) return;
-    _finger->Hide();
-    GoTo(FarmBuilt);
-    Say(DialogueType::KingdomTutorialDialogue6);
-    KingdomCanvasController::Instance->CloseListPanels();
+    if (Step() == WaitingForFarm && !HasJobs()) {
+        _finger->Hide();
+        Say(DialogueType::KingdomTutorialDialogue6);
+        GoTo(FarmBuilt);
+    }
 }
 
 void FirstKingdomTutorial::GuideTask() {
@@ -267,8 +263,8 @@ void FirstKingdomTutorial::GuideTask() {
         _finger->Tap(card ? &card->HardCurrencyTimeSkip->Object() : nullptr);
         if (card) GoTo(WaitingForHardCurrencyTimeSkip);
     }
-    const bool wasWaitedOut = (Step() == TapToHardCurrencyTimeSkip || Step() == WaitingForHardCurrencyTimeSkip) &&
-                              _kingdom->GetBuilding(BuildingType::Farm)->ActiveJobReady();
+    const bool wasWaitedOut =
+        (Step() == TapToHardCurrencyTimeSkip || Step() == WaitingForHardCurrencyTimeSkip) && Farm().ActiveJobReady();
     if (Step() == HardCurrencyTimeSkipReady || wasWaitedOut) GoTo(TapToTaskResult);
     if (Step() == TapToTaskResult) {
         _finger->Tap(TopOf(FirstOf(TaskCards(), [](const auto* card) { return !card->IsRestricted(); })));
@@ -277,6 +273,7 @@ void FirstKingdomTutorial::GuideTask() {
     if (Step() == TaskResultReady) {
         _finger->Hide();
         Report(FTEKingdomFarmTaskStart);
+        KingdomCanvasController::Instance->CloseListPanels();
         Say(DialogueType::KingdomTutorialDialogue7);
         GoTo(TaskGoingOn);
     }
@@ -315,6 +312,10 @@ void FirstKingdomTutorial::Finish() {
     _kingdom->BlockTouch(PanelIsOpen());
     Report(FTEKingdomBuildingComplete);
     TutorialManager::Instance->EndFirstTimeExperience();
+}
+
+BuildingController& FirstKingdomTutorial::Farm() const {
+    return *_kingdom->GetBuilding(BuildingType::Farm);
 }
 
 std::vector<Button*> FirstKingdomTutorial::NavigationButtons() const {

@@ -4,6 +4,7 @@
 
 namespace tarnhold {
 
+class BuildingController;
 class Button;
 class Castle;
 class Chest;
@@ -31,6 +32,7 @@ private:
     void GuideTask();
     void Finish();
 
+    BuildingController& Farm() const;
     std::vector<Button*> NavigationButtons() const;
     /// Shows the main panel with this button alone.
     void EnableSpecificUI(const Button& only);
