@@ -59,8 +59,8 @@ TEST_F(Matchmaking, AMatchIsReportedDirectlyAsWellAsThroughTheRelay) {
     StartWith([](Realm& realm) { AddRival(realm, {.Power = 100}); });
     for (const bool relayed : {true, false}) {
         Configuration().UsePlayFabBackend = relayed;
-        Manager().ReportMatchStart([](bool, int match) { Manager().ReportMatchResult({}, match, BattleResultState::Defeat); },
-                                   1, "{}", "{}");
+        Manager().ReportMatchStart(
+            [](bool, int match) { Manager().ReportMatchResult({}, match, BattleResultState::Defeat); }, 1, "{}", "{}");
         RunFor(0.1);
     }
     Server().Administer([](Realm& realm) {
@@ -68,9 +68,11 @@ TEST_F(Matchmaking, AMatchIsReportedDirectlyAsWellAsThroughTheRelay) {
         realm.Database.Execute("UPDATE players SET away_wins = 1");
     });
     bool claimed = false;
+    Manager().StorePlayerCastleData();
     Manager().ClaimAFKRewards([&](bool success, const std::string&) { claimed = success; });
     RunFor(0.1);
     EXPECT_TRUE(claimed);
+    EXPECT_EQ(OnServer().At("Castle").At("Name"), Value("Aldith"));
 }
 
 TEST_F(Matchmaking, OddAnswersAreJudgedByTheirRoute) {
