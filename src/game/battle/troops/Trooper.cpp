@@ -17,6 +17,8 @@ namespace {
 constexpr float SwapTime = 0.45f;
 constexpr float QueueingTime = 1;
 constexpr int BattleMoves = 5;
+/// A share of his full health, lost within one frame.
+constexpr float SlightestWound = 0.06f;
 
 constexpr const char* HatEvent = "winter-holidays-2020";
 constexpr int TroopsPerHat = 3;
@@ -25,7 +27,8 @@ constexpr int TroopsPerHat = 3;
 
 DESCRIBE(Trooper) {
     schema.Base<BaseTrooper>();
-    FIELDS(_animator, _meleeBox, _rangeAttackDetector, _projectileLauncher, _christmasHat, _livery, _sideColors);
+    FIELDS(_animator, _meleeBox, _rangeAttackDetector, _projectileLauncher, _christmasHat, _livery, _sideColors,
+           _onWounded);
 }
 
 void Trooper::OnCreate() {
@@ -55,6 +58,7 @@ void Trooper::ChangeState(tarnhold::UnitState state) {
 void Trooper::OnUpdate() {
     BaseTrooper::OnUpdate();
     Act();
+    if (std::exchange(_lastHP, UnitHP) - UnitHP > SlightestWound * TrooperData->UnitHP) _onWounded();
     if (UnitHP <= 0) ChangeState(UnitState::Dead);
 }
 

@@ -44,11 +44,14 @@ private:
     /// What he wears in his side's colour, and the colours of castles A and B.
     std::vector<Handle<SpriteRenderer>> _livery;
     std::array<Color, 2> _sideColors;
+    /// An arrow or a shot has hit him; the steady wear of a fight does not count.
+    Action _onWounded;
 
     Handle<Trooper> _targetTrooper;
     /// Damage per second to a troop, and to the throne room.
     float _attackPower = 0;
     float _siegePower = 0;
+    float _lastHP = 0;
     bool _isSwapping = false;
 };
 
