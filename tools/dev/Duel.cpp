@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "game/castle/rules/CastleRules.h"
+#include "game/framework/player/PlayerManager.h"
 #include "game/framework/start/ManagerLoader.h"
 #include "game/framework/start/StartManager.h"
 
@@ -37,6 +38,7 @@ void SkipStartUp(Application& game) {
     auto* loader = Template::Named("ManagerLoader").Instantiate<ManagerLoader>();
     const RoutineHandle loading = loader->StartRoutine(loader->LoadAdditionalManagers([](int) {}));
     while (loading.IsRunning()) game.Step();
+    PlayerManager::Instance->ApplyIslandTheme(IslandTheme::Grass); // The battle music goes by it.
 }
 
 Value Fight(Application& game, const Duellist& a, const Duellist& b) {
