@@ -6,7 +6,7 @@ namespace tarnhold {
 
 DESCRIBE(Grid) {
     schema.Base<LayoutGroup>();
-    FIELDS(Cell, Columns);
+    FIELDS(Cell, Columns, LastRow);
 }
 
 bool Grid::PollLayoutChange() {
@@ -21,7 +21,9 @@ Vec2i Grid::Shape(float width, int count) const {
     return {columns, count == 0 ? 0 : (count - 1) / columns + 1};
 }
 
-Vec2 Grid::Extent(Vec2i shape) const { return glm::max(Vec2(shape) * (Cell + Spacing) - Spacing, 0.0f); }
+Vec2 Grid::Extent(Vec2i shape) const {
+    return glm::max(Vec2(shape) * (Cell + Spacing) - Spacing, 0.0f);
+}
 
 std::optional<Vec2> Grid::Measure(float maxWidth) {
     return Extent(Shape(maxWidth - Padding.Total().x, static_cast<int>(Items().size()))) + Padding.Total();
@@ -32,8 +34,11 @@ void Grid::PlaceChildren() {
     const std::vector<UiRect*> items = Items();
     const Vec2i shape = Shape(inner.Width(), static_cast<int>(items.size()));
     const Vec2 lead = (inner.Size() - Extent(shape)) * Vec2(LeadingShare(Justify), LeadingShare(Align));
-    for (int index = 0; UiRect* item : items) {
-        const Vec2 at = lead + Vec2(index % shape.x, index / shape.x) * (Cell + Spacing);
+    const int emptyCells = shape.x * shape.y - static_cast<int>(items.size());
+    for (int index = 0; UiRect * item : items) {
+        const int row = index / shape.x;
+        const float indent = row == shape.y - 1 ? static_cast<float>(emptyCells) * LeadingShare(LastRow) : 0;
+        const Vec2 at = lead + (Vec2(index % shape.x, row) + Vec2(indent, 0)) * (Cell + Spacing);
         const Vec2 corner(inner.Min.x + at.x, inner.Max.y - at.y - Cell.y);
         Layout::Place(*item, item->Margin.Shrink({corner, corner + Cell}));
         ++index;

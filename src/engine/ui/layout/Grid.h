@@ -12,6 +12,8 @@ public:
     Vec2 Cell{100};
     /// Zero: as many as fit.
     int Columns = 0;
+    /// Where the cells of a row that is not full go.
+    Alignment LastRow = Alignment::Start;
 
     bool PollLayoutChange() override;
     std::optional<Vec2> Measure(float maxWidth) override;

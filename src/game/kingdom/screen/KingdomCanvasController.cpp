@@ -23,8 +23,8 @@ constexpr int ChestPointsWorthADot = 100;
 DESCRIBE(KingdomCanvasController) {
     FIELDS(KingdomBuildingsListController, KingdomTaskListController, _chestButtonNotificationIcon,
            _storeButtonNotificationIcon, _socialButtonNotificationIcon, _chatButtonNotificationIcon,
-           _gauntletNotificationIcon, _gauntletUIButton, _hiddenInFirstTutorial, _masterGroupAnimator,
-           _resourceAnimatorMaps, _gauntletPopupController, _questDetailPopup);
+           _gauntletNotificationIcon, _gauntletUIButton, _debugBattleButton, _hiddenInFirstTutorial,
+           _masterGroupAnimator, _resourceAnimatorMaps, _gauntletPopupController, _questDetailPopup);
     OPERATIONS(GauntletButtonPressed, ChatButtonPressed);
 }
 
@@ -55,7 +55,10 @@ void KingdomCanvasController::OnUpdate() {
     // The event and the server's timers that these two go by may arrive after the kingdom has opened.
     _gauntletUIButton->SetActive(PlayerManager::Instance->ShouldShowGauntletMode());
     _gauntletNotificationIcon->SetActive(PlayerManager::Instance->CanStartGauntletChallenge());
-    for (SceneObject* element : _hiddenInFirstTutorial) element->SetActive(!PlayerData::Current().InFirstTutorial());
+
+    const PlayerData& player = PlayerData::Current();
+    _debugBattleButton->SetActive(player.IsDeveloper() && !player.InFirstTutorial());
+    for (SceneObject* element : _hiddenInFirstTutorial) element->SetActive(!player.InFirstTutorial());
 }
 
 void KingdomCanvasController::UpdateDots() {

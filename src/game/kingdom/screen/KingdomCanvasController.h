@@ -43,6 +43,8 @@ private:
     Handle<SceneObject> _chatButtonNotificationIcon;
     Handle<SceneObject> _gauntletNotificationIcon;
     Handle<SceneObject> _gauntletUIButton;
+    /// For developers.
+    Handle<SceneObject> _debugBattleButton;
     /// The quest tracker, and whatever else would only distract from the first tutorial.
     std::vector<Handle<SceneObject>> _hiddenInFirstTutorial;
     /// Takes the triggers "Hide" and "Show".

@@ -9,6 +9,7 @@
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/popups/ScreenBlockingLoadingPopup.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/framework/ui/UIMasterController.h"
@@ -61,11 +62,19 @@ DESCRIBE(KingdomStateManager) {
 void KingdomStateManager::OnCreate() {
     Instance = this;
     LoadCastle();
+    SaveLoadManager::OnRecordsReplaced.Subscribe(this, &KingdomStateManager::OnRecordsReplaced);
     if (TutorialIsOver()) MatchmakingManager::Instance->FetchOpponents();
 }
 
 void KingdomStateManager::OnUpdate() {
     StepState(GameState::BeginKingdom);
+}
+
+void KingdomStateManager::OnRecordsReplaced() {
+    // A castle that is being edited is the newer one, and the builder will save it.
+    if (_buildingManager->IsActive()) return;
+    LoadCastle();
+    _castle->ActiveAvatar = PlayerData::Current().CurrentAvatarType;
 }
 
 void KingdomStateManager::LoadCastle() {
@@ -90,7 +99,7 @@ void KingdomStateManager::BeginState() {
     TransitionManager::Instance->OrderTransition(FadeInTime, TransitionManager::Clear);
 
     KingdomController->UpdateTheme();
-    KingdomController->ReadBuildingDataFromKingdomData();
+    KingdomController->UpdateKingdomView();
     _kingdomCanvas->SetActive(true);
     _resourcesCanvas->SetActive(true);
     if (TutorialIsOver()) {

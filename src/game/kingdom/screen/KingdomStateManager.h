@@ -43,6 +43,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    void OnRecordsReplaced();
     void GreetPlayer();
     void HandOver(NextGameState request);
     void ChangeStateToAutoBattle();
