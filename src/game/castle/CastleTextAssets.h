@@ -8,7 +8,7 @@ namespace tarnhold {
 struct CastleText {
     explicit operator bool() const { return !Name.empty(); }
 
-    /// A bot castle's is like "ladder_12_tier3_twin_towers": the third piece picks its computer player.
+    /// A bot castle's is like "ladder_24_tier3_keep": the third piece picks its computer player.
     std::string Name;
     /// Castle JSON, known to be valid.
     std::string Text;

@@ -1,12 +1,12 @@
 #include "game/castle/builder/ItemVessel.h"
 
-#include "game/castle/builder/InventoryCellController.h"
-#include "game/castle/builder/InventoryController.h"
 #include "engine/Widgets.h"
 #include "engine/input/Input.h"
 #include "game/castle/Castle.h"
 #include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/builder/CastleGridCell.h"
+#include "game/castle/builder/InventoryCellController.h"
+#include "game/castle/builder/InventoryController.h"
 #include "game/castle/items/BaseItemData.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/ui/InputManager.h"
@@ -44,7 +44,9 @@ void ItemVessel::OnStartDrag() {
 void ItemVessel::OnDrag() {
     if (!Item || Function == UserFunction::None || !InputManager::Instance->UserIsDragging()) return;
     _image->Sprite = Item->GetItemData()->Icon;
-    _image->Object().SetActive(true);
+    // Up and down within the panel, the finger is scrolling the list.
+    const Vec2 way = glm::abs(Input::PointerPosition() - Input::PressPosition());
+    _image->Object().SetActive(way.x > way.y || !InventoryController::InvController->CursorInBuildingView());
     _image->Frame().MoveToScreenPoint(InputManager::TouchPosition());
 }
 
