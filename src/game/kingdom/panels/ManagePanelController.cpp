@@ -78,6 +78,8 @@ void ManagePanelController::ShowResult() {
     _targetTaskDescription->Text = Translate(failed ? task.JobFailedDescriptionKey : task.JobResultDescriptionKey);
     _rewardText->Text = task.JobReward.Line();
     _rewardText->Strikethrough = failed;
+    _rewardText->Frame().Look.Grey = failed;
+    _rewardIcon->Frame().Look.Grey = failed;
     _rewardIcon->Object().SetActive(task.JobReward.JobRewardType == JobRewardType::JobRewardItems);
     _rewardIcon->Sprite = task.JobReward.Icon();
     _rewardFail->SetActive(failed);
