@@ -34,8 +34,8 @@ void TowerWeaponBase::OnCreate() {
 
 void TowerWeaponBase::OnStart() {
     _towerTop = Object().GetInParents<tarnhold::TowerTop>();
-    // The builder may have replaced it in the very frame in which it was made.
-    if (!_towerTop || !_towerTop->RoomData->HasWeapon()) return SetEnabled(false);
+    // Away from any castle it is only scenery.
+    if (!_towerTop) return SetEnabled(false);
 
     Castle = _towerTop->Castle;
     WeaponType = _towerTop->RoomData->ArmStatus;
@@ -75,14 +75,15 @@ void TowerWeaponBase::CheckEffects() {
     if (!WeaponItemData) return;
     const Effects& local = _towerTop->LocalEffects;
     const Effects& global = Castle->GlobalEffects;
-    CoolDownTime =
-        Effects::CalculateNegativeModifierResult(local, global, EffectType::WeaponCooldown, WeaponItemData->CoolDownTime);
+    CoolDownTime = Effects::CalculateNegativeModifierResult(local, global, EffectType::WeaponCooldown,
+                                                            WeaponItemData->CoolDownTime);
 
     if (HealthOverride > 0) {
         _healthMax = HealthOverride;
     } else {
         const float share = Clamp01(_health / _healthMax);
-        _healthMax = Effects::CalculatePositiveModifierResult(local, global, EffectType::WeaponHealth, WeaponItemData->HP);
+        _healthMax =
+            Effects::CalculatePositiveModifierResult(local, global, EffectType::WeaponHealth, WeaponItemData->HP);
         _health = share * _healthMax;
     }
 }
@@ -151,8 +152,9 @@ void TowerWeaponBase::UpdateElemental() {
     if (!WeaponItemData) return;
     const RoomData* below = _towerTop->RoomBelow();
     const bool isFed = below && below->IsElement() && below->Room && !below->Room->Destroyed;
-    Elemental = isFed ? ItemDataStore::Reference().InteriorData<ElementItemData>(below->RoomInterior, below->InteriorTier)
-                      : nullptr;
+    Elemental = isFed
+                    ? ItemDataStore::Reference().InteriorData<ElementItemData>(below->RoomInterior, below->InteriorTier)
+                    : nullptr;
     ShowElementOutline();
     RefreshLoadedAmmo();
 }
