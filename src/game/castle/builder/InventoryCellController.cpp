@@ -1,17 +1,18 @@
 #include "game/castle/builder/InventoryCellController.h"
 
-#include "game/castle/builder/InventoryController.h"
 #include "engine/Widgets.h"
 #include "game/castle/builder/CastleBuildManager.h"
+#include "game/castle/builder/InventoryController.h"
 #include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/items/BaseItemData.h"
+#include "game/castle/items/RoomBlockItemData.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/ui/InputManager.h"
 
 namespace tarnhold {
 
 DESCRIBE(InventoryCellController) {
-    FIELDS(_itemImage, _itemQuantity, _itemPowerCost, _powerCostBadge, _selectionSquare, _availableColor, _unavailableColor);
+    FIELDS(_itemImage, _itemQuantity, _itemPowerCost, _powerCostBadge, _tierStar, _tierNumber, _tierSprites,
+           _selectionSquare, _availableColor, _unavailableColor);
     OPERATIONS(ItemClicked);
 }
 
@@ -22,6 +23,12 @@ void InventoryCellController::Initialize(std::shared_ptr<InventoryItem> stack) {
     _itemImage->Sprite = item.Icon;
     _itemPowerCost->Text = std::to_string(item.PowerScoreCost);
     _powerCostBadge->SetActive(item.PowerScoreCost > 0);
+
+    const auto* block = dynamic_cast<const RoomBlockItemData*>(&item);
+    const int tier = block ? TierOf(block->Material) : item.Identifier().Tier;
+    _tierStar->Object().SetActive(item.Mergeable() || tier > 1);
+    _tierStar->Sprite = _tierSprites.at(static_cast<size_t>(tier - 1));
+    _tierNumber->Text = std::to_string(tier);
     UpdateVisualAppearance();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 #include "game/castle/inventory/InventoryItem.h"
 
 namespace tarnhold {
@@ -8,7 +9,7 @@ namespace tarnhold {
 class Image;
 class Label;
 
-/// One stack in the builder's panel: its picture, how many are free, and its power cost.
+/// One stack in the builder's panel: its picture, tier and power cost, and how many are free.
 class InventoryCellController final : public Component {
 public:
     static void Describe(Schema<InventoryCellController>& schema);
@@ -36,6 +37,11 @@ private:
     Handle<Label> _itemPowerCost;
     /// Hidden for an item that costs nothing.
     Handle<SceneObject> _powerCostBadge;
+    /// Hidden for an item that has only one tier.
+    Handle<Image> _tierStar;
+    Handle<Label> _tierNumber;
+    /// From tier 1 up.
+    std::vector<Sprite> _tierSprites;
     Handle<SceneObject> _selectionSquare;
     /// The picture's tint while the item fits the power budget, and while it does not.
     Color _availableColor;
