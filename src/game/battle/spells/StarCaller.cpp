@@ -1,5 +1,6 @@
 #include "game/battle/spells/StarCaller.h"
 
+#include "game/battle/BattleManagerBase.h"
 #include "game/battle/spells/AsteroidBattle.h"
 #include "game/castle/Castle.h"
 #include "game/castle/items/ItemDataStore.h"
@@ -14,6 +15,11 @@ constexpr int LowestStart = -8;
 constexpr int HighestStart = 1;
 constexpr float CastingTime = 1.5f;
 
+/// The room cools down meanwhile, and an opening dialogue can outlast any cooldown.
+bool IsFightYetToBegin() {
+    return BattleManagerBase::Instance && BattleManagerBase::Instance->BattleState == BattleState::Countdown;
+}
+
 } // namespace
 
 DESCRIBE(StarCaller) {
@@ -26,7 +32,8 @@ void StarCaller::Initialize(tarnhold::CastleRoom& room) {
     _data = ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, Tier);
     // The castle lists the room only after this, at the end, which is also where a search that finds nothing ends.
     const auto& callers = Castle->StarCallerList;
-    _firstLaunchDelay = static_cast<float>(std::ranges::find(callers, this, &Handle<StarCaller>::Get) - callers.begin());
+    _firstLaunchDelay =
+        static_cast<float>(std::ranges::find(callers, this, &Handle<StarCaller>::Get) - callers.begin());
     CheckEffects();
     CoolDown = CooldownTime;
 }
@@ -50,7 +57,7 @@ void StarCaller::OnUpdate() {
 }
 
 void StarCaller::UseAbility() {
-    if (IsBattleDecided() || CoolDown > 0) return;
+    if (IsBattleDecided() || IsFightYetToBegin() || CoolDown > 0) return;
     CoolDown = CooldownTime;
     if (_inBattleState) StartRoutine(Launch());
 }

@@ -32,7 +32,8 @@ TEST_F(SpellsTest, ABubbleThrowsBackAShotStandsItsTimeAndThenCoolsDown) {
     _engine.RunFor(0.5f);
     EXPECT_TRUE(bubble.ShieldUpOrReadyToUse() && !bubble.ShieldReadyToUse());
 
-    Projectile& shot = Shoot(RoomInterior::FireElement, bubble.Object().Position() + Vec2(bubble.MaxSize() + 3, 0), {-30, 0});
+    Projectile& shot =
+        Shoot(RoomInterior::FireElement, bubble.Object().Position() + Vec2(bubble.MaxSize() + 3, 0), {-30, 0});
     shot.EnableBubbleCollision();
     _engine.RunFor(0.25f);
     EXPECT_GT(shot.Body->Velocity().x, 0);
@@ -50,7 +51,8 @@ TEST_F(SpellsTest, AnArcaneHitShortensEveryLaterRaisingAndAStunEndsOne) {
     const auto& data = DataOf<ArcaneBubbleItemData>(RoomInterior::ArcaneShield);
     bubble.UseAbility();
     _engine.RunFor(0.5f);
-    const Handle<Projectile> shot = &Shoot(RoomInterior::ArcaneElement, bubble.Object().Position() + Vec2(0, bubble.MaxSize() + 2), {0, -30});
+    const Handle<Projectile> shot =
+        &Shoot(RoomInterior::ArcaneElement, bubble.Object().Position() + Vec2(0, bubble.MaxSize() + 2), {0, -30});
     shot->EnableBubbleCollision();
     _engine.RunFor(0.2f);
     EXPECT_FALSE(shot);
@@ -133,13 +135,23 @@ TEST_F(SpellsTest, ThreeStarCallersStaggerOnlyTheirFirstVolleys) {
     EXPECT_EQ(volleys(), 3);
 }
 
+TEST_F(SpellsTest, AStarCallerCoolsDownBeforeTheFightButHoldsItsVolley) {
+    _battle.BattleState = BattleState::Countdown;
+    const Castle& castle = Build(Sketch({"..S..", "..#.."}));
+    _engine.RunFor(DataOf<StarCallerItemData>(RoomInterior::StarCaller).CooldownTime + 5);
+    EXPECT_TRUE(castle.FlyingStarCallerProjectiles.empty());
+    _battle.BattleState = BattleState::OnBattle;
+    EXPECT_LT(SecondsUntil([&] { return !castle.FlyingStarCallerProjectiles.empty(); }), 0.1f);
+}
+
 TEST_F(SpellsTest, MeteorsFromEitherSideRiseHarmlessAndFallOnTheOtherCastle) {
     for (const CastleID side : {CastleID::CastleA, CastleID::CastleB}) {
         const bool left = side == CastleID::CastleA;
         const Castle& own = Build(Sketch({"..S..", "#####"}), side);
         const Castle& enemy = Build(Sketch({"#####", "#####"}), left ? CastleID::CastleB : CastleID::CastleA);
         const auto hurtRooms = [](const Castle& castle) {
-            return std::ranges::count_if(castle.Rooms, [](const auto& room) { return room->RoomHP < room->ItemData().HitPoints; });
+            return std::ranges::count_if(castle.Rooms,
+                                         [](const auto& room) { return room->RoomHP < room->ItemData().HitPoints; });
         };
         const size_t rooms = enemy.Rooms.size();
         SpellAt<StarCaller>(own, 1, 2).CoolDown = 0;
