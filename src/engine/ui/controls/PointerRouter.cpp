@@ -45,7 +45,11 @@ SceneObject* PointerRouter::Claimant(SceneObject* hit) {
 }
 
 void PointerRouter::Tap(SceneObject& object) {
-    Tell(&object, [](PointerTarget& target) { target.OnTap(); });
+    Tell(&object, [](PointerTarget& target) {
+        target.OnPointerDown(target.Frame().ScreenCentre());
+        target.OnPointerUp();
+        target.OnTap();
+    });
 }
 
 void PointerRouter::Dispatch() {
@@ -72,7 +76,8 @@ void PointerRouter::Press(Vec2 point) {
 void PointerRouter::Move(Vec2 point) {
     const Vec2 travel = point - Input::PressPosition();
     if (_hit && Length(travel) > DragThreshold * Canvas::ScreenScale()) {
-        _dragged = Offer(std::exchange(_hit, nullptr), [travel](PointerTarget& target) { return target.WantsDrag(travel); });
+        _dragged =
+            Offer(std::exchange(_hit, nullptr), [travel](PointerTarget& target) { return target.WantsDrag(travel); });
         if (_dragged && &_dragged->Object() != _pressed) LetGo();
         if (_dragged) _dragged->OnDragBegin(Input::PressPosition());
     }

@@ -32,11 +32,6 @@ bool HoldsPlainWalls(const InventoryCellController* cell) {
     return walls && walls->Material == BlockMaterial::WoodT1;
 }
 
-bool WasJustPressed(const SceneObject* target) {
-    if (!Input::PointerWentDown()) return false;
-    return std::ranges::count(Ui::ElementsAt(Input::PointerPosition()), target, &Ui::Element::Object) > 0;
-}
-
 const MergePopup& Forge() {
     return *InventoryController::InvController->MergePopup;
 }
@@ -45,8 +40,9 @@ const MergePopup& Forge() {
 
 DESCRIBE(MergeTutorial) {
     schema.Base<KingdomTutorial>();
-    FIELDS(_tutorialRaycastBlocker, _inventoryScrollView, _tapHereToSelectWalls, _tapHereToSelectMerge,
+    FIELDS(_tutorialRaycastBlocker, _pointerClicker, _inventoryScrollView, _tapHereToSelectWalls, _tapHereToSelectMerge,
            _tapHereToStartMerge, _tapHereToCloseMerge);
+    OPERATIONS(ForwardTap);
 }
 
 void MergeTutorial::Poll() {
@@ -54,7 +50,7 @@ void MergeTutorial::Poll() {
     case Tutorial2State0: return StartIfDue();
     case Tutorial2State2: return PromptForWalls();
     case Tutorial2State3:
-        StartRoutine(ForwardTap(_tapHereToSelectMerge, Tutorial2State4));
+        ActivatePointerClicker(*_tapHereToSelectMerge, Tutorial2State4);
         return Report(FTETutorial2PromptToPressMerge);
     case Tutorial2State4:
         if (!Forge().MergeIsPossible()) return;
@@ -71,8 +67,8 @@ void MergeTutorial::Poll() {
     case Tutorial2State6:
         if (!Forge().IsReady) return;
         _tapHereToCloseMerge->Interactable = true;
-        StartRoutine(ForwardTap(&_tapHereToCloseMerge->Object(), Tutorial2State7));
-        return;
+        return ActivatePointerClicker(*_tapHereToStartMerge,
+                                      Tutorial2State7); // By now it claims the product and closes.
     case Tutorial2State7:
         Say(DialogueType::Tutorial2Dialogue2);
         LockBuilder(false);
@@ -109,18 +105,30 @@ void MergeTutorial::PromptForWalls() {
     const auto walls = std::ranges::find_if(cells, HoldsPlainWalls);
     if (walls == cells.end()) return;
     _inventoryScrollView->Reveal((*walls)->Object().Require<UiRect>());
-    StartRoutine(ForwardTap(&(*walls)->Object(), Tutorial2State3));
+    ActivatePointerClicker((*walls)->Object(), Tutorial2State3);
     Report(FTETutorial2PromptToSelectBlock);
 }
 
-Routine MergeTutorial::ForwardTap(Handle<SceneObject> target, TutorialState next) {
+void MergeTutorial::ActivatePointerClicker(SceneObject& target, TutorialState next) {
+    _clickerTarget = &target.Require<UiRect>();
+    _stepAfterClick = next;
+    _pointerClicker->Object().SetActive(true);
+    _finger->Tap(&target);
     GoTo(None);
-    _finger->Tap(target);
-    co_await NextFrame(); // The press that led here is not meant for this target.
-    co_await Until([target] { return WasJustPressed(target); });
-    Ui::Click(*target);
+}
+
+void MergeTutorial::OnLateUpdate() {
+    if (!_clickerTarget) return;
+    const Rect area = _clickerTarget->ScreenRect();
+    _pointerClicker->Size = area.Size() / Canvas::ScreenScale();
+    _pointerClicker->MoveToScreenPoint(area.Centre());
+}
+
+void MergeTutorial::ForwardTap() {
+    _pointerClicker->Object().SetActive(false);
     _finger->Hide();
-    GoTo(next);
+    Ui::Click(std::exchange(_clickerTarget, nullptr)->Object());
+    GoTo(_stepAfterClick);
 }
 
 void MergeTutorial::LockBuilder(bool locked) {

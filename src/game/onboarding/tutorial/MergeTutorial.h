@@ -6,6 +6,7 @@ namespace tarnhold {
 
 class Button;
 class ScrollView;
+class UiRect;
 
 /// Once the castle is strong enough: grants the forge and three walls, and walks the player through merging them.
 /// It covers the screen meanwhile, and passes on only the tap that it asks for.
@@ -16,21 +17,29 @@ public:
     void Begin() override { GoTo(TutorialState::Tutorial2State0); }
     void Poll() override;
 
+    /// Bound to the pointer clicker, the one spot of the cover that takes a press.
+    void ForwardTap();
+
 private:
+    void OnLateUpdate() override;
     void OnDialogueEnded() override;
 
     void StartIfDue();
     void PromptForWalls();
-    /// Points at the target, works it when it is pressed through the cover, and goes on to `next`.
-    Routine ForwardTap(Handle<SceneObject> target, TutorialState next);
+    /// Points at the target, and goes on to `next` once it has been pressed through the cover.
+    void ActivatePointerClicker(SceneObject& target, TutorialState next);
     void LockBuilder(bool locked);
 
     Handle<SceneObject> _tutorialRaycastBlocker;
+    Handle<UiRect> _pointerClicker;
     Handle<ScrollView> _inventoryScrollView;
     Handle<Button> _tapHereToSelectWalls;
     Handle<SceneObject> _tapHereToSelectMerge;
     Handle<SceneObject> _tapHereToStartMerge;
     Handle<Button> _tapHereToCloseMerge;
+
+    Handle<UiRect> _clickerTarget;
+    TutorialState _stepAfterClick = TutorialState::None;
 };
 
 } // namespace tarnhold

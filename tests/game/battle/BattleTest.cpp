@@ -1,0 +1,232 @@
+#include "engine/physics/FixedJoint.h"
+#include "engine/ui/Label.h"
+#include "game/battle/Battlefield.h"
+#include "game/battle/SiegeFixture.h"
+#include "game/battle/modes/GauntletBattleManager.h"
+#include "game/castle/CastleTextAssets.h"
+#include "game/framework/player/PlayerManager.h"
+#include "game/kingdom/quests/QuestManager.h"
+#include "game/onboarding/dialogue/DialogueManager.h"
+
+namespace tarnhold {
+namespace {
+
+using enum BattleResultState;
+
+constexpr int Own = 0;
+constexpr int Enemy = 1;
+
+BattleManagerBase& Battle() {
+    return *BattleManagerBase::Instance;
+}
+
+std::string TextOf(std::string_view name) {
+    return World::Find(name)->Require<Label>().Text;
+}
+
+bool IsShown(std::string_view name) {
+    return World::Find(name)->IsActive();
+}
+
+/// Battles of any mode, decided by the test instead of by shots.
+class BattleTest : public SiegeFixture {
+protected:
+    void SetUp() override {}
+
+    void Enter(NextGameState mode) {
+        StateManager::Instance->FadeTo(mode);
+        RunUntil([] { return StateManager::Instance->CurrentState == GameState::Battle; });
+    }
+    void AwaitFight() {
+        RunUntil([] { return Battle().BattleState == BattleState::OnBattle && AgentOf(Enemy).Active; });
+        AgentOf(Own).Active = AgentOf(Enemy).Active = false;
+    }
+    void AwaitResultScreen() {
+        RunUntil([] { return Battle().BattleState == BattleState::BattleOverExit; });
+    }
+
+    static void Topple(int side) { CastleOf(side).ThroneRoom->CastleRoom->DestroyRoomInBattle(); }
+    static void Disarm(int side) { CastleOf(side).RemainingWeapons = 0; }
+};
+
+TEST(Battlefield, FramesEveryScreenShape) {
+    for (const auto [aspect, height, size] : {std::array{1.0f, 20.0f, 48.0f},
+                                              {4.0f / 3, 20, 48},
+                                              {1.5f, 17.75f, 44.25f},
+                                              {16.0f / 9, 14, 38},
+                                              {2, 14, 38}}) {
+        EXPECT_NEAR(Battlefield::FramingFor(aspect).Height, height, 1e-4) << aspect;
+        EXPECT_NEAR(Battlefield::FramingFor(aspect).Size, size, 1e-4) << aspect;
+    }
+}
+
+TEST_F(BattleTest, TheGraceTimeDecidesBetweenALossAndADraw) {
+    struct Blow {
+        void (*Strike)(int);
+        int Side;
+    };
+    const struct {
+        Blow First;
+        std::optional<Blow> ASecondLater;
+        BattleResultState Result;
+    } cases[] = {
+        {{Topple, Enemy}, {}, Victory},
+        {{Disarm, Own}, {}, Defeat},
+        {{Topple, Enemy}, Blow{Topple, Own}, Draw},
+        {{Disarm, Own}, Blow{Disarm, Enemy}, Draw},
+        {{Disarm, Own}, Blow{Topple, Enemy}, Draw},
+        {{Topple, Enemy}, Blow{Disarm, Own}, Victory},
+    };
+    StartGame();
+    const CastleData castle = Sketch({"..^C.", "..##."});
+    for (const auto& [first, second, result] : cases) {
+        Stage(castle, castle);
+        first.Strike(first.Side);
+        RunFor(1);
+        EXPECT_EQ(Battle().BattleResultState, Wait);
+        if (second) second->Strike(second->Side);
+        RunFor(1.9);
+        EXPECT_EQ(Battle().BattleResultState, result == Draw ? Draw : Wait);
+        RunFor(0.2);
+        EXPECT_EQ(Battle().BattleResultState, result);
+    }
+}
+
+TEST_F(BattleTest, TheCastlesFaceEachOtherWhicheverWayTheyWereBuilt) {
+    StartGame();
+    using enum CastleDirection;
+    for (const CastleDirection own : {LeftToRight, RightToLeft}) {
+        for (const CastleDirection enemy : {LeftToRight, RightToLeft}) {
+            CastleData a = Sketch({"..C..", "..#.."}), b = a.Clone();
+            a.CastleDirection = own;
+            b.CastleDirection = enemy;
+            Stage(a, b);
+            EXPECT_FLOAT_EQ(CastleOf(Own).Object().Position().x, own == LeftToRight ? -42 : 42);
+            EXPECT_FLOAT_EQ(CastleOf(Enemy).Object().Position().x, own == LeftToRight ? 42 : -42);
+            EXPECT_EQ(CastleOf(Enemy).Object().Scale().x, own == enemy ? -1 : 1);
+        }
+    }
+}
+
+TEST_F(BattleTest, AVictoryPaysForTheStakeAndLengthensTheStreak) {
+    PrepareSave("kingdom", R"({"PLAYER": {"PlayerLevel": 9, "WinStreak": 4, "LongestWinStreak": 4},
+                               "KINGDOM": {"Buildings": []}})");
+    StartGame();
+    Enter(NextGameState::ToAutoBattle);
+    AwaitFight();
+    Topple(Enemy);
+    AwaitResultScreen();
+    RunFor(3);
+
+    EXPECT_EQ(TextOf("ChestPointsWon"), "<sprite=9>  + <color=green>24</color> ");
+    EXPECT_EQ(TextOf("SpiritSpent"), "<sprite=36>  - <color=red>6</color> ");
+    EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("ChestPoints").AsInt(), 120 + 24);
+    EXPECT_EQ(Saved().At("PLAYER").At("LongestWinStreak").AsInt(), 5);
+    Click("ReturnToKingdom");
+    EXPECT_EQ(PlayerData::Current().WinStreak, 5);
+}
+
+TEST_F(BattleTest, TheStakeIsWhatThePlayerHasLeft) {
+
+    StartGame();
+    PlayerData::Current().LastTimeGotBattlePointsTimestamp = Clock::Now();
+    PlayerResourceData::Current().SpiritPoints = 3;
+    Enter(NextGameState::ToBattle);
+    EXPECT_EQ(PlayerResourceData::Current().SpiritPoints, 0);
+    AwaitFight();
+    Topple(Own);
+    AwaitResultScreen();
+    RunFor(3);
+    EXPECT_EQ(TextOf("SpiritSpent"), "<sprite=36>  - <color=red>3</color> ");
+}
+
+TEST_F(BattleTest, TwoCastlesSpentInOneFrameSettleOneResult) {
+    StartGame();
+    Enter(NextGameState::ToAutoBattle);
+    AwaitFight();
+    Topple(Own);
+    Disarm(Enemy);
+    AwaitResultScreen();
+    RunFor(4);
+    EXPECT_EQ(Battle().BattleResultState, Defeat);
+    EXPECT_EQ(TextOf("Outcome"), "Defeat");
+}
+
+TEST_F(BattleTest, QuittingDuringTheGraceTimeSavesTheLostStreak) {
+    PrepareSave("kingdom", R"({"PLAYER": {"WinStreak": 3}})");
+    StartGame();
+    Enter(NextGameState::ToAutoBattle);
+    AwaitFight();
+    Topple(Enemy);
+    RunFor(1);
+    Game().Quit();
+    EXPECT_EQ(Saved().At("PLAYER").At("WinStreak").AsInt(), 0);
+}
+
+TEST_F(BattleTest, AQuestStageWaitsForItsOwnDialogueAndADrawLosesIt) {
+    PrepareSave("quest");
+    StartGame();
+    QuestManager::Instance->StartQuest(QuestIdentifier::StarCallerUnlock);
+    PlayerManager::Instance->StartQuestBattle(QuestIdentifier::StarCallerUnlock);
+    DialogueManager::Instance->StartDialogue(DialogueType::Tutorial2Dialogue1);
+    Enter(NextGameState::ToPvEBattle);
+    RunFor(6);
+    DialogueManager::Instance->DialogueEnd();
+    RunFor(1);
+    ASSERT_TRUE(DialogueManager::Instance->DialogueRunning());
+    EXPECT_EQ(Battle().BattleState, BattleState::Countdown);
+
+    DialogueManager::Instance->DialogueEnd();
+    AwaitFight();
+    Topple(Own);
+    Topple(Enemy);
+    AwaitResultScreen();
+    EXPECT_EQ(TextOf("Outcome"), "Defeat");
+    EXPECT_EQ(TextOf("NextBattle/Label"), "Try again");
+    EXPECT_EQ(PlayerData::Current().QuestProgressions.at(0).CurrentStageIndex, 0);
+}
+
+TEST_F(BattleTest, AGauntletLostDuringThePauseEndsOnce) {
+    StartGame();
+    Enter(NextGameState::ToGauntletBattle);
+    AwaitFight();
+    Topple(Enemy);
+    RunFor(0.5);
+    Disarm(Own);
+    AwaitResultScreen();
+    for (int frame = 0; frame < 300; ++frame) {
+        Game().Step();
+        ASSERT_EQ(Battle().BattleState, BattleState::BattleOverExit);
+    }
+    EXPECT_EQ(TextOf("Summary"), "Rounds won: 1");
+}
+
+TEST_F(BattleTest, AContinuedGauntletRebuildsAWholeCastleAndCanStillBeWon) {
+    const auto countJoints = [] {
+        return std::ranges::count_if(CastleOf(Own).Rooms, [](const CastleRoomBase* room) {
+            return std::ranges::any_of(room->Object().GetAllInChildren<FixedJoint>(), &FixedJoint::IsEnabled);
+        });
+    };
+    StartGame();
+    Enter(NextGameState::ToGauntletBattle);
+    AwaitFight();
+    const auto joints = countJoints();
+    ASSERT_GT(joints, 0);
+    Topple(Own);
+    AwaitResultScreen();
+    ASSERT_TRUE(IsShown("Buttons/Continue"));
+
+    dynamic_cast<GauntletBattleManager&>(Battle()).RewardedAdContinue();
+    for (size_t round = 0; round < CastleTextAssets::Reference().GauntletCastles.size(); ++round) {
+        AwaitFight();
+        if (round == 0) EXPECT_EQ(countJoints(), joints);
+        Topple(Enemy);
+        Game().Step();
+    }
+    RunUntil([] { return IsShown("ResultCanvas"); });
+    EXPECT_EQ(TextOf("Outcome"), "Victory!");
+    EXPECT_FALSE(IsShown("Buttons/Continue"));
+}
+
+} // namespace
+} // namespace tarnhold
