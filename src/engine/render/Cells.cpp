@@ -32,7 +32,8 @@ Polygon KeepSide(const Polygon& polygon, Vec2 point, Vec2 inward) {
 
 std::vector<Band> SlicedBands(float from, float to, float low, float high, float pictureLength) {
     const float middleFrom = from + low * pictureLength, middleTo = to - high * pictureLength;
-    std::vector<Band> bands{{from, middleFrom, 0, low}, {middleFrom, middleTo, low, 1 - high}, {middleTo, to, 1 - high, 1}};
+    std::vector<Band> bands{
+        {from, middleFrom, 0, low}, {middleFrom, middleTo, low, 1 - high}, {middleTo, to, 1 - high, 1}};
     std::erase_if(bands, [](const Band& band) { return band.To <= band.From; });
     return bands;
 }
@@ -49,6 +50,25 @@ std::vector<Band> TiledBands(float from, float to, float pictureLength, float of
             {from + (begin - first) * pictureLength, from + (end - first) * pictureLength, begin - tile, end - tile});
     }
     return bands;
+}
+
+std::vector<Band> SplitAtPatches(std::span<const Band> bands, float pixels, int patchSide) {
+    const float patches = pixels / static_cast<float>(patchSide);
+    const int lastPatch = CeilToInt(patches) - 1;
+    std::vector<Band> pieces;
+    for (Band rest : bands) {
+        rest.Patch = std::clamp(FloorToInt(rest.PictureFrom * patches), 0, lastPatch);
+        for (; rest.Patch < lastPatch; ++rest.Patch) {
+            const float border = static_cast<float>(rest.Patch + 1) / patches;
+            if (rest.PictureTo <= border) break;
+            const float at = Lerp(rest.From, rest.To, InverseLerp(rest.PictureFrom, rest.PictureTo, border));
+            pieces.push_back({rest.From, at, rest.PictureFrom, border, rest.Patch});
+            rest.From = at;
+            rest.PictureFrom = border;
+        }
+        pieces.push_back(rest);
+    }
+    return pieces;
 }
 
 FillCutter::FillCutter(const Rect& area, const SpriteStyle& style) {
@@ -70,7 +90,8 @@ FillCutter::FillCutter(const Rect& area, const SpriteStyle& style) {
     const float sweep = amount * 2 * HalfTurn;
     const float start = style.Fill == FillMethod::Clockwise ? style.FillStart - sweep : style.FillStart;
     const auto addWedge = [&](float from, float to) {
-        _wedges.push_back({HalfPlane{area.Centre(), Rotated({0, 1}, from)}, HalfPlane{area.Centre(), Rotated({0, -1}, to)}});
+        _wedges.push_back(
+            {HalfPlane{area.Centre(), Rotated({0, 1}, from)}, HalfPlane{area.Centre(), Rotated({0, -1}, to)}});
     };
     addWedge(start, start + sweep / 2);
     addWedge(start + sweep / 2, start + sweep);

@@ -8,6 +8,8 @@ namespace tarnhold {
 struct Band {
     float From = 0, To = 0;
     float PictureFrom = 0, PictureTo = 1;
+    /// The column or row of patches that this stretch of the picture lies in.
+    int Patch = 0;
 };
 
 /// The two sides of a frame and the middle between them. `low` and `high` are the sides' shares of the picture, and
@@ -15,6 +17,8 @@ struct Band {
 std::vector<Band> SlicedBands(float from, float to, float low, float high, float pictureLength);
 /// Repeats of the picture, which is shifted back by `offset` times its length.
 std::vector<Band> TiledBands(float from, float to, float pictureLength, float offset);
+/// Cuts bands where a picture of `pixels` passes from one patch to the next.
+std::vector<Band> SplitAtPatches(std::span<const Band> bands, float pixels, int patchSide);
 
 /// Cuts convex pieces of a picture down to the part that a style's fill shows.
 class FillCutter final {

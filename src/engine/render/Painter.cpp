@@ -60,6 +60,13 @@ SDL_Color Premultiplied(Color tint, float opacity, bool additive) {
 
 } // namespace
 
+/// A picture laid out in cells, one where each column crosses each row.
+struct Painter::CellGrid {
+    Atlas::Raster& Raster;
+    std::span<const Band> Columns;
+    std::span<const Band> Rows;
+};
+
 /// The triangles since the texture or the clip rectangle last changed.
 struct Painter::Batch {
     SDL_Renderer* Device;
@@ -118,16 +125,19 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, const Affine& toScreen
 void Painter::DrawStretched(Sprite sprite, const Rect& area, const Affine& toScreen, const SpriteStyle& style) {
     Vec2 pixels = toScreen.Stretch() * area.Size();
     if (style.MostPixels > 0) pixels *= std::min(1.0f, style.MostPixels / std::max(pixels.x, pixels.y));
-    const AtlasRegion region = _atlas.RegionOf(*sprite.Source(), pixels / sprite.Size(), style.Look);
+    Atlas::Raster& raster = _atlas.RasterOf(*sprite.Source(), pixels / sprite.Size(), style.Look);
     Band x{area.Min.x, area.Max.x}, y{area.Min.y, area.Max.y};
     if (IsAligned(toScreen)) {
-        FitToPixels(x, toScreen.X.x, toScreen.Origin.x, region.Pixels.x, style.SnapToPixels);
-        FitToPixels(y, toScreen.Y.y, toScreen.Origin.y, region.Pixels.y, style.SnapToPixels);
+        FitToPixels(x, toScreen.X.x, toScreen.Origin.x, raster.Pixels.x, style.SnapToPixels);
+        FitToPixels(y, toScreen.Y.y, toScreen.Origin.y, raster.Pixels.y, style.SnapToPixels);
     } else {
-        Feather(x, region.Pixels.x);
-        Feather(y, region.Pixels.y);
+        Feather(x, raster.Pixels.x);
+        Feather(y, raster.Pixels.y);
     }
-    _batch->AddQuad(region, x, y, toScreen, Premultiplied(style.Tint, Opacity, style.Additive));
+    if (!raster.IsOnePatch())
+        DrawGrid({raster, {&x, 1}, {&y, 1}}, area, toScreen, style);
+    else if (const AtlasRegion* region = _atlas.PatchOf(raster))
+        _batch->AddQuad(*region, x, y, toScreen, Premultiplied(style.Tint, Opacity, style.Additive));
 }
 
 void Painter::DrawInCells(Sprite sprite, const Rect& area, const Affine& toScreen, const SpriteStyle& style) {
@@ -149,18 +159,27 @@ void Painter::DrawInCells(Sprite sprite, const Rect& area, const Affine& toScree
         rows = SlicedBands(area.Min.y, area.Max.y, frame.Bottom / art.y, frame.Top / art.y, art.y * artScale.y);
     }
 
-    const AtlasRegion region = _atlas.RegionOf(*sprite.Source(), toScreen.Stretch() * artScale, style.Look);
+    Atlas::Raster& raster = _atlas.RasterOf(*sprite.Source(), toScreen.Stretch() * artScale, style.Look);
     const bool snap = style.SnapToPixels && IsAligned(toScreen);
-    for (Band& column : columns) FitToPixels(column, toScreen.X.x, toScreen.Origin.x, region.Pixels.x, snap);
-    for (Band& row : rows) FitToPixels(row, toScreen.Y.y, toScreen.Origin.y, region.Pixels.y, snap);
+    for (Band& column : columns) FitToPixels(column, toScreen.X.x, toScreen.Origin.x, raster.Pixels.x, snap);
+    for (Band& row : rows) FitToPixels(row, toScreen.Y.y, toScreen.Origin.y, raster.Pixels.y, snap);
+    DrawGrid({raster, columns, rows}, area, toScreen, style);
+}
 
+void Painter::DrawGrid(const CellGrid& grid, const Rect& area, const Affine& toScreen, const SpriteStyle& style) {
+    const std::vector<Band> columns = SplitAtPatches(grid.Columns, grid.Raster.Pixels.x, grid.Raster.PatchSide);
     const FillCutter cutter(area, style);
     std::vector<Vertex> triangles;
-    for (const Band& row : rows)
-        for (const Band& column : columns)
-            if (IsVisible({{column.From, row.From}, {column.To, row.To}}, toScreen, Clip()))
-                cutter.Cut(column, row, style.Tint, triangles);
-    DrawTriangles(region, triangles, toScreen, style.Additive);
+    for (const Band& row : SplitAtPatches(grid.Rows, grid.Raster.Pixels.y, grid.Raster.PatchSide)) {
+        for (const Band& column : columns) {
+            if (!IsVisible({{column.From, row.From}, {column.To, row.To}}, toScreen, Clip())) continue;
+            const AtlasRegion* region = _atlas.PatchOf(grid.Raster, {column.Patch, row.Patch});
+            if (!region) continue;
+            triangles.clear();
+            cutter.Cut(column, row, style.Tint, triangles);
+            DrawTriangles(*region, triangles, toScreen, style.Additive);
+        }
+    }
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& area, const Affine& toScreen, Color tint,
@@ -184,14 +203,15 @@ void Painter::FillRect(const Rect& area, const Affine& toScreen, Color color) {
 void Painter::DrawMesh(Sprite sprite, float pixelsPerArtPixel, std::span<const Vertex> triangles,
                        const Affine& toScreen, bool additive) {
     if (triangles.empty() || !std::isfinite(pixelsPerArtPixel)) return;
-    AtlasRegion region;
-    if (sprite) {
-        region = _atlas.RegionOf(*sprite.Source(), Vec2(pixelsPerArtPixel), SpriteLook::Normal);
-        const Vec2 texel = region.Extent / region.Pixels;
-        region.Corner += texel * 0.5f;
-        region.Extent -= texel;
-    }
-    DrawTriangles(region, triangles, toScreen, additive);
+    if (!sprite) return DrawTriangles({}, triangles, toScreen, additive);
+
+    const float scale = std::min(pixelsPerArtPixel, Atlas::OnePatchScale(*sprite.Source()));
+    Atlas::Raster& raster = _atlas.RasterOf(*sprite.Source(), Vec2(scale), SpriteLook::Normal);
+    const AtlasRegion* region = _atlas.PatchOf(raster);
+    if (!region) return;
+    const Vec2 texel = region->Extent / raster.Pixels;
+    DrawTriangles({region->Texture, region->Corner + texel * 0.5f, region->Extent - texel}, triangles, toScreen,
+                  additive);
 }
 
 void Painter::DrawMesh(const Texture& texture, std::span<const Vertex> triangles, const Affine& toScreen) {

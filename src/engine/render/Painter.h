@@ -54,9 +54,11 @@ public:
 
 private:
     struct Batch;
+    struct CellGrid;
 
     void DrawStretched(Sprite sprite, const Rect& area, const Affine& toScreen, const SpriteStyle& style);
     void DrawInCells(Sprite sprite, const Rect& area, const Affine& toScreen, const SpriteStyle& style);
+    void DrawGrid(const CellGrid& grid, const Rect& area, const Affine& toScreen, const SpriteStyle& style);
     void DrawTriangles(const AtlasRegion& region, std::span<const Vertex> triangles, const Affine& toScreen,
                        bool additive);
     AtlasRegion RegionOf(const Texture& texture);

@@ -54,7 +54,7 @@ Sprite::Borders Sprite::Slice() const {
 }
 
 void Sprite::Check() const {
-    if (_source) _source->Draw(Rasteriser(), {8, 8});
+    if (_source) _source->Draw(Rasteriser(), {Vec2i(8)});
 }
 
 void Codec<Sprite>::Read(Sprite& target, const Value& value, Reader&) {

@@ -75,7 +75,7 @@ void Window::Open() {
 }
 
 void Window::SetIcon(Sprite icon) {
-    Picture picture = icon.Source()->Draw(Rasteriser(), Vec2i(IconSide));
+    Picture picture = icon.Source()->Draw(Rasteriser(), {Vec2i(IconSide)});
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width, picture.Height, 32,
                                                               picture.Stride(), SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(_window.get(), surface);

@@ -41,9 +41,11 @@ TEST_F(RendererTest, SpritesAreLaidOutAsTheirFieldsSay) {
         {"SpriteRenderer: test/quarters", {{{-1, 1}, Red}, {{1, 1}, Green}, {{-1, -1}, Blue}, {{2.2f, 0}, Black}}},
         {"{SpriteRenderer: test/quarters, rotation: 90}", {{{-1, -1}, Red}, {{-1, 1}, Green}}},
         {"{SpriteRenderer: test/quarters, scale: [-1, 1]}", {{{1, 1}, Red}}},
-        {"SpriteRenderer: {Sprite: test/quarters, FlipY: true, Color: [0, 1, 0, 1]}", {{{1, 1}, Green}, {{-1, -1}, Black}}},
+        {"SpriteRenderer: {Sprite: test/quarters, FlipY: true, Color: [0, 1, 0, 1]}",
+         {{{1, 1}, Green}, {{-1, -1}, Black}}},
         {"SpriteRenderer: {Sprite: test/corner, FlipX: true}", {{{-1, 1}, White}, {{1, 1}, Black}}},
-        {"SpriteRenderer: {Sprite: test/frame, Size: [9, 6]}", {{{-4, 0}, Red}, {{-3.2f, 1.7f}, Green}, {{0, 2.5f}, Red}}},
+        {"SpriteRenderer: {Sprite: test/frame, Size: [9, 6]}",
+         {{{-4, 0}, Red}, {{-3.2f, 1.7f}, Green}, {{0, 2.5f}, Red}}},
         {"SpriteRenderer: {Sprite: test/quarters, Size: [8, 4], Tiled: true, TileOffset: [0.5, 0]}",
          {{{-3, 1}, Green}, {{-1, 1}, Red}, {{1, 1}, Green}, {{3, -1}, Blue}}},
         {"SpriteRenderer: {Sprite: test/quarters, FillAmount: 0.25}", {{{-1.5f, 1}, Red}, {{-0.5f, 1}, Black}}},
@@ -102,6 +104,16 @@ TEST_F(RendererTest, ArtStaysSharpWhenTheCameraComesClose) {
     _camera->OrthographicSize = 0.25f;
     EXPECT_EQ(ColourAt({-0.012f, 0.1f}), Red);
     EXPECT_EQ(ColourAt({0.012f, 0.1f}), Green);
+}
+
+TEST_F(RendererTest, APictureFarLargerThanTheScreenIsSharpAndShowsNoSeams) {
+    Make("SpriteRenderer: {Sprite: test/quarters, Size: 2000}");
+    EXPECT_EQ(ColourAt({-0.25f, 0.25f}), Red);
+    EXPECT_EQ(ColourAt({0.25f, -0.25f}), White);
+    for (float way = 10; way < 100; way += 9) {
+        _camera->Object().SetPosition({way, way});
+        EXPECT_EQ(std::ranges::count(_renderer.Capture().Pixels, Green), Side * Side) << way;
+    }
 }
 
 TEST_F(RendererTest, AnUnknownSpriteIsALoadError) {

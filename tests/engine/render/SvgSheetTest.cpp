@@ -28,8 +28,8 @@ TEST(SvgSheetTest, ASymbolTakesOnlyWhatItUsesAndItsOwnVariables) {
     const SvgSheet::Symbol &red = sheet.Symbols()[0], &blue = sheet.Symbols()[1];
 
     EXPECT_FALSE(Contains(sheet.Document(red), "unused"));
-    EXPECT_EQ(Rasteriser().Draw(sheet.Document(red), 4, 2, 8, 8).At(7, 7), 0xffff0000);
-    EXPECT_EQ(Rasteriser().Draw(sheet.Document(blue), 4, 2, 8, 8).At(0, 0), 0xff0000ff);
+    EXPECT_EQ(Rasteriser().Draw(sheet.Document(red), {4, 2}, {Vec2i(8)}).At(7, 7), 0xffff0000);
+    EXPECT_EQ(Rasteriser().Draw(sheet.Document(blue), {4, 2}, {Vec2i(8)}).At(0, 0), 0xff0000ff);
     EXPECT_EQ(sheet.Numbers(red, "data-ppu", 1), std::vector{20.0f});
     EXPECT_EQ(sheet.Numbers(blue, "data-ppu", 1), std::vector{5.0f});
 }
@@ -56,8 +56,9 @@ TEST(SvgSheetTest, FaultsNameTheFileAndLine) {
 
 TEST(SvgSheetTest, ASlowPictureIsCachedAndADamagedCacheIsIgnored) {
     const auto folder = std::filesystem::path(testing::TempDir()) / fmt::format("tarnhold-pictures-{}", getpid());
-    const char* document = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle cx="1" cy="1" r="1"/></svg>)";
-    const auto draw = [&] { return Rasteriser(folder).Draw(document, 2, 2, 3000, 3000).At(1500, 1500); };
+    const char* document =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle cx="1" cy="1" r="1"/></svg>)";
+    const auto draw = [&] { return Rasteriser(folder).Draw(document, {2, 2}, {Vec2i(3000)}).At(1500, 1500); };
 
     EXPECT_EQ(draw(), 0xff000000);
     const auto files = ListFiles(folder, ".argb");

@@ -11,8 +11,13 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int PageSide = 2048;
-constexpr int LargestSharedArea = 512 * 512;
-constexpr float LongestSide = 4094;
+constexpr int LargestSharedArea = 500 * 500;
+constexpr float LongestSide = 65536;
+/// A patch's side on the reference screen, and on any. A picture up to three patches long stays in one piece, which
+/// then still fits a texture of 4096 pixels.
+constexpr float ReferencePatchSide = 510;
+constexpr float LargestPatchSide = 1364;
+constexpr int UncutLength = 3;
 /// Below this there is nothing left to see, and a picture that grows from a point need not be drawn at every step.
 constexpr float ShortestLongSide = 12;
 /// A picture still looks sharp when it has this many times the pixels that it covers, along each axis.
@@ -39,14 +44,6 @@ uint32_t Recoloured(uint32_t pixel, SpriteLook look) {
     return alpha << 24 | (look == SpriteLook::Grey ? luma : alpha) * 0x010101u;
 }
 
-Picture WithClearRim(const Picture& picture) {
-    Picture rimmed(picture.Width + 2, picture.Height + 2);
-    for (ptrdiff_t row = 0; row < picture.Height; ++row)
-        std::copy_n(picture.Pixels.begin() + row * picture.Width, picture.Width,
-                    rimmed.Pixels.begin() + (row + 1) * rimmed.Width + 1);
-    return rimmed;
-}
-
 } // namespace
 
 Atlas::Atlas(std::shared_ptr<SDL_Renderer> device, std::filesystem::path cacheFolder)
@@ -58,9 +55,10 @@ void Atlas::BeginFrame(Priority priority) {
     _timeLeft = priority == Priority::Sharp ? Stopwatch::duration::max() : RasterisingPerFrame;
     const Vec2 scale = Screen::Size() / Vec2(Screen::ReferenceSize);
     _interfaceScale = std::min(scale.x, scale.y);
+    _patchSide = RoundToInt(Clamp(ReferencePatchSide * _interfaceScale, ReferencePatchSide, LargestPatchSide));
 }
 
-AtlasRegion Atlas::RegionOf(const SpriteSource& sprite, Vec2 scale, SpriteLook look) {
+Atlas::Raster& Atlas::RasterOf(const SpriteSource& sprite, Vec2 scale, SpriteLook look) {
     // A slight squash is not worth a picture of its own; a narrow gradient pulled across the sky is.
     const float larger = std::max(scale.x, scale.y);
     if (std::min(scale.x, scale.y) * 2 > larger) scale = Vec2(larger);
@@ -71,17 +69,37 @@ AtlasRegion Atlas::RegionOf(const SpriteSource& sprite, Vec2 scale, SpriteLook l
     std::vector<Raster>& rasters = _rasters[sprite.Index];
     const Vec2 ideal = PixelsFor(sprite, scale);
     const auto misfit = [&](const Raster& raster) {
-        return raster.Region.Pixels == ideal ? 0 : Misfit(raster.Region.Pixels, wanted);
+        return raster.Pixels == ideal ? 0 : Misfit(raster.Pixels, wanted);
     };
-    const Raster* best = nullptr;
-    for (const Raster& raster : rasters)
-        if (raster.Look == look && (!best || misfit(raster) < misfit(*best))) best = &raster;
+    Raster* best = nullptr;
+    for (Raster& raster : rasters)
+        if (raster._look == look && (!best || misfit(raster) < misfit(*best))) best = &raster;
 
     const bool couldBeExact = Distance(ideal, wanted) < 1;
     const bool serves = best && misfit(*best) <= (couldBeExact ? 0 : 1);
-    if (!best || (!serves && _timeLeft.count() > 0)) best = &rasters.emplace_back(Rasterise(sprite, ideal, look));
-    best->Home->LastUsed = _frame;
-    return best->Region;
+    const bool mustDo = best && best->IsOnePatch() && _timeLeft.count() <= 0;
+    if (serves || mustDo) return *best;
+
+    Raster& raster = rasters.emplace_back();
+    const int length = RoundToInt(std::max(ideal.x, ideal.y));
+    raster.Pixels = ideal;
+    raster.PatchSide = length <= UncutLength * _patchSide ? length : _patchSide;
+    raster._sprite = &sprite;
+    raster._look = look;
+    return raster;
+}
+
+const AtlasRegion* Atlas::PatchOf(Raster& raster, Vec2i index) {
+    const auto [entry, isNew] = raster._patches.try_emplace({index.x, index.y});
+    Raster::Patch& patch = entry->second;
+    if (isNew) patch = Rasterise(raster, index);
+    if (!patch.Home) return nullptr;
+    patch.Home->LastUsed = _frame;
+    return &patch.Region;
+}
+
+float Atlas::OnePatchScale(const SpriteSource& sprite) {
+    return ReferencePatchSide / std::max(sprite.Size.x, sprite.Size.y);
 }
 
 /// The steps are counted from the interface's scale, so that its art at its own size lands pixel on pixel.
@@ -91,20 +109,26 @@ Vec2 Atlas::PixelsFor(const SpriteSource& sprite, Vec2 scale) const {
     return glm::clamp(glm::round(sprite.Size * Vec2(x, y) * _interfaceScale), 1.0f, LongestSide);
 }
 
-Atlas::Raster Atlas::Rasterise(const SpriteSource& sprite, Vec2i pixels, SpriteLook look) {
+/// A patch takes in one more pixel all round: its neighbours', so that no seam shows, or else the clear rim.
+Atlas::Raster::Patch Atlas::Rasterise(const Raster& raster, Vec2i index) {
     const auto start = Stopwatch::now();
-    Picture picture(pixels.x, pixels.y);
-    RunGuarded("drawing a sprite", [&] { picture = sprite.Draw(_rasteriser, pixels); });
-    if (look != SpriteLook::Normal)
-        for (uint32_t& pixel : picture.Pixels) pixel = Recoloured(pixel, look);
+    const Vec2i whole(raster.Pixels);
+    const Vec2i low = index * raster.PatchSide - 1;
+    const Vec2i high = glm::min((index + 1) * raster.PatchSide, whole) + 1;
+    const Rasteriser::Cutout cutout{whole, {low.x, whole.y - high.y}, high - low};
 
-    const auto [page, corner] = FindRoom(pixels + 2);
-    Upload(*page->Texture, corner, WithClearRim(picture));
+    Picture picture;
+    RunGuarded("drawing a sprite", [&] { picture = raster._sprite->Draw(_rasteriser, cutout); });
     _timeLeft -= Stopwatch::now() - start;
+    if (std::ranges::none_of(picture.Pixels, std::identity())) return {};
+    if (raster._look != SpriteLook::Normal)
+        for (uint32_t& pixel : picture.Pixels) pixel = Recoloured(pixel, raster._look);
 
+    const auto [page, corner] = FindRoom(cutout.Size);
+    Upload(*page->Texture, corner, picture);
     const Vec2 pageSize(page->Size);
-    const Vec2 lowerLeft(corner.x + 1, corner.y + 1 + pixels.y);
-    return {look, {page->Texture.get(), lowerLeft / pageSize, Vec2(pixels.x, -pixels.y) / pageSize, Vec2(pixels)}, page};
+    const Vec2 lowerLeft(corner.x - low.x, corner.y + high.y);
+    return {{page->Texture.get(), lowerLeft / pageSize, Vec2(whole.x, -whole.y) / pageSize}, page};
 }
 
 std::pair<Atlas::Page*, Vec2i> Atlas::FindRoom(Vec2i size) {
@@ -136,10 +160,17 @@ void Atlas::KeepWithinBudget() {
         const bool goes = (total > budget && page.LastUsed < _frame) || (repack && page.Packer);
         if (!goes) return false;
         total -= area(page);
-        for (std::vector<Raster>& rasters : _rasters)
-            std::erase_if(rasters, [&](const Raster& raster) { return raster.Home == &page; });
+        Forget(page);
         return true;
     });
+}
+
+void Atlas::Forget(const Page& page) {
+    for (std::vector<Raster>& rasters : _rasters) {
+        for (Raster& raster : rasters)
+            std::erase_if(raster._patches, [&](const auto& entry) { return entry.second.Home == &page; });
+        std::erase_if(rasters, [](const Raster& raster) { return raster._patches.empty(); });
+    }
 }
 
 } // namespace tarnhold

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <list>
+#include <map>
 #include <memory>
 
 struct SDL_Renderer;
@@ -15,28 +16,58 @@ namespace tarnhold {
 
 struct SpriteSource;
 
-/// Where a picture lies on a texture. Those in an atlas have a clear rim of one pixel.
+/// Where a picture lies on a texture, or would lie if the texture held all of it.
 struct AtlasRegion {
     /// Null paints flat.
     SDL_Texture* Texture = nullptr;
     /// Texture coordinates: of the picture's lower left corner, and from there to its upper right.
     Vec2 Corner{0, 1};
     Vec2 Extent{1, -1};
-    Vec2 Pixels{1};
 };
 
 /// Sprites as textures, rasterised for the sizes at which they are asked for and dropped when room runs short.
 class Atlas final {
+    struct Page;
+
 public:
     /// `Smooth` lets a frame make do with pictures of the wrong size once it has spent long enough on new ones.
     enum class Priority { Smooth, Sharp };
+
+    /// One sprite at one size, with a clear rim of one pixel. Most are a single patch. Scenery that a camera has come
+    /// close to is cut into a grid of them, and only the patches that are seen are ever made.
+    class Raster {
+    public:
+        Vec2 Pixels{1};
+        /// A patch's side in pixels. The grid starts at the lower left.
+        int PatchSide = 1;
+
+        bool IsOnePatch() const { return std::max(Pixels.x, Pixels.y) <= static_cast<float>(PatchSide); }
+
+    private:
+        friend class Atlas;
+
+        struct Patch {
+            AtlasRegion Region;
+            /// Null for a patch with nothing on it.
+            Page* Home = nullptr;
+        };
+
+        const SpriteSource* _sprite = nullptr;
+        SpriteLook _look = SpriteLook::Normal;
+        std::map<std::pair<int, int>, Patch> _patches;
+    };
 
     Atlas(std::shared_ptr<SDL_Renderer> device, std::filesystem::path cacheFolder);
 
     /// Regions handed out before this call are no longer valid.
     void BeginFrame(Priority priority);
-    /// `scale` is screen pixels to an art pixel. A sprite that cannot be drawn logs an error and comes out clear.
-    AtlasRegion RegionOf(const SpriteSource& sprite, Vec2 scale, SpriteLook look);
+
+    /// `scale` is screen pixels to an art pixel. The answer is valid until the next call.
+    Raster& RasterOf(const SpriteSource& sprite, Vec2 scale, SpriteLook look);
+    /// Null when there is nothing to see there. A sprite that cannot be drawn logs an error and comes out so.
+    const AtlasRegion* PatchOf(Raster& raster, Vec2i index = {0, 0});
+    /// A scale up to which the sprite is sure to be one patch.
+    static float OnePatchScale(const SpriteSource& sprite);
 
 private:
     struct Page {
@@ -47,16 +78,11 @@ private:
         int64_t LastUsed = 0;
     };
 
-    struct Raster {
-        SpriteLook Look;
-        AtlasRegion Region;
-        Page* Home;
-    };
-
     Vec2 PixelsFor(const SpriteSource& sprite, Vec2 scale) const;
-    Raster Rasterise(const SpriteSource& sprite, Vec2i pixels, SpriteLook look);
+    Raster::Patch Rasterise(const Raster& raster, Vec2i index);
     std::pair<Page*, Vec2i> FindRoom(Vec2i size);
     void KeepWithinBudget();
+    void Forget(const Page& page);
 
     std::shared_ptr<SDL_Renderer> _device;
     Rasteriser _rasteriser;
@@ -64,6 +90,7 @@ private:
     /// By the sprite's index.
     std::vector<std::vector<Raster>> _rasters;
     float _interfaceScale = 1;
+    int _patchSide = 1;
     int64_t _frame = 0;
     std::chrono::steady_clock::duration _timeLeft{};
 };

@@ -56,14 +56,23 @@ void TrimCache(const fs::path& folder) {
     }
 }
 
-void DrawWithLibrsvg(std::string_view document, float boxWidth, float boxHeight, Picture& picture) {
+/// A document that shows just the cutout. Moving the Cairo context instead would give the same pixels, but librsvg
+/// makes a surface as large as the whole document for every translucent element.
+std::string CutOut(std::string_view document, Vec2 box, const Rasteriser::Cutout& cutout) {
+    const Vec2 pixel = box / Vec2(cutout.Whole);
+    const Vec2 corner = Vec2(cutout.Corner) * pixel, size = Vec2(cutout.Size) * pixel;
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
+                       R"(preserveAspectRatio="none"><svg width="{}" height="{}">{}</svg></svg>)",
+                       cutout.Size.x, cutout.Size.y, corner.x, corner.y, size.x, size.y, box.x, box.y, document);
+}
+
+void DrawWithLibrsvg(std::string_view document, Picture& picture) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            picture.Width, picture.Height, picture.Stride()),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, picture.Width, picture.Height, picture.Stride()),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle box{0, 0, boxWidth, boxHeight};
-    cairo_scale(cairo.get(), picture.Width / box.width, picture.Height / box.height);
+    const RsvgRectangle box{0, 0, static_cast<double>(picture.Width), static_cast<double>(picture.Height)};
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
@@ -86,15 +95,15 @@ Rasteriser::Rasteriser(fs::path cacheFolder) : _cacheFolder(std::move(cacheFolde
     TrimCache(_cacheFolder);
 }
 
-Picture Rasteriser::Draw(std::string_view document, float boxWidth, float boxHeight, int width, int height) const {
-    Picture picture(width, height);
+Picture Rasteriser::Draw(std::string_view document, Vec2 box, const Cutout& cutout) const {
+    Picture picture(cutout.Size.x, cutout.Size.y);
     const bool caching = !_cacheFolder.empty();
-    const fs::path file = _cacheFolder / fmt::format("{:016x}-{}x{}{}", std::hash<std::string_view>()(document), width,
-                                                     height, CacheExtension);
+    const std::string part = CutOut(document, box, cutout);
+    const fs::path file = _cacheFolder / fmt::format("{:016x}{}", std::hash<std::string>()(part), CacheExtension);
     if (caching && ReadCached(file, picture)) return picture;
 
     const auto start = std::chrono::steady_clock::now();
-    DrawWithLibrsvg(document, boxWidth, boxHeight, picture);
+    DrawWithLibrsvg(part, picture);
     if (caching && std::chrono::steady_clock::now() - start > WorthKeeping) WriteCached(file, picture);
     return picture;
 }

@@ -1,7 +1,6 @@
 #include "engine/render/pictures/SpriteSource.h"
 
 #include "engine/core/Files.h"
-#include "engine/render/pictures/Rasteriser.h"
 
 namespace tarnhold {
 namespace {
@@ -70,10 +69,10 @@ std::vector<const SpriteSource*> SpriteSource::All() {
     return all;
 }
 
-Picture SpriteSource::Draw(const Rasteriser& rasteriser, Vec2i pixels) const {
+Picture SpriteSource::Draw(const Rasteriser& rasteriser, const Rasteriser::Cutout& cutout) const {
     const std::string document = Sheet->Document(*Symbol);
     try {
-        return rasteriser.Draw(document, Size.x, Size.y, pixels.x, pixels.y);
+        return rasteriser.Draw(document, Size, cutout);
     } catch (const std::runtime_error& error) {
         throw DataError({&Sheet->File(), Symbol->Line}, error.what());
     }

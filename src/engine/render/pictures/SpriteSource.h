@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/render/pictures/Picture.h"
+#include "engine/render/pictures/Rasteriser.h"
 #include "engine/render/pictures/SvgSheet.h"
 
 namespace tarnhold {
-
-class Rasteriser;
 
 /// What a `Sprite` stands for. Sheets are read when one of their sprites is first named, and then kept for good.
 struct SpriteSource {
@@ -15,7 +13,7 @@ struct SpriteSource {
     static std::vector<const SpriteSource*> All();
 
     /// Throws `DataError`.
-    Picture Draw(const Rasteriser& rasteriser, Vec2i pixels) const;
+    Picture Draw(const Rasteriser& rasteriser, const Rasteriser::Cutout& cutout) const;
 
     std::string Name;
     /// Counts up from zero, for tables with a row to each sprite.

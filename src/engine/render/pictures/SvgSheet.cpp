@@ -35,8 +35,8 @@ size_t FindTag(std::string_view text, size_t from) {
     static constexpr std::pair<std::string_view, std::string_view> Skipped[] = {
         {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
     while ((from = text.find('<', from)) != Nowhere) {
-        const auto skipped =
-            std::ranges::find_if(Skipped, [&](const auto& marks) { return text.substr(from).starts_with(marks.first); });
+        const auto skipped = std::ranges::find_if(
+            Skipped, [&](const auto& marks) { return text.substr(from).starts_with(marks.first); });
         if (skipped == std::end(Skipped)) break;
         from = text.find(skipped->second, from);
     }
@@ -129,6 +129,7 @@ void SvgSheet::TakeApart() {
         if (tag->Opens) {
             if (open.empty()) {
                 _root = tag->Copy();
+                _contentBegin = tag->End;
             } else if (!pieceDepth && tag->Name != "defs") {
                 pieceDepth = open.size();
                 if (tag->Name == "style") _styleSheets.push_back(_pieces.size());
@@ -146,6 +147,7 @@ void SvgSheet::TakeApart() {
         if (open.empty() || open.back() != tag->Name)
             throw DataError({&_file, LineAt(tag->Begin)}, fmt::format("unexpected </{}>", tag->Name));
         open.pop_back();
+        if (open.empty()) _contentEnd = std::max(_contentBegin, tag->Begin);
         if (pieceDepth == open.size()) {
             Piece& piece = _pieces.back();
             piece.End = tag->End;
@@ -179,11 +181,16 @@ std::vector<float> SvgSheet::Numbers(const Symbol& symbol, std::string_view attr
 }
 
 std::string SvgSheet::Document(const Symbol& symbol) const {
-    if (symbol.Id.empty()) return FillVariables(_text, symbol);
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                       R"(viewBox="0 0 {0} {1}"{4}><defs>{2}</defs><use href="#{3}" width="{0}" height="{1}"/></svg>)",
-                       symbol.Width, symbol.Height, FillVariables(PiecesNeededBy(symbol), symbol), symbol.Id,
-                       FillVariables(InheritedAttributes(_root), symbol));
+    const std::string content = symbol.Id.empty()
+                                    ? _text.substr(_contentBegin, _contentEnd - _contentBegin)
+                                    : fmt::format(R"(<defs>{}</defs><use href="#{}" width="{}" height="{}"/>)",
+                                                  PiecesNeededBy(symbol), symbol.Id, symbol.Width, symbol.Height);
+    const std::string box =
+        symbol.Id.empty() ? symbol.Own.at("viewBox") : fmt::format("0 0 {} {}", symbol.Width, symbol.Height);
+    return FillVariables(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                     R"(xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{}"{}>{}</svg>)",
+                                     box, InheritedAttributes(_root), content),
+                         symbol);
 }
 
 std::string SvgSheet::PiecesNeededBy(const Symbol& symbol) const {
@@ -197,12 +204,14 @@ std::string SvgSheet::PiecesNeededBy(const Symbol& symbol) const {
         for (const std::string& reference : _pieces[index].References) {
             const auto found = _pieceOfId.find(reference);
             if (found == _pieceOfId.end())
-                throw DataError({&_file, LineAt(_pieces[index].Begin)}, fmt::format("nothing has the id '{}'", reference));
+                throw DataError({&_file, LineAt(_pieces[index].Begin)},
+                                fmt::format("nothing has the id '{}'", reference));
             waiting.push_back(found->second);
         }
     }
     std::string markup;
-    for (const size_t index : needed) markup.append(_text, _pieces[index].Begin, _pieces[index].End - _pieces[index].Begin);
+    for (const size_t index : needed)
+        markup.append(_text, _pieces[index].Begin, _pieces[index].End - _pieces[index].Begin);
     return markup;
 }
 

@@ -51,6 +51,8 @@ private:
     std::string _file;
     std::string _text;
     Attributes _root;
+    /// What lies between the root's tags.
+    size_t _contentBegin = 0, _contentEnd = 0;
     std::vector<Symbol> _symbols;
     std::vector<Piece> _pieces;
     std::vector<size_t> _styleSheets;
