@@ -43,6 +43,13 @@ constexpr float DebrisWindow = 0.5f;
 constexpr float DebrisCreepingTime = 0.45f;
 constexpr float CreepingSpeedSquared = 5;
 
+/// With any of its shape: a shot that turned solid to bubbles while still grazing its own would count as hitting it.
+bool TouchesBubble(const Collider& collider) {
+    const Rect bounds = collider.Bounds();
+    const float radius = std::max(bounds.Width(), bounds.Height()) / 2;
+    return !Physics::OverlapCircle(bounds.Centre(), radius, LayerMask::Of({"BubbleCollider"})).empty();
+}
+
 } // namespace
 
 DESCRIBE(Projectile) {
@@ -204,8 +211,7 @@ void Projectile::OnLateUpdate() {
     if (ActiveInFlight) {
         if (HasLeftTheField()) return RemoveImmediate();
         _activeInFlightTimer += Time::Delta();
-        if (_startInsideBubble)
-            _startInsideBubble = Physics::OverlapPoint(Object().Position(), LayerMask::Of({"BubbleCollider"})) != nullptr;
+        if (_startInsideBubble) _startInsideBubble = TouchesBubble(*Collider);
     }
     if (!CanDealDamage) {
         Damage = 0;

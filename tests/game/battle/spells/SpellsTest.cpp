@@ -45,6 +45,24 @@ TEST_F(SpellsTest, ABubbleThrowsBackAShotStandsItsTimeAndThenCoolsDown) {
     EXPECT_NEAR(SecondsUntil([&] { return bubble.ShieldReadyToUse(); }), data.CooldownTime, 0.05f);
 }
 
+TEST_F(SpellsTest, TheCastlesOwnShotLeavesThroughItsBubble) {
+    Castle& castle = Build(Sketch({"..B..", "..#.."}));
+    auto& bubble = SpellAt<ArcaneBubble>(castle, 1, 2);
+    bubble.UseAbility();
+    _engine.RunFor(0.5f);
+
+    Projectile& shot = Shoot(RoomInterior::Empty, bubble.Object().Position() + Vec2(5, 0), {15, 0});
+    shot.JoinFlight(castle, &Castle::FlyingCatapultProjectiles);
+    shot.StartTimers();
+    _engine.RunFor(1);
+    EXPECT_NEAR(shot.Body->Velocity().x, 15, 0.01f);
+    EXPECT_FALSE(shot.HasHitShield);
+
+    shot.Body->SetVelocity({-60, 0});
+    _engine.RunFor(0.3f);
+    EXPECT_TRUE(shot.HasHitShield);
+}
+
 TEST_F(SpellsTest, AnArcaneHitShortensEveryLaterRaisingAndAStunEndsOne) {
     const Castle& castle = Build(Sketch({"..B..", "..#.."}));
     auto& bubble = SpellAt<ArcaneBubble>(castle, 1, 2);

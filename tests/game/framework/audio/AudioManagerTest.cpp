@@ -59,11 +59,15 @@ TEST_F(AudioManagerTest, SoundsComeBackToTheirPoolsAndMutingHandsOutNone) {
     for (const AudioType type : EnumValues<AudioType>())
         if (RandomAudioClip* sound = Manager().GetAudioPoolObject(type)) sounds.push_back(sound);
     EXPECT_EQ(sounds.size(), EnumValues<AudioType>().size() - 3);
-    RunUntil([&] { return std::ranges::none_of(sounds, [](const auto* sound) { return sound->Object().IsActive(); }); });
+    RunUntil(
+        [&] { return std::ranges::none_of(sounds, [](const auto* sound) { return sound->Object().IsActive(); }); });
 
-    Manager().Mute(true);
+    Template::Named("MuteButton").Instantiate();
+    Click("MuteButton");
     EXPECT_EQ(Manager().GetAudioPoolObject(AudioType::MergeSystemSparks), nullptr);
     EXPECT_EQ(Manager().GetButtonAudioPoolObject(ButtonAudioType::ButtonPressClickPool), nullptr);
+    Click("MuteButton");
+    EXPECT_NE(Manager().GetAudioPoolObject(AudioType::MergeSystemSparks), nullptr);
 }
 
 TEST_F(AudioManagerTest, SavedVolumesApplyAfterTheLoadAndAfterACloudCopy) {
