@@ -186,6 +186,28 @@ TEST_F(BattleTest, AQuestStageWaitsForItsOwnDialogueAndADrawLosesIt) {
     EXPECT_EQ(PlayerData::Current().QuestProgressions.at(0).CurrentStageIndex, 0);
 }
 
+TEST_F(BattleTest, ThePlayersTutorialCastleWinsInOnePiece) {
+    StartGame();
+    const auto skipDialoguesUntil = [&](BattleState phase, double seconds) {
+        RunUntil(
+            [&] {
+                DialogueManager::Instance->DialogueEnd();
+                return Battle().BattleState == phase;
+            },
+            seconds);
+    };
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        Random::Rules().Seed(seed);
+        StateManager::Instance->THLoadScene("Tutorial");
+        Game().Step();
+        skipDialoguesUntil(BattleState::OnBattle, 10);
+        const std::vector rooms = CastleOf(Own).Rooms;
+        skipDialoguesUntil(BattleState::BattleEnd, 90);
+        EXPECT_TRUE(std::ranges::all_of(rooms, [](const CastleRoomBase* room) { return room && !room->Destroyed; }))
+            << "seed " << seed;
+    }
+}
+
 TEST_F(BattleTest, AGauntletLostDuringThePauseEndsOnce) {
     StartGame();
     Enter(NextGameState::ToGauntletBattle);
