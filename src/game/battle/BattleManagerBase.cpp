@@ -158,6 +158,7 @@ Castle& BattleManagerBase::CreateCastle(CastleID side, const std::string& json) 
 
 Castle& BattleManagerBase::CreateCastleFromBlueprint(CastleID side) {
     Castle& castle = SpawnCastle(side);
+    castle.ActiveAvatar = PlayerData::Current().CurrentAvatarType;
     CastleSaveLoader::Instance->LoadCastleFromPlayerManager(PlayerData::Current().CurrentCastleBlueprint, castle, true);
     return MakeReady(castle);
 }

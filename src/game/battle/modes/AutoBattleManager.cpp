@@ -70,7 +70,6 @@ void AutoBattleManager::ShowRulers() {
     _opponentAvatar->UpdateContent(_opponent.OpponentLevel,
                                    KingdomDataStore::AvatarDataByType(_opponent.OpponentAvatar), _opponent.OpponentName,
                                    _powerScoreB);
-    Castles[0]->ActiveAvatar = player.CurrentAvatarType;
     Castles[1]->ActiveAvatar = _opponent.OpponentAvatar;
     if (_botIndicator) _botIndicator->SetActive(_opponent.OpponentType == BattleOpponentType::Bot);
 }
