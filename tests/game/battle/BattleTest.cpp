@@ -126,6 +126,18 @@ TEST_F(BattleTest, AVictoryPaysForTheStakeAndLengthensTheStreak) {
     EXPECT_EQ(PlayerData::Current().WinStreak, 5);
 }
 
+TEST_F(BattleTest, BeatingAnEqualCastleBringsFiftyExperience) {
+    StartGame();
+    PlayerData::Current().PlayerLevel = 9; // So that no level-up takes it away again.
+    const int before = PlayerResourceData::Current().Experience;
+    Enter(NextGameState::ToBattle);
+    ASSERT_EQ(CastleOf(Own).GetPowerScore(), CastleOf(Enemy).GetPowerScore());
+    AwaitFight();
+    Topple(Enemy);
+    AwaitResultScreen();
+    EXPECT_EQ(PlayerResourceData::Current().Experience, before + 50);
+}
+
 TEST_F(BattleTest, TheStakeIsWhatThePlayerHasLeft) {
 
     StartGame();

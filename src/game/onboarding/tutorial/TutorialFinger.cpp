@@ -14,7 +14,7 @@ namespace {
 
 /// The hand lies below and to the right of its tip, except within these shares of the screen's edges.
 constexpr float RightEdge = 0.88f;
-constexpr float BottomEdge = 0.22f;
+constexpr float BottomEdge = 0.18f;
 
 /// The part of the drag animation during which the hand is pressed down and travels.
 constexpr float TravelStart = 0.2f;
