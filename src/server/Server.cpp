@@ -89,20 +89,21 @@ public:
 
 private:
     void Route(Realm& realm, const std::string& privacyPolicy) {
-        _http->set_pre_routing_handler([&realm, privacyPolicy](const httplib::Request& request, httplib::Response& response) {
-            // The library would repeat the answer for each of any number of ranges.
-            const_cast<httplib::Request&>(request).ranges.clear();
+        _http->set_pre_routing_handler(
+            [&realm, privacyPolicy](const httplib::Request& request, httplib::Response& response) {
+                // The library would repeat the answer for each of any number of ranges.
+                const_cast<httplib::Request&>(request).ranges.clear();
 
-            // The library would wait for the missing body of a bare PUT until the connection times out.
-            const bool hasBody = (request.method == "POST" || request.method == "PUT") &&
-                                 (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"));
-            if (hasBody) return httplib::Server::HandlerResponse::Unhandled;
-            if (request.method == "GET" && request.path == "/privacy-policy/")
-                response.set_content(privacyPolicy, "text/html; charset=utf-8");
-            else
-                Answer(realm, request, "", response);
-            return httplib::Server::HandlerResponse::Handled;
-        });
+                // The library would wait for the missing body of a bare PUT until the connection times out.
+                const bool hasBody = (request.method == "POST" || request.method == "PUT") &&
+                                     (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"));
+                if (hasBody) return httplib::Server::HandlerResponse::Unhandled;
+                if (request.method == "GET" && request.path == "/privacy-policy/")
+                    response.set_content(privacyPolicy, "text/html; charset=utf-8");
+                else
+                    Answer(realm, request, "", response);
+                return httplib::Server::HandlerResponse::Handled;
+            });
         const httplib::Server::HandlerWithContentReader withBody = std::bind_front(ReadAndAnswer, std::ref(realm));
         _http->Post(AnyPath, withBody);
         _http->Put(AnyPath, withBody);

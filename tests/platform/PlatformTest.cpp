@@ -1,5 +1,5 @@
-#include "engine/core/Strings.h"
 #include "platform/Platform.h"
+#include "engine/core/Strings.h"
 #include "support/ServerTest.h"
 
 #include <httplib.h>
@@ -69,7 +69,8 @@ TEST_F(PlatformTest, RequestsToAStalledServerTimeOut) {
     const std::string url = fmt::format("http://127.0.0.1:{}", stalled.bind_to_any_port("127.0.0.1"));
     int failures = 0;
     for (int i = 0; i < 3; ++i)
-        _platform.Http.Send({.Url = url, .Timeout = 300ms}, [&](const HttpResponse& answer) { failures += !answer.Error.empty(); });
+        _platform.Http.Send({.Url = url, .Timeout = 300ms},
+                            [&](const HttpResponse& answer) { failures += !answer.Error.empty(); });
     _platform.Update();
     EXPECT_EQ(failures, 0);
     Settle();
@@ -95,8 +96,9 @@ TEST_F(PlatformTest, ASignetCarriesOverAndAMistypedOneIsRefused) {
 
 TEST_F(PlatformTest, APurchaseEndsOnceWhateverHappens) {
     ServerClient observer = Player("ada");
-    _platform.Backend.Call<LoginResult>("LoginWithAndroidDeviceID", Value::Map({{"AndroidDeviceId", "ada"}}),
-                                        [](const auto&) {}, [](const auto& error) { FAIL() << error.Report(); });
+    _platform.Backend.Call<LoginResult>(
+        "LoginWithAndroidDeviceID", Value::Map({{"AndroidDeviceId", "ada"}}), [](const auto&) {},
+        [](const auto& error) { FAIL() << error.Report(); });
     Settle();
     Purchases& store = _platform.Purchases;
     _platform.SetReachable(false);

@@ -52,7 +52,9 @@ TEST_F(BackendApi, ALinkIsTakenFromAnotherAccountOnlyByForce) {
     for (const auto& [kind, field, claimedCode] : {Case{"AndroidDeviceID", "AndroidDeviceId", 1118},
                                                    {"IOSDeviceID", "DeviceId", 1118},
                                                    {"CustomID", "CustomId", 1184}}) {
-        const auto request = [&](bool force) { return WriteJson(Value::Map({{field, "shared"}, {"ForceLink", force}})); };
+        const auto request = [&](bool force) {
+            return WriteJson(Value::Map({{field, "shared"}, {"ForceLink", force}}));
+        };
         ServerClient ada = Player("ada");
         ServerClient bo = Player("bo");
         EXPECT_EQ(ada.Call("Link" + kind, request(false)).Status, 200) << kind;
@@ -71,9 +73,9 @@ TEST_F(BackendApi, ASocialCodeServesOnceAndCannotBeForged) {
     EXPECT_EQ(bo.Call("LinkGoogleAccount", SocialRequest("phrase", "2")).ErrorCode(), 1012);
 
     const std::string key = Signature::PublicKeyOf("phrase");
-    for (const std::string& request :
-         {SocialRequest("phrase", "1"), SocialRequest("phrase", "2"), ReplaceAll(SocialRequest("phrase", "1"), key, ToUpper(key)),
-          ReplaceAll(SocialRequest("guess", "3"), Signature::PublicKeyOf("guess"), key)})
+    for (const std::string& request : {SocialRequest("phrase", "1"), SocialRequest("phrase", "2"),
+                                       ReplaceAll(SocialRequest("phrase", "1"), key, ToUpper(key)),
+                                       ReplaceAll(SocialRequest("guess", "3"), Signature::PublicKeyOf("guess"), key)})
         EXPECT_EQ(bo.Call("LoginWithGoogleAccount", request).Status, 401) << request;
 
     bo.Call("LoginWithGoogleAccount", SocialRequest("phrase", "4"));
@@ -122,7 +124,8 @@ TEST_F(BackendApi, BadInputIsRefusedAndChangesNothing) {
         {add, ""},
         {add, "[]"},
         {add, R"({"VirtualCurrency": "HC", "Amount": 1)"},
-        {add, R"({"VirtualCurrency": "HC", "Amount": 1, "X": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
+        {add, R"({"VirtualCurrency": "HC", "Amount": 1, "X": )" + std::string(100'000, '[') +
+                  std::string(100'000, ']') + "}"},
         {add, R"({"VirtualCurrency": "HC", "Amount": 0})"},
         {add, R"({"VirtualCurrency": "HC", "Amount": -5})"},
         {add, R"({"VirtualCurrency": "HC", "Amount": "5"})"},
@@ -131,7 +134,8 @@ TEST_F(BackendApi, BadInputIsRefusedAndChangesNothing) {
         {add, R"({"VirtualCurrency": "HC", "Amount": 4294967297})"},
         {add, R"({"VirtualCurrency": "SC", "Amount": 1})"},
         {"SubtractUserVirtualCurrency", R"({"VirtualCurrency": "HC", "Amount": -5})"},
-        {"SubtractUserVirtualCurrency", R"({"VirtualCurrency": "HC", "Amount": 1, "CustomTags": {"PurchasedItemID": "x"}})"},
+        {"SubtractUserVirtualCurrency",
+         R"({"VirtualCurrency": "HC", "Amount": 1, "CustomTags": {"PurchasedItemID": "x"}})"},
         {"UpdateUserData", R"({"Data": {"SaveData": "new", "SaveVersion": 2}})"},
         {"UpdateUserData", manyKeys + "}}"},
         {"UpdateUserData", R"({"Data": {"SaveData": ")" + std::string(1 << 20, 'x') + R"("}})"},

@@ -11,8 +11,8 @@ constexpr const char* Hut = "ladder_01_tier1_hut";
 constexpr const char* Cottage = "ladder_03_tier1_cottage";
 
 std::string Report(int match, int opponent, int result) {
-    return fmt::format(R"({{"match_result": {{"match_result_id": {}, "player_opponent_id": {}, "result": {}}}}})", match,
-                       opponent, result);
+    return fmt::format(R"({{"match_result": {{"match_result_id": {}, "player_opponent_id": {}, "result": {}}}}})",
+                       match, opponent, result);
 }
 
 TEST_F(GameService, PlayersMeetOthersOfLikePowerAndNeverThemselves) {
@@ -27,7 +27,8 @@ TEST_F(GameService, PlayersMeetOthersOfLikePowerAndNeverThemselves) {
 
     const CastleRules& rules = CastleRules::Reference();
     const CastleData cottage = rules.ReadCastle(ReadFile(Paths::Data() / "castles" / (std::string(Cottage) + ".json")));
-    for (const auto& answer : {ada.Direct("POST", "/castle/opponents", upload), ada.Relayed("POST", "/castle/opponents", upload)}) {
+    for (const auto& answer :
+         {ada.Direct("POST", "/castle/opponents", upload), ada.Relayed("POST", "/castle/opponents", upload)}) {
         const std::vector<Value>& opponents = answer.Body.At("opponents").Items();
         ASSERT_EQ(opponents.size(), 1u);
         EXPECT_EQ(opponents[0].At("Player").At("player_identifier"), Value(bo.Identifier));
@@ -39,10 +40,13 @@ TEST_F(GameService, PlayersMeetOthersOfLikePowerAndNeverThemselves) {
 
 TEST_F(GameService, OpponentsAreTheNearestAmongMany) {
     _server.Administer([](server::Realm& realm) {
-        for (int power = 10; power <= 2000; power += 10) realm.Arena.StoreCastle({realm.Accounts.Create(), "{}", power});
+        for (int power = 10; power <= 2000; power += 10)
+            realm.Arena.StoreCastle({realm.Accounts.Create(), "{}", power});
         std::vector<int> powers;
-        for (const auto& opponent : realm.Arena.FindOpponents({.Power = 1003, .WinStreak = 14})) powers.push_back(opponent.Power);
-        EXPECT_EQ(powers, (std::vector{1000, 1010, 990, 1020, 980, 1030, 970, 1040, 1470, 1480, 1490, 1500, 1510, 1520, 1530, 1540}));
+        for (const auto& opponent : realm.Arena.FindOpponents({.Power = 1003, .WinStreak = 14}))
+            powers.push_back(opponent.Power);
+        EXPECT_EQ(powers, (std::vector{1000, 1010, 990, 1020, 980, 1030, 970, 1040, 1470, 1480, 1490, 1500, 1510, 1520,
+                                       1530, 1540}));
     });
 }
 

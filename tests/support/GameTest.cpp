@@ -47,7 +47,8 @@ void GameTest::StartGame() {
     if (!std::filesystem::exists(UserFolder() / "SaveData")) PrepareSave("kingdom");
     Launch();
     RunUntil([] {
-        return StateManager::Instance->CurrentState == GameState::Kingdom && !TransitionManager::Instance->InTransition();
+        return StateManager::Instance->CurrentState == GameState::Kingdom &&
+               !TransitionManager::Instance->InTransition();
     });
 }
 

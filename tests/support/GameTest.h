@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Application.h"
-#include "engine/Scene.h"
 #include "dev/TemporaryFolder.h"
+#include "engine/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "support/ServerClient.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
-#include "support/ServerClient.h"
 
 #include <httplib.h>
 
@@ -36,18 +36,22 @@ ServerClient::Answer ServerClient::Call(const std::string& operation, const std:
 }
 
 ServerClient::Answer ServerClient::LogIn(const std::string& deviceId) {
-    return Call("LoginWithAndroidDeviceID", WriteJson(Value::Map({{"AndroidDeviceId", deviceId}, {"CreateAccount", true}})));
+    return Call("LoginWithAndroidDeviceID",
+                WriteJson(Value::Map({{"AndroidDeviceId", deviceId}, {"CreateAccount", true}})));
 }
 
 ServerClient::Answer ServerClient::Direct(const std::string& method, const std::string& path,
                                           const std::string& json) const {
-    return OpenEnvelope(Send(method, path, json, {{"X-Authorization", Ticket}, {"X-Player-Identifier", Identifier}}).Body);
+    return OpenEnvelope(
+        Send(method, path, json, {{"X-Authorization", Ticket}, {"X-Player-Identifier", Identifier}}).Body);
 }
 
-ServerClient::Answer ServerClient::Relayed(const std::string& method, const std::string& path, const std::string& json) {
+ServerClient::Answer ServerClient::Relayed(const std::string& method, const std::string& path,
+                                           const std::string& json) {
     const Value parameter = Value::Map({{"Endpoint", path}, {"Method", method}, {"Body", json}});
-    const Answer answer = Call("ExecuteCloudScript",
-                               WriteJson(Value::Map({{"FunctionName", "MatchMakingCall"}, {"FunctionParameter", parameter}})));
+    const Answer answer =
+        Call("ExecuteCloudScript",
+             WriteJson(Value::Map({{"FunctionName", "MatchMakingCall"}, {"FunctionParameter", parameter}})));
     return answer.Status == 200 ? OpenEnvelope(answer.Data().At("FunctionResult").At("httpResponse")) : answer;
 }
 

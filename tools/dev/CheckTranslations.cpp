@@ -36,10 +36,14 @@ void CheckLanguage(const std::filesystem::path& file, DataReport& report) {
         const std::string& key = item.At("key").AsText();
         const std::string& text = item.At("text").AsText();
         const std::string* english = TranslationSet::English().Find(key);
-        if (!keys.insert(key).second) complain(key, "is written twice");
-        else if (!english) complain(key, "is no key of the English texts");
-        else if (text.empty() != english->empty()) complain(key, "is empty here or in English");
-        else if (MarksOf(text) != MarksOf(*english)) complain(key, "must hold just: " + Join(MarksOf(*english), " "));
+        if (!keys.insert(key).second)
+            complain(key, "is written twice");
+        else if (!english)
+            complain(key, "is no key of the English texts");
+        else if (text.empty() != english->empty())
+            complain(key, "is empty here or in English");
+        else if (MarksOf(text) != MarksOf(*english))
+            complain(key, "must hold just: " + Join(MarksOf(*english), " "));
 
         for (const char32_t character : DecodeUtf8(text))
             if (characters.insert(character).second && !TextBlock::HasGlyph(character))

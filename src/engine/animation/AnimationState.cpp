@@ -19,7 +19,8 @@ AnimationState ReadState(const std::string& name, const Value& source, Animation
 
     const Ease ease = source.Find("Ease") ? FromValue<Ease>(source.At("Ease"), reader) : Ease::Linear;
     if (const Value* tracks = source.Find("Tracks"))
-        for (const auto& [target, keys] : tracks->Members()) state.Tracks.emplace_back(target, keys, ease, cast, reader);
+        for (const auto& [target, keys] : tracks->Members())
+            state.Tracks.emplace_back(target, keys, ease, cast, reader);
     if (const Value* next = source.Find("Next")) state.Transitions.push_back({.To = *next, .AtEnd = true});
 
     std::ranges::stable_sort(state.Events, {}, &AnimationEvent::Time);

@@ -28,7 +28,8 @@ void AudioSource::Play() {
 
     const float pitch = Clamp(Pitch + Random::Decoration().Float(-PitchSpread, PitchSpread), LowestPitch, HighestPitch);
     _secondsLeft = Loop ? std::numeric_limits<float>::infinity() : Clip.Length() / pitch;
-    if (Mixer* mixer = Mixer::Current()) _voice = mixer->Start(SoundFile(Clip.File()), {Bus, Clamp01(Volume), pitch, Loop});
+    if (Mixer* mixer = Mixer::Current())
+        _voice = mixer->Start(SoundFile(Clip.File()), {Bus, Clamp01(Volume), pitch, Loop});
     if (!std::exchange(_isListed, true)) Playing.emplace_back(this);
 }
 

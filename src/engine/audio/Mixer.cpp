@@ -35,7 +35,8 @@ void Mixer::Mix(std::span<Vec2> buffer) {
     const std::scoped_lock lock(_mutex);
     std::ranges::fill(buffer, Vec2(0));
     for (auto& [id, voice] : _voices)
-        voice.AddTo(buffer, voice.IsStopping ? 0 : voice.Asked.Volume * _busGains[static_cast<size_t>(voice.Asked.Bus)]);
+        voice.AddTo(buffer,
+                    voice.IsStopping ? 0 : voice.Asked.Volume * _busGains[static_cast<size_t>(voice.Asked.Bus)]);
     std::erase_if(_voices, [](const auto& entry) { return entry.second.IsOver || entry.second.IsStopping; });
     Limit(buffer);
 }

@@ -34,10 +34,14 @@ const char* TypeKey(const Reader& reader) {
 } // namespace
 
 void Codec<bool>::Read(bool& target, const Value& value, Reader& reader) {
-    if (!reader.IsStrict() && value.IsInteger()) target = value.AsInt64() != 0;
-    else if (!reader.IsStrict() && value.IsText() && EqualsIgnoringCase(value.AsText(), "true")) target = true;
-    else if (!reader.IsStrict() && value.IsText() && EqualsIgnoringCase(value.AsText(), "false")) target = false;
-    else target = value.AsBool();
+    if (!reader.IsStrict() && value.IsInteger())
+        target = value.AsInt64() != 0;
+    else if (!reader.IsStrict() && value.IsText() && EqualsIgnoringCase(value.AsText(), "true"))
+        target = true;
+    else if (!reader.IsStrict() && value.IsText() && EqualsIgnoringCase(value.AsText(), "false"))
+        target = false;
+    else
+        target = value.AsBool();
 }
 Value Codec<bool>::Write(const bool& source) {
     return source;
@@ -81,8 +85,10 @@ Value Codec<double>::Write(const double& source) {
 }
 
 void Codec<std::string>::Read(std::string& target, const Value& value, Reader&) {
-    if (value.IsNull()) target.clear();
-    else target = value.IsNumber() || value.IsBool() ? value.ToString() : value.AsText();
+    if (value.IsNull())
+        target.clear();
+    else
+        target = value.IsNumber() || value.IsBool() ? value.ToString() : value.AsText();
 }
 Value Codec<std::string>::Write(const std::string& source) {
     return source;

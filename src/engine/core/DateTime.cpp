@@ -96,8 +96,10 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     const bool isNegative = scanner.Skip('-');
     const int first = scanner.Number(MostDays);
     TimeSpan span{first * TicksPerDay};
-    if (scanner.Skip('.')) span = span + scanner.TimeFrom(scanner.Number(23));
-    else if (!scanner.Succeeded()) span = scanner.TimeFrom(first);
+    if (scanner.Skip('.'))
+        span = span + scanner.TimeFrom(scanner.Number(23));
+    else if (!scanner.Succeeded())
+        span = scanner.TimeFrom(first);
     if (!scanner.Succeeded()) return std::nullopt;
     return isNegative ? -span : span;
 }

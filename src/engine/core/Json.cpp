@@ -50,9 +50,12 @@ private:
     };
 
     bool Put(Value value) {
-        if (_open.empty()) Result = std::move(value);
-        else if (Level& level = _open.back(); level.Content.IsList()) level.Content.Add(std::move(value));
-        else level.Content.Members()[level.Current].Content = std::move(value);
+        if (_open.empty())
+            Result = std::move(value);
+        else if (Level& level = _open.back(); level.Content.IsList())
+            level.Content.Add(std::move(value));
+        else
+            level.Content.Members()[level.Current].Content = std::move(value);
         return true;
     }
 

@@ -52,8 +52,10 @@ std::string_view Trim(std::string_view text) {
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char c : text) {
-        if (c == separator) pieces.emplace_back();
-        else pieces.back() += c;
+        if (c == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
     }
     return pieces;
 }

@@ -12,7 +12,8 @@ LayerMask LayerMask::Of(std::initializer_list<std::string_view> layers) {
 
 void Codec<LayerMask>::Read(LayerMask& target, const Value& value, Reader& reader) {
     target = {};
-    for (const Value& name : FromValue<std::vector<Value>>(value, reader)) target.Add(PhysicsLayers::Get().IndexOf(name));
+    for (const Value& name : FromValue<std::vector<Value>>(value, reader))
+        target.Add(PhysicsLayers::Get().IndexOf(name));
 }
 
 } // namespace tarnhold

@@ -12,7 +12,8 @@ constexpr int SpriteCount = 1000;
 constexpr int SpriteSide = 64;
 
 std::shared_ptr<SDL_Texture> MakeTexture(SDL_Renderer* device, Vec2i size, uint32_t color, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    SDL_Texture* texture =
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     const std::vector<uint32_t> pixels(static_cast<size_t>(size.x * size.y), color);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof color));
     SDL_SetTextureBlendMode(texture, blend);

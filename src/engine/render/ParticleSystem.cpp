@@ -84,7 +84,8 @@ void ParticleSystem::Advance(float seconds) {
     _streams.resize(Emitters.size());
     const double now = Time::Now();
     for (Stream& stream : _streams)
-        std::erase_if(stream.Particles, [now](const Particle& particle) { return now >= particle.Birth + particle.Life; });
+        std::erase_if(stream.Particles,
+                      [now](const Particle& particle) { return now >= particle.Birth + particle.Life; });
     if (_playing) Emit(seconds);
 }
 
@@ -131,7 +132,8 @@ void ParticleSystem::Draw(Painter& painter, const Affine& worldToScreen) {
     const Affine frame = CurrentFrame();
     for (size_t i = 0; i < std::min(_streams.size(), Emitters.size()); ++i)
         for (const Particle& particle : _streams[i].Particles)
-            DrawParticle(painter, worldToScreen, *Emitters[i], particle, Emitters[i]->Attached ? frame : particle.Frame);
+            DrawParticle(painter, worldToScreen, *Emitters[i], particle,
+                         Emitters[i]->Attached ? frame : particle.Frame);
 }
 
 void ParticleSystem::DrawParticle(Painter& painter, const Affine& worldToScreen, const Emitter& emitter,
@@ -169,8 +171,9 @@ void ParticleSystem::DrawParticle(Painter& painter, const Affine& worldToScreen,
 
     const Vec2 grown = size * Sample(emitter.Growth, progress);
     const Vec2 corner = -grown * sprite.Pivot();
-    painter.DrawSprite(sprite, {corner, corner + grown}, worldToScreen * pose,
-                       {.Tint = color, .Additive = emitter.Additive, .Sliced = false, .MostPixels = LargestParticlePicture});
+    painter.DrawSprite(
+        sprite, {corner, corner + grown}, worldToScreen * pose,
+        {.Tint = color, .Additive = emitter.Additive, .Sliced = false, .MostPixels = LargestParticlePicture});
 }
 
 } // namespace tarnhold

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/pictures/Picture.h"
 #include "engine/core/Math.h"
+#include "engine/render/pictures/Picture.h"
 
 #include <functional>
 #include <memory>

@@ -31,8 +31,10 @@ void RunningRoutine::Resume() {
     bool goesOn = false;
     RunGuarded(_ownerName, [&] {
         if (_wait.For != Wait::Kind::Condition || (_wait.Condition() && !HasEnded())) _next.resume();
-        if (_routine->_frame.done()) _routine->await_resume();
-        else goesOn = true;
+        if (_routine->_frame.done())
+            _routine->await_resume();
+        else
+            goesOn = true;
     });
     _isExecuting = false;
     Current = outer;

@@ -97,12 +97,18 @@ ObjectPlan ToPlan(std::string name, Value& object) {
     ObjectPlan plan{std::move(name)};
     Reader reader(Reader::Mode::Strict);
     for (auto& [key, value] : object.Members()) {
-        if (key == "position") plan.LocalPose.Position = FromValue<Vec2>(value, reader);
-        else if (key == "rotation") plan.LocalPose.Rotation = value.AsFloat();
-        else if (key == "scale") plan.LocalPose.Scale = FromValue<Vec2>(value, reader);
-        else if (key == "active") plan.Active = value.AsBool();
-        else if (key == "layer") plan.Layer = value.AsText();
-        else if (key == "tag") plan.Tag = FromValue<std::string>(value, reader);
+        if (key == "position")
+            plan.LocalPose.Position = FromValue<Vec2>(value, reader);
+        else if (key == "rotation")
+            plan.LocalPose.Rotation = value.AsFloat();
+        else if (key == "scale")
+            plan.LocalPose.Scale = FromValue<Vec2>(value, reader);
+        else if (key == "active")
+            plan.Active = value.AsBool();
+        else if (key == "layer")
+            plan.Layer = value.AsText();
+        else if (key == "tag")
+            plan.Tag = FromValue<std::string>(value, reader);
         else if (key == "children") {
             for (auto& [childName, child] : value.Members()) plan.Children.push_back(ToPlan(childName, child));
         } else {
@@ -148,9 +154,12 @@ void TemplateExpander::Apply(Value& object, const Value& source, const Value& pa
 
     for (const auto& [key, value] : source.Members()) {
         if (IsOneOf(key, StructureKeys)) continue;
-        if (IsOneOf(key, PlainKeys)) object[key] = value;
-        else if (_lentKeys.contains(key)) ApplyComponent(object, _lentKeys[key]->Name, Value::Map({{key, value}}));
-        else ApplyComponent(object, key, value);
+        if (IsOneOf(key, PlainKeys))
+            object[key] = value;
+        else if (_lentKeys.contains(key))
+            ApplyComponent(object, _lentKeys[key]->Name, Value::Map({{key, value}}));
+        else
+            ApplyComponent(object, key, value);
     }
     ApplyChildren(object, source.Get("children"));
     ApplyOverrides(object, source.Get("override"));
@@ -167,8 +176,10 @@ void TemplateExpander::ApplyTemplate(Value& object, const Value& name, const Val
     if (const Value* declared = found->Find("params")) {
         Value parameters = *declared;
         for (auto& [key, value] : parameters.Members()) {
-            if (const Value* argument = arguments.Find(key)) value = *argument;
-            else if (value.IsNull()) name.Fail(fmt::format("{} needs the argument '{}'", name.AsText(), key));
+            if (const Value* argument = arguments.Find(key))
+                value = *argument;
+            else if (value.IsNull())
+                name.Fail(fmt::format("{} needs the argument '{}'", name.AsText(), key));
             passedOn.Erase(key);
         }
         Substitute(source, parameters);
@@ -199,8 +210,10 @@ void TemplateExpander::ApplyOverrides(Value& object, const Value& overrides) {
         Value* holder = FindHolder(object, path);
         if (!holder) source.Fail(fmt::format("there is no object '{}' to override", path));
         const std::string name = path.substr(path.rfind('/') + 1);
-        if (IsRemoval(source)) holder->Erase(name);
-        else Apply((*holder)[name], source);
+        if (IsRemoval(source))
+            holder->Erase(name);
+        else
+            Apply((*holder)[name], source);
     }
 }
 

@@ -171,8 +171,10 @@ void World::RunDestruction() {
             siblings.erase(slot);
         }
         for (const DoomedObject& doomed : std::exchange(state.DoomedObjects, {})) {
-            if (!isDue(doomed)) state.DoomedObjects.push_back(doomed);
-            else if (doomed.Object) DestroyNow(*doomed.Object);
+            if (!isDue(doomed))
+                state.DoomedObjects.push_back(doomed);
+            else if (doomed.Object)
+                DestroyNow(*doomed.Object);
         }
     }
     FreeRemains();

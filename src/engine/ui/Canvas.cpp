@@ -61,6 +61,8 @@ void Canvas::OnEnable() {
     enabledCanvases.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(enabledCanvases, this); }
+void Canvas::OnDisable() {
+    std::erase(enabledCanvases, this);
+}
 
 } // namespace tarnhold

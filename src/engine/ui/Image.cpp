@@ -5,7 +5,9 @@
 namespace tarnhold {
 namespace {
 
-bool IsSliced(Sprite sprite) { return sprite && sprite.Slice() != Sprite::Borders{}; }
+bool IsSliced(Sprite sprite) {
+    return sprite && sprite.Slice() != Sprite::Borders{};
+}
 
 /// Squeezes a bar instead of cutting it off.
 Rect Shortened(Rect area, FillMethod fill, float amount) {
@@ -25,9 +27,13 @@ DESCRIBE(Image) {
     OPERATIONS(SetSprite, SetTint, SetFillAmount);
 }
 
-Vec2 Image::NaturalSize() const { return IsSliced(Sprite) || Fit == ImageFit::Tile ? Vec2(0) : Sprite.Size(); }
+Vec2 Image::NaturalSize() const {
+    return IsSliced(Sprite) || Fit == ImageFit::Tile ? Vec2(0) : Sprite.Size();
+}
 
-bool Image::PollLayoutChange() { return Track(_naturalSize, NaturalSize()); }
+bool Image::PollLayoutChange() {
+    return Track(_naturalSize, NaturalSize());
+}
 
 std::optional<Vec2> Image::Measure(float) {
     const Vec2 natural = NaturalSize();

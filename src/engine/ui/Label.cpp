@@ -59,7 +59,9 @@ bool Label::PollLayoutChange() {
     return std::exchange(_reshaped, false);
 }
 
-std::optional<Vec2> Label::Measure(float maxWidth) { return Shaped().Measure(maxWidth); }
+std::optional<Vec2> Label::Measure(float maxWidth) {
+    return Shaped().Measure(maxWidth);
+}
 
 std::string Label::PlainText() {
     return std::string(Trim(ReplaceAll(Shaped().Content().Characters, RichText::PictureMark, "")));
@@ -109,12 +111,14 @@ void Label::Draw(Painter& painter, const DrawStyle& style) {
         _raster = std::make_unique<Raster>(block.Render(resting, Color, OutlineColor), inputs, resting);
 
     const tarnhold::Color tint = (style.Grey ? GreyedTint : Color::White()).WithAlpha(Color.A);
-    if (_raster->Rendering.Pixels) painter.DrawTexture(_raster->Rendering.Pixels, _raster->Rendering.Area, toScreen, tint);
+    if (_raster->Rendering.Pixels)
+        painter.DrawTexture(_raster->Rendering.Pixels, _raster->Rendering.Area, toScreen, tint);
 
     SpriteStyle pictureStyle;
     pictureStyle.Tint.A = Color.A;
     pictureStyle.Look = style.Grey ? SpriteLook::Grey : SpriteLook::Normal;
-    for (const auto& picture : block.Pictures()) painter.DrawSprite(picture.Picture, picture.Area, toScreen, pictureStyle);
+    for (const auto& picture : block.Pictures())
+        painter.DrawSprite(picture.Picture, picture.Area, toScreen, pictureStyle);
 }
 
 } // namespace tarnhold

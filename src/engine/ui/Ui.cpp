@@ -35,17 +35,25 @@ SceneObject* TopTarget(const DisplayList& list, Vec2 point) {
 
 } // namespace
 
-void Ui::DispatchPointerEvents() { router.Dispatch(); }
+void Ui::DispatchPointerEvents() {
+    router.Dispatch();
+}
 
 void Ui::UpdateLayout() {
     for (Canvas* root : Canvas::Roots()) Layout::Update(*root);
 }
 
-void Ui::Draw(Painter& painter) { DisplayList::OfScreenCanvases().Draw(painter); }
+void Ui::Draw(Painter& painter) {
+    DisplayList::OfScreenCanvases().Draw(painter);
+}
 
-bool Ui::IsPointerOverUi() { return TargetAt(Input::PointerPosition()) != nullptr; }
+bool Ui::IsPointerOverUi() {
+    return TargetAt(Input::PointerPosition()) != nullptr;
+}
 
-SceneObject* Ui::TargetAt(Vec2 point) { return TopTarget(LaidOut(), point); }
+SceneObject* Ui::TargetAt(Vec2 point) {
+    return TopTarget(LaidOut(), point);
+}
 
 std::vector<Ui::Element> Ui::ElementsAt(Vec2 point) {
     const DisplayList list = LaidOut();
@@ -75,14 +83,17 @@ std::optional<Rect> Ui::VisibleRect(const SceneObject& object) {
     return entry->VisibleArea();
 }
 
-void Ui::Click(SceneObject& object) { PointerRouter::Tap(object); }
+void Ui::Click(SceneObject& object) {
+    PointerRouter::Tap(object);
+}
 
 std::vector<Ui::VisibleText> Ui::VisibleTexts() {
     const DisplayList list = LaidOut();
     std::vector<VisibleText> texts;
     for (const auto& entry : list.Entries()) {
         Label* label = entry.Object->Get<Label>();
-        if (!label || !label->IsEnabled() || entry.Alpha * label->Color.A <= 0 || entry.VisibleArea().IsEmpty()) continue;
+        if (!label || !label->IsEnabled() || entry.Alpha * label->Color.A <= 0 || entry.VisibleArea().IsEmpty())
+            continue;
         if (std::string text = label->PlainText(); !text.empty())
             texts.push_back({entry.Object, std::move(text), entry.VisibleArea(), label->IsClipped()});
     }

@@ -2,7 +2,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(Widget) { schema.Needs<UiRect>(); }
+DESCRIBE(Widget) {
+    schema.Needs<UiRect>();
+}
 
 UiRect& Widget::Frame() const {
     if (!_frame) _frame = Object().Get<UiRect>();

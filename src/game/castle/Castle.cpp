@@ -1,11 +1,11 @@
 #include "game/castle/Castle.h"
 
-#include "game/battle/spells/BlackHole.h"
-#include "game/castle/builder/CastleGridCell.h"
-#include "game/battle/spells/StarCaller.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/spells/BlackHole.h"
+#include "game/battle/spells/StarCaller.h"
 #include "game/battle/troops/Garrison.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
+#include "game/castle/builder/CastleGridCell.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/CastleRoom.h"
@@ -88,7 +88,8 @@ CastleRoomBase* Castle::CreateRoom(const RoomGrid::Cell& cell) {
     if (!material) return nullptr;
 
     const Vec2 position = Object().WorldPose().Apply(CellOffset(cell->Y, cell->X));
-    auto* room = material->GetRoomTemplate(cell->RoomBlockType).Instantiate<CastleRoomBase>(position, Object().Rotation(), &Object());
+    auto* room = material->GetRoomTemplate(cell->RoomBlockType)
+                     .Instantiate<CastleRoomBase>(position, Object().Rotation(), &Object());
     room->Object().SetName(fmt::format("Room{}{}", cell->Y, cell->X));
     room->Initialize(*this, cell);
     Rooms.emplace_back(room);

@@ -79,7 +79,8 @@ int CastleSaveLoader::GetPowerScore(const CastleText& text) {
 
 void CastleSaveLoader::Initialize() {
     _powerScores.clear();
-    for (const CastleText& text : CastleTextAssets::Reference().CastleAssets) _powerScores.push_back({GetPowerScore(text), &text});
+    for (const CastleText& text : CastleTextAssets::Reference().CastleAssets)
+        _powerScores.push_back({GetPowerScore(text), &text});
     std::ranges::stable_sort(_powerScores, {}, &ScoredCastle::Score);
 }
 

@@ -83,8 +83,9 @@ TEST_F(AnimationTest, AFrozenStateHoldsItsPoseUntilTheObjectIsHidden) {
 }
 
 TEST_F(AnimationTest, BrokenStatesAreRefused) {
-    for (const char* state : {"{Next: Nowhere}", "{Tracks: {Nobody.x: 1}}", "{Tracks: {smell: 1}}", "{Tracks: {alpha: 1}}",
-                              "{Tracks: {x: [[1, 0], [0, 1]]}}", "{Transitions: [{To: Only, When: a is b}]}"})
+    for (const char* state :
+         {"{Next: Nowhere}", "{Tracks: {Nobody.x: 1}}", "{Tracks: {smell: 1}}", "{Tracks: {alpha: 1}}",
+          "{Tracks: {x: [[1, 0], [0, 1]]}}", "{Transitions: [{To: Only, When: a is b}]}"})
         EXPECT_THROW(Make(fmt::format("Animator: {{States: {{Only: {}}}}}", state)), DataError) << state;
 }
 

@@ -34,7 +34,9 @@ using Lines = std::vector<std::string>;
 
 class PhysicsTest : public EngineTest {
 protected:
-    static SceneObject* MakeGround() { return Make("{tag: ground, layer: Ground, position: [0, -1], BoxCollider: [200, 2]}"); }
+    static SceneObject* MakeGround() {
+        return Make("{tag: ground, layer: Ground, position: [0, -1], BoxCollider: [200, 2]}");
+    }
 
     /// A column of flush, welded rooms whose colliders sit off centre on children.
     static std::vector<Rigidbody*> MakeTower(SceneObject* parent, int rooms) {
@@ -45,7 +47,8 @@ protected:
                 FixedJoint: {}
                 children:
                   Narrow: {position: [-2, 0], BoxCollider: [2, 5]}
-                  Wide: {position: [1, 0], BoxCollider: [4, 5]})", parent);
+                  Wide: {position: [1, 0], BoxCollider: [4, 5]})",
+                                     parent);
             room->SetLocalPosition({6, 2.5f + 5 * row});
             if (row > 0) room->Get<FixedJoint>()->Connect(bodies.back());
             bodies.push_back(room->Get<Rigidbody>());
@@ -89,7 +92,8 @@ TEST_F(PhysicsTest, AWeldBreaksAboveItsForceOnly) {
 
 TEST_F(PhysicsTest, AFastShotMissesNeitherAThinTriggerNorAThinWall) {
     Make("{tag: wire, position: [19.1, 0], BoxCollider: {Size: [0.05, 9], Trigger: true}}");
-    SceneObject* wall = Make("{position: [30, 0], Rigidbody: {Mass: 9000, GravityScale: 0}, children: {Brick: {tag: brick, BoxCollider: [0.1, 9]}}}");
+    SceneObject* wall = Make("{position: [30, 0], Rigidbody: {Mass: 9000, GravityScale: 0}, children: {Brick: {tag: "
+                             "brick, BoxCollider: [0.1, 9]}}}");
     SceneObject* shot = Make("{Rigidbody: {GravityScale: 0, Continuous: true}, CircleCollider: 0.2, ContactDiary: {}}");
     shot->Get<Rigidbody>()->AddImpulse({99, 0});
     shot->Get<Rigidbody>()->SetMass(12);
@@ -113,7 +117,8 @@ TEST_F(PhysicsTest, AContactStaysAndEndsWithTheOtherSide) {
     };
     for (const auto& end : endings) {
         SceneObject* ground = MakeGround();
-        SceneObject* figure = Make("{position: [0, 1], rotation: 90, Rigidbody: {}, CapsuleCollider: [2, 4], ContactDiary: {}}");
+        SceneObject* figure =
+            Make("{position: [0, 1], rotation: 90, Rigidbody: {}, CapsuleCollider: [2, 4], ContactDiary: {}}");
         _engine.RunFor(2);
         EXPECT_FALSE(figure->Get<Rigidbody>()->IsAwake());
         end(*ground);
@@ -179,7 +184,8 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyAreNow) {
 
 TEST_F(PhysicsTest, NumbersThatWouldAbortBox2DAreRefused) {
     constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-    SceneObject* object = Make("{Rigidbody: {Mass: 0}, BoxCollider: [0, 1], CircleCollider: {Radius: 0.02, Offset: [90, 0]}}");
+    SceneObject* object =
+        Make("{Rigidbody: {Mass: 0}, BoxCollider: [0, 1], CircleCollider: {Radius: 0.02, Offset: [90, 0]}}");
     object->Get<Rigidbody>()->AddImpulse({NaN, 0});
     object->Get<Rigidbody>()->SetMass(NaN);
     _engine.RunFor(0.1f);

@@ -19,7 +19,8 @@ constexpr std::string_view StartingCastleJson =
 
 std::string Outline(const RoomGrid& grid) {
     std::string outline;
-    for (const RoomGrid::Cell& cell : grid) outline += cell->IsEmpty() ? '.' : cell->IsRoomBlock() ? '#' : cell->HasWeapon() ? 'C' : '^';
+    for (const RoomGrid::Cell& cell : grid)
+        outline += cell->IsEmpty() ? '.' : cell->IsRoomBlock() ? '#' : cell->HasWeapon() ? 'C' : '^';
     return outline;
 }
 
@@ -56,9 +57,11 @@ TEST(RoomGrid, ATowerTopFollowsItsBlocksMaterialAndKeepsItsWeapon) {
 
 TEST(RoomGrid, OnlyUnarmedTopsBetweenTwoBlocksAreRoofed) {
     const std::pair<Rows, bool> cases[] = {
-        {{"#^#.."}, true}, {{"#^^#."}, true}, {{"#^C#."}, false}, {{"#^^^^"}, false}, {{"#^.#."}, false}, {{"###..", "#^#.."}, false},
+        {{"#^#.."}, true},  {{"#^^#."}, true},  {{"#^C#."}, false},
+        {{"#^^^^"}, false}, {{"#^.#."}, false}, {{"###..", "#^#.."}, false},
     };
-    for (const auto& [rows, roofed] : cases) EXPECT_EQ(RoomGrid(Sketch(rows).SavedCastleRooms).IsRoofedAt(0, 1), roofed) << rows[0];
+    for (const auto& [rows, roofed] : cases)
+        EXPECT_EQ(RoomGrid(Sketch(rows).SavedCastleRooms).IsRoofedAt(0, 1), roofed) << rows[0];
 }
 
 TEST(CastleJson, HasItsFixedForm) {
@@ -66,12 +69,13 @@ TEST(CastleJson, HasItsFixedForm) {
     grid.Repair(BlockMaterial::None);
     EXPECT_EQ(ToJson(CastleData{grid.OccupiedCells()}), StartingCastleJson);
 
-    const auto terse = CastleRules::Reference().ReadCastle(
-        WithRooms(R"({"X":2,"Colour":3,"WeaponPriorityData":[{"WeaponTarget":2}],"InteriorUsageData":{"InteriorUsage":25}})"));
+    const auto terse = CastleRules::Reference().ReadCastle(WithRooms(
+        R"({"X":2,"Colour":3,"WeaponPriorityData":[{"WeaponTarget":2}],"InteriorUsageData":{"InteriorUsage":25}})"));
     EXPECT_TRUE(terse.SavedCastleRooms.at(0)->IsRoomBlock());
     const std::string json = ToJson(terse);
     EXPECT_NE(json.find(R"("WeaponPriorityData":[{"WeaponTarget":2,"WeaponTargetPriority":1}],)"
-                        R"("InteriorUsageData":{"RoomInterior":0,"InteriorUsage":25})"), std::string::npos);
+                        R"("InteriorUsageData":{"RoomInterior":0,"InteriorUsage":25})"),
+              std::string::npos);
     EXPECT_EQ(ToJson(FromJson<CastleData>(json)), json);
 }
 
@@ -80,11 +84,11 @@ TEST(CastleRules, RefusesWhatCannotBeBuiltButSalvagesItFromASave) {
     for (const char* json : {"", "[]", "{}", R"({"SavedCastleRooms":null})", R"({"SavedCastleRooms":[7]})"})
         EXPECT_THROW(rules.ReadCastle(json), DataError) << json;
 
-    for (const char* damaged : {
-             "null", R"({"Y":6})", R"({"X":-1})", R"({"RoomBlockType":2})", R"({"X":2,"RoomBlockType":1})",
-             R"({"BlockMaterial":15})", R"({"BlockMaterial":-1})", R"({"RoomInterior":2,"InteriorTier":4})",
-             R"({"RoomInterior":12,"InteriorTier":1})", R"({"RoomBlockType":1,"ArmStatus":1,"WeaponTier":0})",
-             R"({"RoomBlockType":-1,"ArmStatus":9,"WeaponTier":1})", R"({"Decoration":50,"DecorationTier":1})"}) {
+    for (const char* damaged :
+         {"null", R"({"Y":6})", R"({"X":-1})", R"({"RoomBlockType":2})", R"({"X":2,"RoomBlockType":1})",
+          R"({"BlockMaterial":15})", R"({"BlockMaterial":-1})", R"({"RoomInterior":2,"InteriorTier":4})",
+          R"({"RoomInterior":12,"InteriorTier":1})", R"({"RoomBlockType":1,"ArmStatus":1,"WeaponTier":0})",
+          R"({"RoomBlockType":-1,"ArmStatus":9,"WeaponTier":1})", R"({"Decoration":50,"DecorationTier":1})"}) {
         const std::string json = WithRooms(fmt::format(R"({{"X":4,"BlockMaterial":1}},{})", damaged));
         EXPECT_THROW(rules.ReadCastle(json), DataError) << damaged;
 
@@ -94,7 +98,8 @@ TEST(CastleRules, RefusesWhatCannotBeBuiltButSalvagesItFromASave) {
         EXPECT_EQ(saved.SavedCastleRooms.at(0)->BlockMaterial, BlockMaterial::StoneT1);
     }
 
-    for (const char* rooms : {"", "null,null", R"({"RoomInterior":1,"InteriorTier":9,"WeaponTier":7,"DecorationTier":3})"})
+    for (const char* rooms :
+         {"", "null,null", R"({"RoomInterior":1,"InteriorTier":9,"WeaponTier":7,"DecorationTier":3})"})
         EXPECT_NO_THROW(rules.ReadCastle(WithRooms(rooms))) << rooms;
 }
 

@@ -1,10 +1,10 @@
 #include "game/framework/player/PlayerManager.h"
 
 #include "engine/core/Json.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "support/GameTest.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/inventory/InventoryData.h"
 
 namespace tarnhold {
 namespace {
@@ -52,7 +52,9 @@ TEST_F(PlayerManagerTest, TheGauntletOpensAtLevelThreeAndThenOnceADay) {
 
 TEST_F(PlayerManagerTest, ThePioneerBringsItsBannersOnce) {
     StartGame();
-    const auto banners = [] { return InventoryManager::Data().Find(InventoryItemType::DecorationItem, {Decoration::BannerBeta, 1}); };
+    const auto banners = [] {
+        return InventoryManager::Data().Find(InventoryItemType::DecorationItem, {Decoration::BannerBeta, 1});
+    };
     PlayerManager::Instance->UniqueAddAvatar(AvatarType::ReleasePioneer);
     ASSERT_EQ(banners()->Quantity, 2);
     banners()->Quantity = 1;

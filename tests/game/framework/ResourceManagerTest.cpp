@@ -1,12 +1,12 @@
 #include "game/framework/resources/ResourceManager.h"
 
+#include "game/battle/BattleResultState.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "support/GameTest.h"
-#include "game/battle/BattleResultState.h"
 #include "game/kingdom/KingdomManager.h"
 #include "game/online/backend/PlayFabManager.h"
+#include "support/GameTest.h"
 
 namespace tarnhold {
 namespace {
@@ -16,20 +16,29 @@ using enum BattleResultState;
 using enum ResourceType;
 
 TEST(ProgressionFormulas, GiveTheBalancedValues) {
-    const std::pair<int, int> experienceByLevel[] = {{0, 0}, {1, 20}, {2, 64}, {3, 144}, {4, 249}, {7, 667}, {10, 1208}, {20, 3664}, {30, 6891}};
-    for (const auto& [level, experience] : experienceByLevel) EXPECT_EQ(R::RequiredExperienceForNextLevel(level), experience) << level;
+    const std::pair<int, int> experienceByLevel[] = {{0, 0},   {1, 20},    {2, 64},    {3, 144},  {4, 249},
+                                                     {7, 667}, {10, 1208}, {20, 3664}, {30, 6891}};
+    for (const auto& [level, experience] : experienceByLevel)
+        EXPECT_EQ(R::RequiredExperienceForNextLevel(level), experience) << level;
 
-    const std::array<int, 4> bonuses[] = {{0, 1, 0, 0}, {1, 1, 50, 10}, {2, 1, 350, 80}, {3, 5, 1750, 500}, {5, 5, 5750, 2300}, {9, 2, 5750, 2300}};
+    const std::array<int, 4> bonuses[] = {{0, 1, 0, 0},      {1, 1, 50, 10},     {2, 1, 350, 80},
+                                          {3, 5, 1750, 500}, {5, 5, 5750, 2300}, {9, 2, 5750, 2300}};
     for (const auto& [tier, stars, power, chestPoints] : bonuses) {
         EXPECT_EQ(R::GetPowerScoreForTown(tier, stars), power);
         EXPECT_EQ(R::GetTreasurePointsForTreasury(tier, stars), chestPoints);
     }
 
-    const std::tuple<BattleResultState, int, int, int> battles[] = {{Victory, 100, 100, 50}, {Victory, 100, 300, 150}, {Victory, 100, 1000, 250}, {Victory, 100, 10, 10}, {Victory, 0, 10, 250}, {Victory, 0, 0, 0}, {Defeat, 100, 100, 2}, {Draw, 100, 100, 5}, {BattleResultState::Wait, 100, 100, 0}};
-    for (const auto& [result, own, other, experience] : battles) EXPECT_EQ(R::ExperienceGainedFromBattle(result, own, other), experience) << own << " against " << other;
+    const std::tuple<BattleResultState, int, int, int> battles[] = {
+        {Victory, 100, 100, 50}, {Victory, 100, 300, 150}, {Victory, 100, 1000, 250},
+        {Victory, 100, 10, 10},  {Victory, 0, 10, 250},    {Victory, 0, 0, 0},
+        {Defeat, 100, 100, 2},   {Draw, 100, 100, 5},      {BattleResultState::Wait, 100, 100, 0}};
+    for (const auto& [result, own, other, experience] : battles)
+        EXPECT_EQ(R::ExperienceGainedFromBattle(result, own, other), experience) << own << " against " << other;
 
-    const std::array<float, 4> upgrades[] = {{100, 1, 1, 102}, {100, 2, 1, 512}, {100, 2, 3, 679}, {100, 3, 1, 1399}, {250, 4, 2, 9854}};
-    for (const auto& [base, tier, level, gold] : upgrades) EXPECT_EQ(R::BuildingUpgradeCostGold(base, tier, level), gold);
+    const std::array<float, 4> upgrades[] = {
+        {100, 1, 1, 102}, {100, 2, 1, 512}, {100, 2, 3, 679}, {100, 3, 1, 1399}, {250, 4, 2, 9854}};
+    for (const auto& [base, tier, level, gold] : upgrades)
+        EXPECT_EQ(R::BuildingUpgradeCostGold(base, tier, level), gold);
 
     const std::pair<int, int> skips[] = {{-1, 1}, {0, 1}, {300, 2}, {3600, 7}, {86400, 31}};
     for (const auto& [seconds, gems] : skips) EXPECT_EQ(R::HardCurrencySubstitutionForTime(seconds, 0.47f), gems);
@@ -47,7 +56,9 @@ protected:
     static ResourceManager& Resources() { return *ResourceManager::Instance; }
     static PlayerResourceData& Record() { return PlayerResourceData::Current(); }
     static std::vector<HardCurrencyChange>& Queue() { return Record().NotResolvedHardCurrencyChanges; }
-    size_t SavedQueueLength() const { return Saved().At("PLAYER_RESOURCES").At("NotResolvedHardCurrencyChanges").Items().size(); }
+    size_t SavedQueueLength() const {
+        return Saved().At("PLAYER_RESOURCES").At("NotResolvedHardCurrencyChanges").Items().size();
+    }
 
     static void Build(BuildingType type, int tier, int stars) {
         KingdomManager::GetBuildingData(type).Tier = tier;

@@ -3,9 +3,9 @@
 #include "engine/core/Json.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/kingdom/store/records/StoreData.h"
-#include "support/GameTest.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/PlayFabManager.h"
+#include "support/GameTest.h"
 
 namespace tarnhold {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/framework/save/SaveSystem.h"
 
+#include "dev/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "support/EngineTest.h"
-#include "dev/TemporaryFolder.h"
 
 namespace tarnhold {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/framework/text/TranslationService.h"
 
+#include "dev/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "support/EngineTest.h"
-#include "dev/TemporaryFolder.h"
 
 namespace tarnhold {
 namespace {
@@ -12,7 +12,8 @@ using Translations = EngineTest;
 TEST_F(Translations, EnglishHasEveryNumberedKey) {
     EXPECT_EQ(EnumValues<LocalizationKey>().size(), 604u);
     EXPECT_EQ(static_cast<int>(LocalizationKey::WeaponsNamesCannonT4), 3007);
-    for (const LocalizationKey key : EnumValues<LocalizationKey>()) EXPECT_TRUE(TranslationSet::English().Find(NameOf(key))) << NameOf(key);
+    for (const LocalizationKey key : EnumValues<LocalizationKey>())
+        EXPECT_TRUE(TranslationSet::English().Find(NameOf(key))) << NameOf(key);
 }
 
 TEST_F(Translations, DesignerDataMayOnlyNameKeysThatExist) {
@@ -22,12 +23,15 @@ TEST_F(Translations, DesignerDataMayOnlyNameKeysThatExist) {
 
 TEST_F(Translations, FallBackToEnglishAndThenToAPlaceholder) {
     const TemporaryFolder data;
-    WriteFile(data.Path() / "translations/English.json", R"({"translations": [{"key": "Gate", "text": "gate"}, {"key": "Moat", "text": "moat"}]})");
-    WriteFile(data.Path() / "translations/Arabic.json", R"({"translations": [{"key": "Gate", "text": "first"}, {"key": "Gate", "text": "second"}]})");
+    WriteFile(data.Path() / "translations/English.json",
+              R"({"translations": [{"key": "Gate", "text": "gate"}, {"key": "Moat", "text": "moat"}]})");
+    WriteFile(data.Path() / "translations/Arabic.json",
+              R"({"translations": [{"key": "Gate", "text": "first"}, {"key": "Gate", "text": "second"}]})");
     Paths::SetData(data.Path());
     auto& texts = Make(R"(
         TranslationService:
-          _translationMappings: [{Asset: English}, {LanguageType: Arabic, Asset: Arabic, RightToLeft: true}])")->Require<TranslationService>();
+          _translationMappings: [{Asset: English}, {LanguageType: Arabic, Asset: Arabic, RightToLeft: true}])")
+                      ->Require<TranslationService>();
     int changes = 0;
     texts.OnLanguageChanged.Subscribe(nullptr, [&] { ++changes; });
 

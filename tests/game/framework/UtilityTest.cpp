@@ -43,7 +43,8 @@ TEST(Utility, DrawsInProportionToWeight) {
     Random random(7);
     const std::vector weights{1, 0, 3};
     std::array<int, 3> counts{};
-    for (int i = 0; i < 4000; ++i) ++counts.at(RandomElementByWeight(weights, std::identity(), random) - weights.begin());
+    for (int i = 0; i < 4000; ++i)
+        ++counts.at(RandomElementByWeight(weights, std::identity(), random) - weights.begin());
     EXPECT_NEAR(counts[0], 1000, 100);
     EXPECT_EQ(counts[1], 0);
 

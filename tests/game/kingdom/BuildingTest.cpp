@@ -40,10 +40,16 @@ BuildingData At(int tier, int level) {
 
 class BuildingTest : public GameTest {
 protected:
-    static BuildingController& Building(BuildingType type) { return *KingdomStateManager::Instance->KingdomController->GetBuilding(type); }
-    static const JobSettings& Task(JobIdentifier identifier) { return *KingdomDataStore::Reference().GetJobSettings(identifier); }
+    static BuildingController& Building(BuildingType type) {
+        return *KingdomStateManager::Instance->KingdomController->GetBuilding(type);
+    }
+    static const JobSettings& Task(JobIdentifier identifier) {
+        return *KingdomDataStore::Reference().GetJobSettings(identifier);
+    }
     /// Ends the job's time without a frame, and so without a tick.
-    static void RunOut(const BuildingController& building) { Clock::Advance(TimeSpan::FromSeconds(building.ActiveJob()->GetJobLength() + 1)); }
+    static void RunOut(const BuildingController& building) {
+        Clock::Advance(TimeSpan::FromSeconds(building.ActiveJob()->GetJobLength() + 1));
+    }
 };
 
 } // namespace
@@ -51,8 +57,14 @@ protected:
 TEST_F(BuildingTest, LevelsComeBeforeTheNextTierAndArePricedFromTheTierBelow) {
     const BuildingSettings& settings = SampleSettings();
     using enum UpradeOperationType;
-    for (const auto& [building, expected] : std::vector<std::pair<BuildingData, UpradeOperationType>>{
-             {At(0, 1), TierUpgrade}, {At(1, 1), TierUpgrade}, {At(2, 1), SubTierUpgrade}, {At(2, 3), TierUpgrade}, {At(2, 4), None}, {At(3, 1), SubTierUpgrade}, {At(3, 2), None}})
+    for (const auto& [building, expected] :
+         std::vector<std::pair<BuildingData, UpradeOperationType>>{{At(0, 1), TierUpgrade},
+                                                                   {At(1, 1), TierUpgrade},
+                                                                   {At(2, 1), SubTierUpgrade},
+                                                                   {At(2, 3), TierUpgrade},
+                                                                   {At(2, 4), None},
+                                                                   {At(3, 1), SubTierUpgrade},
+                                                                   {At(3, 2), None}})
         EXPECT_EQ(settings.NextOperation(building), expected) << ToJson(building);
 
     EXPECT_EQ(settings.TierUpgradeGoldCost(At(0, 1)), 102);
@@ -89,7 +101,8 @@ TEST_F(BuildingTest, EveryBuildingGrowsToItsTopTierInEveryThemeAndUnlocksFollow)
         }
         EXPECT_EQ(Building(type).BuildingData().Tier, 3) << NameOf(type);
     }
-    for (const IslandTheme theme : {IslandTheme::Winter, IslandTheme::Autumn}) PlayerManager::Instance->ApplyIslandTheme(theme);
+    for (const IslandTheme theme : {IslandTheme::Winter, IslandTheme::Autumn})
+        PlayerManager::Instance->ApplyIslandTheme(theme);
 
     EXPECT_EQ(KingdomManager::Instance->GetAvailableWorkers(), 7);
     EXPECT_TRUE(UnlockManager::Instance->PlayerHasUnlock(Unlock::Tavern));
@@ -97,8 +110,10 @@ TEST_F(BuildingTest, EveryBuildingGrowsToItsTopTierInEveryThemeAndUnlocksFollow)
 }
 
 TEST_F(BuildingTest, WorkersShortenANormalTask) {
-    for (const auto [length, workers, expected] : std::vector<std::array<int, 3>>{{600, 0, 600}, {600, 1, 600}, {600, 2, 480}, {600, 5, 120}, {7, 5, 3}, {600, 9, 0}})
-        EXPECT_EQ(JobManager::CountJobLengthByDeployedWorkers(length, workers), expected) << length << " s with " << workers;
+    for (const auto [length, workers, expected] : std::vector<std::array<int, 3>>{
+             {600, 0, 600}, {600, 1, 600}, {600, 2, 480}, {600, 5, 120}, {7, 5, 3}, {600, 9, 0}})
+        EXPECT_EQ(JobManager::CountJobLengthByDeployedWorkers(length, workers), expected)
+            << length << " s with " << workers;
 }
 
 TEST_F(BuildingTest, SavedJobsKeepWholeSecondsAndThoseOfNoBuildingAreDropped) {
@@ -132,10 +147,12 @@ TEST_F(BuildingTest, ATavernTaskIsTestedAndFreesItsWorkersEvenBeforeTheTick) {
         RunOut(Building(Tavern));
         Building(Tavern).BuildingOpened();
 
-        const bool failed = BuildingPanelMasterController::Instance->GetStatus() == BuildingMasterPanelStatus::TaskFailed;
+        const bool failed =
+            BuildingPanelMasterController::Instance->GetStatus() == BuildingMasterPanelStatus::TaskFailed;
         const int gemsBefore = PlayerResourceData::Current().UnverifiedGemCount;
         BuildingPanelMasterController::Instance->SubpanelAcceptClicked();
-        EXPECT_EQ(PlayerResourceData::Current().UnverifiedGemCount - gemsBefore, failed ? 0 : dragon.JobReward.JobRewardValue);
+        EXPECT_EQ(PlayerResourceData::Current().UnverifiedGemCount - gemsBefore,
+                  failed ? 0 : dragon.JobReward.JobRewardValue);
         ASSERT_EQ(KingdomManager::Instance->GetAvailableWorkers(), workers);
         failures += failed;
     }

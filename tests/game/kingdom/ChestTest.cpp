@@ -1,3 +1,4 @@
+#include "game/kingdom/chests/Chest.h"
 #include "engine/core/Yaml.h"
 #include "engine/ui/Label.h"
 #include "game/castle/items/BaseItemData.h"
@@ -7,7 +8,6 @@
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/state/StateManager.h"
 #include "game/kingdom/KingdomManager.h"
-#include "game/kingdom/chests/Chest.h"
 #include "game/kingdom/chests/ChestLootTable.h"
 #include "game/kingdom/chests/RewardSlot.h"
 #include "game/kingdom/rewards/InventoryRewards.h"
@@ -36,7 +36,8 @@ std::vector<std::string> NamesOf(const std::vector<const RewardItemBase*>& rewar
 TEST_F(ChestTest, EachRowFollowsTheStrategyOfItsOwnTable) {
     const std::vector<std::string> both{"Gold120Reward", "Gold50Reward"};
     const LootTable& unique = Table("{_samplingStrategy: Unique, _items: [Gold50Reward, Gold120Reward, Gold50Reward]}");
-    const LootTable& dwindling = Table("{_samplingStrategy: WithoutReplacement, _items: [Gold50Reward, Gold120Reward]}");
+    const LootTable& dwindling =
+        Table("{_samplingStrategy: WithoutReplacement, _items: [Gold50Reward, Gold120Reward]}");
     for (int draw = 0; draw < 50; ++draw) {
         EXPECT_EQ(NamesOf(unique.GetRewards(3)), both);
         EXPECT_EQ(NamesOf(dwindling.GetRewards(2)), both);
@@ -62,7 +63,8 @@ TEST_F(ChestTest, EveryKindIsWithinReachAndItsRewardsCanBeFoundAgain) {
     float valueOfTheCheaperKind = 0;
     for (const ChestLootTable* kind : kinds) {
         EXPECT_GT(kind->ExpectedSingleItemHardCurrencyValue(), valueOfTheCheaperKind) << kind->AssetName();
-        EXPECT_GT(kind->EmpiricalChestHardCurrencyExpectedValue(300, 3, 1), kind->EmpiricalChestHardCurrencyExpectedValue(300, 3, 0));
+        EXPECT_GT(kind->EmpiricalChestHardCurrencyExpectedValue(300, 3, 1),
+                  kind->EmpiricalChestHardCurrencyExpectedValue(300, 3, 0));
         valueOfTheCheaperKind = kind->ExpectedSingleItemHardCurrencyValue();
     }
 

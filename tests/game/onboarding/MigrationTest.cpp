@@ -1,14 +1,14 @@
+#include "engine/ui/Ui.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/LevelUpRewards.h"
 #include "game/framework/resources/PlayerResourceData.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/jobs/JobManager.h"
 #include "game/onboarding/migrations/MigrationCode.h"
 #include "support/GameTest.h"
-#include "engine/ui/Ui.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/inventory/InventoryData.h"
-#include "game/kingdom/jobs/JobManager.h"
-#include "game/kingdom/KingdomManager.h"
-#include "game/framework/resources/LevelUpRewards.h"
 
 namespace tarnhold {
 namespace {
@@ -30,7 +30,8 @@ protected:
 
 TEST(MigrationCode, ComparesAsNumbers) {
     EXPECT_GT(ParseMigrationCode("1.0.25"), ParseMigrationCode("1.0.9"));
-    for (const char* text : {"", "1.0", "1.0.0.0", "1.x.0", "1.-1.0", "1.0.99999999999"}) EXPECT_FALSE(ParseMigrationCode(text)) << text;
+    for (const char* text : {"", "1.0", "1.0.0.0", "1.x.0", "1.-1.0", "1.0.99999999999"})
+        EXPECT_FALSE(ParseMigrationCode(text)) << text;
 }
 
 TEST_F(MigrationTest, AVeryOldSaveIsResetButKeepsItsThemes) {
@@ -61,7 +62,9 @@ TEST_F(MigrationTest, LocalGemsAndThoseOfPastLevelsMoveToTheBackend) {
 }
 
 TEST_F(MigrationTest, TheLegacySettingSparesASaveWithoutACodeTheReset) {
-    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "", "PLAYER": {"QuestProgressions": [{"QuestIdentifier": 1, "QuestStatus": 3}]}})");
+    PrepareSave(
+        "kingdom",
+        R"({"MIGRATION_VERSION": "", "PLAYER": {"QuestProgressions": [{"QuestIdentifier": 1, "QuestStatus": 3}]}})");
     Launch();
     platform::Device& device = platform::Platform::Get().Device;
     device.SetSetting("PreviousVersionCode", "0.4.12");
@@ -89,7 +92,8 @@ TEST_F(MigrationTest, TierFourBlocksBecomeThreeOfTierThreeAndTheNotesShow) {
     EXPECT_EQ(Blocks(BlockMaterial::StoneT3), 4);
     EXPECT_EQ(Blocks(BlockMaterial::WoodT4) + Blocks(BlockMaterial::StoneT4), 0);
     EXPECT_TRUE(std::ranges::any_of(Ui::VisibleTexts(), [](const auto& label) {
-        return label.Text.starts_with("1.1.2") && label.Text.find("1.1.0") != std::string::npos && label.Text.find("1.0.9") == std::string::npos;
+        return label.Text.starts_with("1.1.2") && label.Text.find("1.1.0") != std::string::npos &&
+               label.Text.find("1.0.9") == std::string::npos;
     }));
 }
 

@@ -16,11 +16,17 @@ using LiveEvents = OnlineTest;
 TEST(FeatureStatus, PicksTheActivePayload) {
     using enum FeatureStatus;
     // The status, the treatment's rerolls and the answer; the global payload has 2.
-    const std::tuple<FeatureStatus, int, int> cases[] = {
-        {Enabled, 5, 2},             {TreatmentOrEnabled, 5, 5},  {TreatmentOrEnabled, 0, 2}, {TreatmentOrDisabled, 5, 5},
-        {TreatmentOrDisabled, 0, 0}, {Disabled, 5, 0},            {None, 5, 0},               {FeatureStatus{9}, 5, 0}};
+    const std::tuple<FeatureStatus, int, int> cases[] = {{Enabled, 5, 2},
+                                                         {TreatmentOrEnabled, 5, 5},
+                                                         {TreatmentOrEnabled, 0, 2},
+                                                         {TreatmentOrDisabled, 5, 5},
+                                                         {TreatmentOrDisabled, 0, 0},
+                                                         {Disabled, 5, 0},
+                                                         {None, 5, 0},
+                                                         {FeatureStatus{9}, 5, 0}};
     for (const auto& [status, treatment, expected] : cases) {
-        const Feature<ChestRerollFeatureData> feature{"Chest.Reroll", {{.RerollCount = 2}, status}, {.RerollCount = treatment}};
+        const Feature<ChestRerollFeatureData> feature{
+            "Chest.Reroll", {{.RerollCount = 2}, status}, {.RerollCount = treatment}};
         EXPECT_EQ(feature.GetActiveFeatureDefinition().RerollCount, expected) << NameOf(status) << treatment;
     }
 }
@@ -62,25 +68,29 @@ TEST_F(Features, ComeFromTitleDataAndTreatmentsAndSurviveBadOnes) {
 }
 
 TEST(SemanticVersionTest, OrdersByPrecedence) {
-    const char* ascending[] = {"0.9.9", "1.0.0-2", "1.0.0-10", "1.0.0-beta", "1.0.0-beta.1", "1", "1.2+build", "1.10.0"};
+    const char* ascending[] = {"0.9.9",        "1.0.0-2", "1.0.0-10",  "1.0.0-beta",
+                               "1.0.0-beta.1", "1",       "1.2+build", "1.10.0"};
     for (size_t i = 1; i < std::size(ascending); ++i)
         EXPECT_TRUE(SemanticVersion(ascending[i - 1]) < SemanticVersion(ascending[i])) << ascending[i];
-    for (const char* text : {"", "one", "1..2", "1.2.3.4"}) EXPECT_THROW(SemanticVersion{text}, std::invalid_argument) << text;
+    for (const char* text : {"", "one", "1..2", "1.2.3.4"})
+        EXPECT_THROW(SemanticVersion{text}, std::invalid_argument) << text;
 }
 
 TEST_F(LiveEvents, FollowTheClockTheVersionAndTheInventory) {
     StartWith([](Realm& realm) {
         const auto event = [](const char* id, const char* version, const char* more = "") {
             return fmt::format(R"({{"Id": "{}", "MinimumClientVersion": "{}", "EventActive": true, {}
-                "StartTimestamp": "2027-01-01T00:00:00Z", "EndTimestamp": "2027-01-16T00:00:00Z"}})", id, version, more);
+                "StartTimestamp": "2027-01-01T00:00:00Z", "EndTimestamp": "2027-01-16T00:00:00Z"}})",
+                               id, version, more);
         };
         const char* rules = R"("StoreEventCategoryRules": [
             {"StoreEventCategoryID": "open"}, {"StoreEventCategoryID": "open", "Active": true},
             {"StoreEventCategoryID": "bought", "Active": true, "HideIfOwnedAnyItemIDs": ["x", "halloween_bundle_1"]},
             {"StoreEventCategoryID": "sequel", "Active": true, "ShowIfOwnedAnyItemIDs": ["halloween_bundle_1"]},
             {"StoreEventCategoryID": "locked", "Active": true, "ShowIfOwnedAnyItemIDs": ["x"]}],)";
-        realm.Content.TitleData["Event"] = fmt::format(R"({{"Events": [{}, {}, {}, {}]}})", event("future", "99.0"),
-                                                       event("nobody", ""), event("fair", "1.0", rules), event("bare", "1"));
+        realm.Content.TitleData["Event"] =
+            fmt::format(R"({{"Events": [{}, {}, {}, {}]}})", event("future", "99.0"), event("nobody", ""),
+                        event("fair", "1.0", rules), event("bare", "1"));
         realm.Economy.AddToInventory(Me(realm), "halloween_bundle_1");
     });
     const EventManager& events = *EventManager::Instance;

@@ -71,7 +71,8 @@ TEST_F(Login, TheCloudVersionIsZeroUntilOneIsDownloaded) {
     Backend().SaveDataToCloud({{"ANALYTICS", R"({"UnsentEvents":[{"EventName":"x"}],"HasGivenRating":true})"}}, 9000);
     RunFor(0.1);
     EXPECT_EQ(Backend().GetCurrentCloudSaveVersion(), 0u);
-    EXPECT_EQ(ParseJson(OnServer().At("SaveData").AsText()).At("ANALYTICS"), Value(R"({"UnsentEvents":[],"HasGivenRating":true})"));
+    EXPECT_EQ(ParseJson(OnServer().At("SaveData").AsText()).At("ANALYTICS"),
+              Value(R"({"UnsentEvents":[],"HasGivenRating":true})"));
 
     PlayFabManager::OnCloudSaveLoaded.Clear();
     Backend().FetchUserData();
@@ -108,7 +109,8 @@ TEST_P(AccountConflict, EachChoiceDoesWhatItSays) {
     Credential social{};
     LaunchWith([&](Realm& realm) {
         Platform().Social.CreateSignet();
-        social = Credential::Of(conflict.OnIos ? CredentialKind::CustomId : CredentialKind::Google, Platform().Social.UserId());
+        social = Credential::Of(conflict.OnIos ? CredentialKind::CustomId : CredentialKind::Google,
+                                Platform().Social.UserId());
         const server::PlayerId other = realm.Accounts.LogIn(social, true);
         realm.Archive.SetUserData(other, "SaveData", WriteJson(ToValue(FromJson<SaveDictionary>(otherSave))));
         realm.Archive.SetUserData(other, "SaveVersion", "1");
@@ -134,11 +136,12 @@ TEST_P(AccountConflict, EachChoiceDoesWhatItSays) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Login, AccountConflict,
-                         testing::Values(Conflict{"KeepDeviceKingdom", false, 2, 2}, Conflict{"UseLinkedKingdom", false, 1, 1},
-                                         Conflict{"DeclineLinking", false, 2, 1}, Conflict{"KeepDeviceKingdom", true, 2, 2},
-                                         Conflict{"UseLinkedKingdom", true, 1, 1}),
-                         [](const auto& test) { return std::string(test.param.Button) + (test.param.OnIos ? "OnIos" : ""); });
+INSTANTIATE_TEST_SUITE_P(
+    Login, AccountConflict,
+    testing::Values(Conflict{"KeepDeviceKingdom", false, 2, 2}, Conflict{"UseLinkedKingdom", false, 1, 1},
+                    Conflict{"DeclineLinking", false, 2, 1}, Conflict{"KeepDeviceKingdom", true, 2, 2},
+                    Conflict{"UseLinkedKingdom", true, 1, 1}),
+    [](const auto& test) { return std::string(test.param.Button) + (test.param.OnIos ? "OnIos" : ""); });
 
 } // namespace
 

@@ -42,7 +42,8 @@ protected:
     }
 
     static server::PlayerId Me(server::Realm& realm) {
-        return realm.Accounts.LogIn(server::Credential::Of(server::CredentialKind::AndroidDevice, Platform().Device.Id()), true);
+        return realm.Accounts.LogIn(
+            server::Credential::Of(server::CredentialKind::AndroidDevice, Platform().Device.Id()), true);
     }
 
     static bool IsShown(std::string_view name) {
@@ -51,7 +52,8 @@ protected:
     }
 
     long TimesLogged(std::string_view text) const {
-        return std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::count_if(_log,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
 private:

@@ -30,8 +30,9 @@ protected:
 
     std::string Watch(const std::function<void()>& meanwhile) {
         std::string outcome;
-        AdManager::Instance->ShowRewardedAd(RewardedAdSource::Chest, [&] { outcome += "reward"; }, [&] { outcome += "closed"; },
-                                            [&] { outcome += "failed"; });
+        AdManager::Instance->ShowRewardedAd(
+            RewardedAdSource::Chest, [&] { outcome += "reward"; }, [&] { outcome += "closed"; },
+            [&] { outcome += "failed"; });
         meanwhile();
         RunFor(6);
         return outcome;
@@ -82,7 +83,8 @@ using Coupons = OnlineTest;
 TEST_F(Coupons, ABadEntryIsSkippedAndTheRestGranted) {
     StartWith([](server::Realm& realm) {
         realm.Content.Catalog.push_back({"coupon_garbled", "", false, 0, "{"});
-        realm.Content.Catalog.push_back({"coupon_mixed", "", false, 4, R"({"RewardSoftCurrency": 7, "RewardHardCurrency": 4,
+        realm.Content.Catalog.push_back(
+            {"coupon_mixed", "", false, 4, R"({"RewardSoftCurrency": 7, "RewardHardCurrency": 4,
             "RewardItems": [{"Weapon": "Cannon", "WeaponTier": 9}, {"Weapon": "Sling"}, 5, {"Amount": 3}, {"Decoration": 11}]})"});
         realm.Content.Coupons.push_back({"mix", {"coupon_garbled", "coupon_mixed", "island_winter_theme"}});
     });
@@ -93,9 +95,11 @@ TEST_F(Coupons, ABadEntryIsSkippedAndTheRestGranted) {
 
     std::vector<std::string> shown;
     const auto onGranted = [&](const CouponManager::Rewards& rewards) {
-        for (const GenericRewardItem& reward : rewards) shown.push_back(fmt::format("{} {}", reward.Amount, reward.Type));
+        for (const GenericRewardItem& reward : rewards)
+            shown.push_back(fmt::format("{} {}", reward.Amount, reward.Type));
     };
-    CouponManager::Instance->UseRedeemCoupon("MIX", onGranted, [](const PlayFabError& error) { FAIL() << error.Report(); });
+    CouponManager::Instance->UseRedeemCoupon("MIX", onGranted,
+                                             [](const PlayFabError& error) { FAIL() << error.Report(); });
     RunFor(0.2);
 
     EXPECT_EQ(shown, (std::vector<std::string>{"7 Gold", "4 Gems", "3 RoomBlock", "1 Decoration", "1 Theme"}));

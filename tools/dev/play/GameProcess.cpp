@@ -82,7 +82,8 @@ GameProcess::Outcome GameProcess::Run(const ScriptLine& line) {
     if (answer && !answer->At("ended").AsBool()) return Outcome::Running;
 
     const int status = WaitForExit();
-    if (WIFSIGNALED(status)) fmt::print(stderr, "{}: the game died: {}\n", line.Describe(), strsignal(WTERMSIG(status)));
+    if (WIFSIGNALED(status))
+        fmt::print(stderr, "{}: the game died: {}\n", line.Describe(), strsignal(WTERMSIG(status)));
     return answer && status == 0 ? Outcome::Ended : Outcome::Failed;
 }
 

@@ -55,8 +55,10 @@ std::string ScriptLine::Describe() const {
 void Script::Open(const std::filesystem::path& file) {
     constexpr size_t DeepestInclude = 16;
     std::unique_ptr<std::istream> stream;
-    if (file == "-") stream = std::make_unique<std::istream>(std::cin.rdbuf());
-    else stream = std::make_unique<std::ifstream>(file);
+    if (file == "-")
+        stream = std::make_unique<std::istream>(std::cin.rdbuf());
+    else
+        stream = std::make_unique<std::ifstream>(file);
     if (!*stream || _sources.size() > DeepestInclude) throw std::runtime_error("Cannot read " + file.string());
     _sources.push_back({file, std::move(stream)});
 }

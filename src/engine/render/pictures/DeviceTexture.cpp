@@ -10,7 +10,8 @@ SDL_BlendMode PremultipliedBlending() {
 std::shared_ptr<SDL_Texture> MakeDeviceTexture(const std::shared_ptr<SDL_Renderer>& device, Vec2i size,
                                                SDL_TextureAccess access) {
     SDL_Texture* texture = SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y);
-    if (!texture) throw std::runtime_error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
+    if (!texture)
+        throw std::runtime_error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(texture, PremultipliedBlending());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // A device takes its textures with it.

@@ -23,7 +23,9 @@ DESCRIBE(InputField) {
     OPERATIONS(SetText, BeginEditing, EndEditing);
 }
 
-std::string InputField::Text() const { return EncodeUtf8(_characters); }
+std::string InputField::Text() const {
+    return EncodeUtf8(_characters);
+}
 
 void InputField::SetText(const std::string& text) {
     _characters = DecodeUtf8(text);
@@ -50,7 +52,8 @@ void InputField::EndEditing() {
 
 void InputField::OnTap() {
     if (_editing)
-        _caret = std::min(_label->CharacterNear(_label->Frame().FromScreen(Input::PointerPosition())), _characters.size());
+        _caret =
+            std::min(_label->CharacterNear(_label->Frame().FromScreen(Input::PointerPosition())), _characters.size());
     else
         BeginEditing();
 }

@@ -2,6 +2,8 @@
 
 namespace tarnhold {
 
-DESCRIBE(PointerTarget) { schema.Base<Widget>(); }
+DESCRIBE(PointerTarget) {
+    schema.Base<Widget>();
+}
 
 } // namespace tarnhold

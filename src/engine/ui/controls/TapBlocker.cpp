@@ -2,6 +2,8 @@
 
 namespace tarnhold {
 
-DESCRIBE(TapBlocker) { schema.Base<PointerTarget>(); }
+DESCRIBE(TapBlocker) {
+    schema.Base<PointerTarget>();
+}
 
 } // namespace tarnhold

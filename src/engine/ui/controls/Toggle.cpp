@@ -12,9 +12,13 @@ DESCRIBE(Toggle) {
     OPERATIONS(SetOn);
 }
 
-void Toggle::OnCreate() { ShowMarks(); }
+void Toggle::OnCreate() {
+    ShowMarks();
+}
 
-void Toggle::OnClicked() { SetOn(!_isOn || Object().GetInParents<ToggleGroup>()); }
+void Toggle::OnClicked() {
+    SetOn(!_isOn || Object().GetInParents<ToggleGroup>());
+}
 
 void Toggle::Switch(bool isOn, bool notify) {
     if (std::exchange(_isOn, isOn) == isOn) return;

@@ -8,7 +8,8 @@ DESCRIBE(ToggleGroup) {}
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     auto toggles = Object().GetAllInChildren<Toggle>(SceneObject::Search::All);
-    std::erase_if(toggles, [this](const Toggle* toggle) { return toggle->Object().GetInParents<ToggleGroup>() != this; });
+    std::erase_if(toggles,
+                  [this](const Toggle* toggle) { return toggle->Object().GetInParents<ToggleGroup>() != this; });
     return toggles;
 }
 

@@ -3,8 +3,12 @@
 namespace tarnhold {
 namespace {
 
-constexpr Anchor Inside(float x, float y) { return Anchor::Spanning({x, y}, {x, y}); }
-constexpr Anchor Outside(float x, float y) { return {{x, y}, {x, y}, {1 - x, 1 - y}, false}; }
+constexpr Anchor Inside(float x, float y) {
+    return Anchor::Spanning({x, y}, {x, y});
+}
+constexpr Anchor Outside(float x, float y) {
+    return {{x, y}, {x, y}, {1 - x, 1 - y}, false};
+}
 
 constexpr std::pair<std::string_view, Anchor> NamedAnchors[] = {
     {"flow", {}},
@@ -34,7 +38,8 @@ constexpr std::pair<std::string_view, Anchor> NamedAnchors[] = {
 
 void Codec<Anchor>::Read(Anchor& target, const Value& value, Reader& reader) {
     if (!value.IsList()) {
-        const auto* named = std::ranges::find(NamedAnchors, value.AsText(), [](const auto& entry) { return entry.first; });
+        const auto* named =
+            std::ranges::find(NamedAnchors, value.AsText(), [](const auto& entry) { return entry.first; });
         if (named == std::end(NamedAnchors)) value.Fail("there is no anchor called " + value.AsText());
         target = named->second;
     } else if (value.Items().size() == 2) {

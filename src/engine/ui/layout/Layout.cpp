@@ -87,8 +87,8 @@ void Layout::Place(UiRect& rect, const Rect& area) {
     SceneObject& object = rect.Object();
     const Vec2 size = glm::max(area.Size(), 0.0f);
     const Vec2 place = area.Min + size * rect.Pivot + rect.Offset;
-    const bool joinsGroup = rect._placedIn.WasSet() && rect._placedIn != object.Parent() && rect.Anchor.InFlow &&
-                            GroupOf(*object.Parent());
+    const bool joinsGroup =
+        rect._placedIn.WasSet() && rect._placedIn != object.Parent() && rect.Anchor.InFlow && GroupOf(*object.Parent());
     if (joinsGroup)
         object.SetLocalPosition(place);
     else if (place != rect._placedAt)

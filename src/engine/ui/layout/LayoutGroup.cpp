@@ -7,7 +7,9 @@ DESCRIBE(LayoutGroup) {
     FIELDS(Spacing, Padding, Justify, Align);
 }
 
-bool LayoutGroup::PollLayoutChange() { return Track(_polled, {Spacing, Padding, Justify, Align}); }
+bool LayoutGroup::PollLayoutChange() {
+    return Track(_polled, {Spacing, Padding, Justify, Align});
+}
 
 std::vector<UiRect*> LayoutGroup::Items() const {
     std::vector<UiRect*> items;

@@ -2,7 +2,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(InlineSprites) { FIELDS(Sprites); }
+DESCRIBE(InlineSprites) {
+    FIELDS(Sprites);
+}
 
 Sprite InlineSprites::At(int index) {
     for (const auto& [number, sprite] : Load<InlineSprites>("InlineSprites").Sprites)

@@ -70,7 +70,8 @@ private:
     };
 
     void Append(std::string_view text, Sprite picture = {}, int pictureIndex = -1) {
-        RichText::Span span{_result.Characters.size(), _result.Characters.size() + text.size(), {}, picture, pictureIndex};
+        RichText::Span span{
+            _result.Characters.size(), _result.Characters.size() + text.size(), {}, picture, pictureIndex};
         for (const OpenTag& tag : _open) tag.Apply(span.Style);
         _result.Characters += text;
         if (!text.empty()) _result.Spans.push_back(span);
@@ -143,8 +144,12 @@ private:
 
 } // namespace
 
-RichText RichText::Parse(std::string_view source, float fontSize) { return Parser(Cleaned(source), fontSize).Run(); }
+RichText RichText::Parse(std::string_view source, float fontSize) {
+    return Parser(Cleaned(source), fontSize).Run();
+}
 
-RichText RichText::Plain(std::string_view source) { return {Cleaned(source), {}}; }
+RichText RichText::Plain(std::string_view source) {
+    return {Cleaned(source), {}};
+}
 
 } // namespace tarnhold

@@ -43,8 +43,9 @@ void BetaGarrisonModule::HandleGarrisons(float deltaTime) {
 }
 
 void BetaGarrisonModule::SendTroops() {
-    const auto first = std::ranges::find_if(
-        _garrisons, [](const TrackedGarrison& tracked) { return tracked.Garrison && tracked.Garrison->CanSendTroops(); });
+    const auto first = std::ranges::find_if(_garrisons, [](const TrackedGarrison& tracked) {
+        return tracked.Garrison && tracked.Garrison->CanSendTroops();
+    });
     if (first == _garrisons.end()) return;
     const bool isMiddling = first->Usage > LowUsage && first->Usage < HighUsage;
     if (ShouldSend(isMiddling ? MiddleUsage : first->Usage)) _agent.UseInteriorAbility(first->Garrison);

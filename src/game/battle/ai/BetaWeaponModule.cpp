@@ -20,7 +20,7 @@ using Kind = TowerTopArmStatus;
 struct WeaponKind {
     Kind Type;
     Projectile::FlyingList Shots;
-    float CommonAIConfiguration::*WorstError;
+    float CommonAIConfiguration::* WorstError;
 };
 
 /// In the order that decides between equal threats.

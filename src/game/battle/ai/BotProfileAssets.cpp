@@ -40,7 +40,8 @@ const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(std::string_view
 
 const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(int powerScore, int winStreak) const {
     const int64_t power = powerScore + int64_t{PowerPerWin} * winStreak;
-    return GetRandomSpecificTierAI(static_cast<Tier>(std::clamp<int64_t>(power / PowerPerTier + 1, 1, std::ssize(_tiers))));
+    return GetRandomSpecificTierAI(
+        static_cast<Tier>(std::clamp<int64_t>(power / PowerPerTier + 1, 1, std::ssize(_tiers))));
 }
 
 const AiAgentProfile& BotProfileAssets::GetRandomAIForCastle(std::string_view castleName) const {

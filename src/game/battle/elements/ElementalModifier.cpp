@@ -101,7 +101,8 @@ Routine ElementalModifier::PushAndVanish(Projectile& shot, Falloff force) {
 void ElementalModifier::Hurt(CastleRoomBase& room, float damage, const Projectile& shot) const {
     const float taken = room.ItemData().GetElementalResistance(Type()) * damage;
     room.RoomHP -= taken * shot.AmmoMass();
-    if (const auto* top = dynamic_cast<TowerTop*>(&room); top && top->CurrentWeapon) top->CurrentWeapon->DealDamage(taken);
+    if (const auto* top = dynamic_cast<TowerTop*>(&room); top && top->CurrentWeapon)
+        top->CurrentWeapon->DealDamage(taken);
 }
 
 void ElementalModifier::ShowActivation(const Projectile& shot, Vec2 at) const {

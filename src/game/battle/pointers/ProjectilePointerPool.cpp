@@ -1,7 +1,5 @@
 #include "game/battle/pointers/ProjectilePointerPool.h"
 
-
-
 namespace tarnhold {
 
 DESCRIBE(ProjectilePointerPool) {

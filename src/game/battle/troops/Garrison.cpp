@@ -41,7 +41,8 @@ void Garrison::UpdateStatusDisplay() {
     if (TroopsLeft == _maxTroops)
         SetAnimationStateToIdle();
     else
-        SetAnimationStateToCooldown(AnimationStateValue(static_cast<float>(TroopsLeft), static_cast<float>(_maxTroops)));
+        SetAnimationStateToCooldown(
+            AnimationStateValue(static_cast<float>(TroopsLeft), static_cast<float>(_maxTroops)));
 }
 
 bool Garrison::CanSendTroops() const {

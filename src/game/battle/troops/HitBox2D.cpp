@@ -1,7 +1,5 @@
 #include "game/battle/troops/HitBox2D.h"
 
-
-
 namespace tarnhold {
 
 DESCRIBE(HitBox2D) {}

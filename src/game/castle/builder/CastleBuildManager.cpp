@@ -1,8 +1,5 @@
 #include "game/castle/builder/CastleBuildManager.h"
 
-#include "game/castle/builder/InventoryController.h"
-#include "game/castle/builder/ItemVessel.h"
-#include "game/castle/builder/MergePopup.h"
 #include "engine/core/Json.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -11,7 +8,10 @@
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/builder/CastleGridCell.h"
 #include "game/castle/builder/CastlePowerBarController.h"
+#include "game/castle/builder/InventoryController.h"
+#include "game/castle/builder/ItemVessel.h"
 #include "game/castle/builder/MergeButton.h"
+#include "game/castle/builder/MergePopup.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/BaseItemData.h"
 #include "game/castle/rooms/CastleRoomBase.h"
@@ -45,7 +45,8 @@ std::string CastlesJson() {
 } // namespace
 
 DESCRIBE(CastleBuildManager) {
-    FIELDS(Castle, _buildCanvas, _panel, _castlePowerBarController, _site, _buildingArea, _screenshot, _gridCell, _gridCellsLayerMask);
+    FIELDS(Castle, _buildCanvas, _panel, _castlePowerBarController, _site, _buildingArea, _screenshot, _gridCell,
+           _gridCellsLayerMask);
     OPERATIONS(ContinueToKingdom);
 }
 
@@ -113,7 +114,8 @@ void CastleBuildManager::OnCastleChanged() {
 }
 
 void CastleBuildManager::RunState() {
-    if (StateManager::Instance->HasRequest()) return StateManager::Instance->ChangeCurrentState(GameState::ExitBuilding);
+    if (StateManager::Instance->HasRequest())
+        return StateManager::Instance->ChangeCurrentState(GameState::ExitBuilding);
 
     const Collider* collider = Physics::OverlapPoint(InputManager::TouchPositionInWorld(), _gridCellsLayerMask);
     CurrentlyOverCell = collider ? collider->Object().Get<CastleGridCell>() : nullptr;
@@ -121,7 +123,8 @@ void CastleBuildManager::RunState() {
 
     const bool isDragging = ItemVessel::ItemVesselRef->Function != UserFunction::None;
     for (CastleGridCell* cell : Castle->GridCells)
-        cell->UpdateVisualAppearance(isDragging || _panel->CurrentlySelectedItem, isDragging && cell == CurrentlyOverCell);
+        cell->UpdateVisualAppearance(isDragging || _panel->CurrentlySelectedItem,
+                                     isDragging && cell == CurrentlyOverCell);
 }
 
 void CastleBuildManager::HandlePress() {
@@ -137,7 +140,8 @@ void CastleBuildManager::ContinueToKingdom() {
 }
 
 void CastleBuildManager::ExitState() {
-    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition()) return;
+    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition())
+        return;
 
     SaveCurrentCastle();
     // The slot only now holds the cells that were first filled during this visit.
@@ -157,8 +161,8 @@ void CastleBuildManager::ExitState() {
 }
 
 void CastleBuildManager::SaveCurrentCastle() {
-    CastleSaveLoader::Instance->SaveCastleToPlayerManager(PlayerData::Current().CurrentCastleBlueprint, Castle->Y_XRoomGrid,
-                                                          Castle->CastleDirection);
+    CastleSaveLoader::Instance->SaveCastleToPlayerManager(PlayerData::Current().CurrentCastleBlueprint,
+                                                          Castle->Y_XRoomGrid, Castle->CastleDirection);
 }
 
 void CastleBuildManager::UploadIfChanged() {

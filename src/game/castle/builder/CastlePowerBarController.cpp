@@ -17,7 +17,9 @@ void CastlePowerBarController::SetPower(int current, int max, bool instant) {
     const float target = max > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(max)) : 1;
     _glide.Stop();
     if (instant) return FillBar->SetFillAmount(target);
-    const auto glide = [this, start = FillBar->FillAmount, target](float t) { FillBar->FillAmount = Lerp(start, target, t); };
+    const auto glide = [this, start = FillBar->FillAmount, target](float t) {
+        FillBar->FillAmount = Lerp(start, target, t);
+    };
     _glide = Tween::Run(*this, ValueChangeAnimationLength, glide).With(ValueChangeAnimationCurve);
 }
 

@@ -1,9 +1,9 @@
 #include "game/castle/builder/MergeButton.h"
 
-#include "game/castle/builder/InventoryController.h"
-#include "game/castle/builder/ItemVessel.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/castle/Castle.h"
+#include "game/castle/builder/InventoryController.h"
+#include "game/castle/builder/ItemVessel.h"
 #include "game/castle/rooms/CastleRoom.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/state/StateManager.h"

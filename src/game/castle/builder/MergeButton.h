@@ -13,7 +13,8 @@ class MergeButton final : public Component {
 public:
     static void Describe(Schema<MergeButton>& schema);
 
-    /// Shows the button if `active`, there is a neighbour to join, and the builder has nothing in hand on its walls tab.
+    /// Shows the button if `active`, there is a neighbour to join, and the builder has nothing in hand on its walls
+    /// tab.
     void Refresh(bool active);
     /// Works the button if it is shown at this point of the world, and answers whether it was.
     bool TryPress(Vec2 point);

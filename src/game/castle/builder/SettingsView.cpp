@@ -107,7 +107,8 @@ std::string InteriorSettingsGroup::NameOfChoice(int choice) const {
 DESCRIBE(SettingsView) {}
 
 void SettingsView::Show(CastleGridCell* cell) {
-    for (SettingsGroup* group : Object().GetAllInChildren<SettingsGroup>(SceneObject::Search::All)) group->ShowFor(cell);
+    for (SettingsGroup* group : Object().GetAllInChildren<SettingsGroup>(SceneObject::Search::All))
+        group->ShowFor(cell);
 }
 
 } // namespace tarnhold

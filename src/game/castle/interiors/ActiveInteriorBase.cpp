@@ -26,7 +26,8 @@ void ActiveInteriorBase::Initialize(tarnhold::CastleRoom& room) {
 }
 
 bool ActiveInteriorBase::InteriorTouched() const {
-    return Input::PointerWentDown() && Distance(InputManager::TouchPositionInWorld(), Object().Position()) < TouchRadius;
+    return Input::PointerWentDown() &&
+           Distance(InputManager::TouchPositionInWorld(), Object().Position()) < TouchRadius;
 }
 
 void ActiveInteriorBase::SetAnimationStateToCooldown(float fraction) {

@@ -13,7 +13,8 @@ InventoryData& InventoryManager::Data() {
     return *SaveLoadManager::Instance->CurrentInventoryData;
 }
 
-void InventoryManager::Add(InventoryItemType type, InventoryItemIdentifier item, int quantity, bool updateExistingCells, bool save) {
+void InventoryManager::Add(InventoryItemType type, InventoryItemIdentifier item, int quantity, bool updateExistingCells,
+                           bool save) {
     const bool isRoomBlock = type == InventoryItemType::RoomBlockItem;
     if (isRoomBlock) item.Tier = 0;
     const auto gained = InventoryItem::Make(type, item, quantity);
@@ -40,11 +41,13 @@ void InventoryManager::AddInterior(int quantity, int tier, RoomInterior interior
     Add(InventoryItemType::InteriorItem, {interior, tier}, quantity, updateExistingCells, save);
 }
 
-void InventoryManager::AddWeapon(int quantity, int tier, TowerTopArmStatus weapon, bool updateExistingCells, bool save) {
+void InventoryManager::AddWeapon(int quantity, int tier, TowerTopArmStatus weapon, bool updateExistingCells,
+                                 bool save) {
     Add(InventoryItemType::WeaponItem, {weapon, tier}, quantity, updateExistingCells, save);
 }
 
-void InventoryManager::AddDecoration(int quantity, int tier, Decoration decoration, bool updateExistingCells, bool save) {
+void InventoryManager::AddDecoration(int quantity, int tier, Decoration decoration, bool updateExistingCells,
+                                     bool save) {
     Add(InventoryItemType::DecorationItem, {decoration, tier}, quantity, updateExistingCells, save);
 }
 
@@ -62,7 +65,8 @@ void InventoryManager::AddUntil(InventoryItemType type, InventoryItemIdentifier 
     if (missing > 0) Add(type, item, missing, true, true);
 }
 
-void InventoryManager::Remove(InventoryItemType type, InventoryItemIdentifier item, int quantity, bool updateExistingCells) {
+void InventoryManager::Remove(InventoryItemType type, InventoryItemIdentifier item, int quantity,
+                              bool updateExistingCells) {
     const auto stack = Data().Find(type, item);
     if (!stack) return;
     stack->Quantity -= quantity;

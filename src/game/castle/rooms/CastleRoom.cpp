@@ -1,10 +1,10 @@
 #include "game/castle/rooms/CastleRoom.h"
 
-#include "game/castle/builder/MergeButton.h"
-#include "game/battle/spells/StarCaller.h"
 #include "engine/physics/Physics.h"
+#include "game/battle/spells/StarCaller.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
+#include "game/castle/builder/MergeButton.h"
 #include "game/castle/interiors/ThroneRoom.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/TowerTop.h"
@@ -83,8 +83,9 @@ void CastleRoom::CheckRoomSurroundings() {
 }
 
 void CastleRoom::UpdateInterior() {
-    const bool isOutdated = _interior && !_interior->Object().Get<ThroneRoom>() &&
-                            (_interior->InteriorType != RoomData->RoomInterior || _interior->Tier != RoomData->InteriorTier);
+    const bool isOutdated =
+        _interior && !_interior->Object().Get<ThroneRoom>() &&
+        (_interior->InteriorType != RoomData->RoomInterior || _interior->Tier != RoomData->InteriorTier);
     if (isOutdated) RemoveInterior();
     if (!_interior && RoomData->HasInterior()) CreateInterior();
     if (_interior) _interior->ShowInterior(!_exteriorWall->IsActiveSelf());
@@ -93,7 +94,8 @@ void CastleRoom::UpdateInterior() {
 void CastleRoom::CreateInterior() {
     const ObjectTemplateList& templates = StateManager::ObjectTemplateListRef();
     const Template interior = templates.GetInteriorTemplate(RoomData->RoomInterior, RoomData->InteriorTier);
-    if (!interior) return Log::Error("There is no template for {} of tier {}", RoomData->RoomInterior, RoomData->InteriorTier);
+    if (!interior)
+        return Log::Error("There is no template for {} of tier {}", RoomData->RoomInterior, RoomData->InteriorTier);
 
     _interior = interior.Instantiate<InteriorBase>(_interiorAnchor);
     if (auto* throne = _interior->Object().Get<ThroneRoom>()) {
@@ -119,7 +121,8 @@ void CastleRoom::RemoveInterior() {
 }
 
 void CastleRoom::UpdateDecoration() {
-    const DecorationItemData* wanted = ItemDataStore::Reference().DecorationData(RoomData->Decoration, RoomData->DecorationTier);
+    const DecorationItemData* wanted =
+        ItemDataStore::Reference().DecorationData(RoomData->Decoration, RoomData->DecorationTier);
     if (!wanted && RoomData->HasDecoration())
         Log::Error("Could not find decoration data {} tier {}", RoomData->Decoration, RoomData->DecorationTier);
     if (wanted == std::exchange(_decorationData, wanted)) return;

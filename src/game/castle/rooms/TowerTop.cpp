@@ -53,7 +53,8 @@ void TowerTop::Mount(const WeaponItemData& weapon) {
     // Orders that the player has given stay, also those given to the weapon that stood here before.
     if (RoomData->WeaponPriorityData || weapon.AvailableTargets.empty()) return;
     auto& priorities = RoomData->WeaponPriorityData.emplace();
-    for (const WeaponTarget target : weapon.AvailableTargets) priorities.push_back({target, WeaponTargetPriority::Normal});
+    for (const WeaponTarget target : weapon.AvailableTargets)
+        priorities.push_back({target, WeaponTargetPriority::Normal});
 }
 
 void TowerTop::Dismount() {

@@ -39,7 +39,8 @@ void GenericResourceDisplay::Refresh() {
     case ResourceType::SpiritPoints: return Show(resources.SpiritPoints, ResourceManager::GetMaxSpiritPoints());
     case ResourceType::ChestPoints: return Show(resources.ChestPoints, ResourceManager::MaxTreasurePoints());
     case ResourceType::Experience:
-        return Show(resources.Experience, ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel));
+        return Show(resources.Experience,
+                    ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel));
     case ResourceType::Gold: return Show(resources.Gold);
     case ResourceType::Gems: return PlayFabManager::HasServerConnection() ? Show(resources.Gems()) : SetToLoading();
     case ResourceType::Time: return Show(0);

@@ -6,7 +6,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(TimeDisplayController) { FIELDS(_timeDisplayText, _timeSkipButton); }
+DESCRIBE(TimeDisplayController) {
+    FIELDS(_timeDisplayText, _timeSkipButton);
+}
 
 std::string TimeDisplayController::FormatRemaining(TimeSpan remaining) {
     const int hours = FloorToInt(remaining.TotalHours());

@@ -27,7 +27,8 @@ DESCRIBE(CollisionEvent) {
 
 void EffectAction::Run(const SceneObject& owner) const {
     if (ParticleEffect) {
-        if (Origin.IsDestroyed()) return Log::Warning("The particle origin of an action on {} is missing", owner.Path());
+        if (Origin.IsDestroyed())
+            return Log::Warning("The particle origin of an action on {} is missing", owner.Path());
         const Pose& origin = (Origin ? *Origin : owner).WorldPose();
         ParticleManager::Play(*ParticleEffect,
                               {origin.Position, origin.Rotation, {Sign(origin.Scale.x), Sign(origin.Scale.y)}});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/framework/effects/PoolableParticleSystem.h"
 #include "game/framework/core/GenericComponentPool.h"
+#include "game/framework/effects/PoolableParticleSystem.h"
 
 namespace tarnhold {
 

@@ -10,7 +10,8 @@ DESCRIBE(PlayerCastles) {
 
 void PlayerCastles::Clear() {
     PlayerCastlesData.clear();
-    for (int slot = 0; slot < CastleSaveSlotQuantity; ++slot) PlayerCastlesData.push_back(std::make_shared<CastleData>());
+    for (int slot = 0; slot < CastleSaveSlotQuantity; ++slot)
+        PlayerCastlesData.push_back(std::make_shared<CastleData>());
 }
 
 } // namespace tarnhold

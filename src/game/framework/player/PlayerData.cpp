@@ -6,7 +6,12 @@
 namespace tarnhold {
 
 DESCRIBE(PlayerData) {
-    FIELDS(PlayerLevel, WinStreak, LongestWinStreak, ActivateFirstTutorial, PrivacyPolicyAccepted, CurrentIslandTheme, CurrentAvatarType, CurrentCastleBlueprint, AmountOfCastleBlueprints, FirstTimePlayingTimestamp, MatchesPlayed, LastTimeGotBattlePointsTimestamp, GoldFromBattleTimestamp, GoldFromBattleCounter, PlayerName, LastTimeFetchedAFKRewardsTimestamp, SelectedLanguage, OwnedIslandThemes, OwnedAvatars, MusicVolume, SFXVolume, LastTimeShowedEventPopup, QuestProgressions, QuestFragmentsOwned, QuestPanelToggle, Tutorial2Completed);
+    FIELDS(PlayerLevel, WinStreak, LongestWinStreak, ActivateFirstTutorial, PrivacyPolicyAccepted, CurrentIslandTheme,
+           CurrentAvatarType, CurrentCastleBlueprint, AmountOfCastleBlueprints, FirstTimePlayingTimestamp,
+           MatchesPlayed, LastTimeGotBattlePointsTimestamp, GoldFromBattleTimestamp, GoldFromBattleCounter, PlayerName,
+           LastTimeFetchedAFKRewardsTimestamp, SelectedLanguage, OwnedIslandThemes, OwnedAvatars, MusicVolume,
+           SFXVolume, LastTimeShowedEventPopup, QuestProgressions, QuestFragmentsOwned, QuestPanelToggle,
+           Tutorial2Completed);
 }
 
 PlayerData& PlayerData::Current() {

@@ -1,18 +1,18 @@
 #include "game/framework/player/PlayerManager.h"
 
 #include "engine/input/Input.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/online/events/EventManager.h"
-#include "game/castle/inventory/InventoryManager.h"
+#include "game/kingdom/quests/QuestManager.h"
 #include "game/kingdom/screen/IslandThemeData.h"
-#include "game/castle/items/ItemDataStore.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/kingdom/quests/QuestManager.h"
+#include "game/online/events/EventManager.h"
+#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
@@ -71,7 +71,8 @@ const IslandThemeData& PlayerManager::GetThemeData(IslandTheme theme) const {
     throw std::invalid_argument(fmt::format("There is no data for the island theme {}", theme));
 }
 
-const IslandThemeData& PlayerManager::GetCurrentThemeDataFromList(const std::vector<const IslandThemeData*>& themes) const {
+const IslandThemeData&
+PlayerManager::GetCurrentThemeDataFromList(const std::vector<const IslandThemeData*>& themes) const {
     const IslandThemeData* data = FindTheme(themes, PlayerData().CurrentIslandTheme);
     return data ? *data : *themes.at(0);
 }
@@ -93,7 +94,8 @@ void PlayerManager::GiveEarlyAccessBenefits() {
 
 void PlayerManager::ResolveAlphaFeatures(bool isAlphaTester) {
     if (!isAlphaTester) return;
-    for (const RoomInterior element : {RoomInterior::ElectricElement, RoomInterior::FireElement, RoomInterior::ArcaneElement})
+    for (const RoomInterior element :
+         {RoomInterior::ElectricElement, RoomInterior::FireElement, RoomInterior::ArcaneElement})
         for (int tier = 1; tier <= HighestElementTier; ++tier)
             InventoryManager::Instance->AddInteriorsUntilRequiredCount(element, tier, AlphaTesterItemCount);
 }
@@ -109,7 +111,8 @@ bool PlayerManager::IsPossibleToLevelUp() const {
 
 bool PlayerManager::LevelUpToNextLevel() {
     const int required = ResourceManager::RequiredExperienceForNextLevel(PlayerData().PlayerLevel);
-    if (!ResourceManager::Instance->TakeResource(ResourceType::Experience, required, "LevelUp", "LevelUp")) return false;
+    if (!ResourceManager::Instance->TakeResource(ResourceType::Experience, required, "LevelUp", "LevelUp"))
+        return false;
     ++PlayerData().PlayerLevel;
     QuestManager::Instance->RefreshQuests();
     return true;
@@ -117,7 +120,8 @@ bool PlayerManager::LevelUpToNextLevel() {
 
 bool PlayerManager::ShouldShowGauntletMode() const {
     const auto* event = EventManager::Instance->GetActiveEventOrDefault();
-    return event && event->GauntletActive && PlayerData().PlayerLevel >= GauntletLevel && !PlayerData().InFirstTutorial();
+    return event && event->GauntletActive && PlayerData().PlayerLevel >= GauntletLevel &&
+           !PlayerData().InFirstTutorial();
 }
 
 bool PlayerManager::CanStartGauntletChallenge() const {

@@ -2,6 +2,8 @@
 
 namespace tarnhold {
 
-DESCRIBE(ExitConfirmationPopup) { OPERATIONS(ShowPopup, ExitPressed); }
+DESCRIBE(ExitConfirmationPopup) {
+    OPERATIONS(ShowPopup, ExitPressed);
+}
 
 } // namespace tarnhold

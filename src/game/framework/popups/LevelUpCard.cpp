@@ -5,8 +5,12 @@
 
 namespace tarnhold {
 
-DESCRIBE(LevelUpCard) { FIELDS(Type, _value, _prefix); }
+DESCRIBE(LevelUpCard) {
+    FIELDS(Type, _value, _prefix);
+}
 
-void LevelUpCard::SetValue(int value) { _value->Text = _prefix + FloatStringCache::Get(static_cast<float>(value)); }
+void LevelUpCard::SetValue(int value) {
+    _value->Text = _prefix + FloatStringCache::Get(static_cast<float>(value));
+}
 
 } // namespace tarnhold

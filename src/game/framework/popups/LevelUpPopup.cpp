@@ -13,7 +13,8 @@ namespace {
 constexpr int TopUpLevel = 2;
 
 void Give(ResourceType type, int amount, bool canOverflow = false) {
-    ResourceManager::Instance->GiveResource(type, amount, ResourceManager::RewardSource, LevelUpRewards::LevelUpSource, canOverflow);
+    ResourceManager::Instance->GiveResource(type, amount, ResourceManager::RewardSource, LevelUpRewards::LevelUpSource,
+                                            canOverflow);
 }
 
 } // namespace
@@ -55,7 +56,9 @@ int LevelUpPopup::Grant(LevelUpRewardType type, const LevelUpRewards::Rewards& r
         return rewards.Gold;
     case LevelUpRewardType::Gems: {
         const int gems = rewards.Gems - (level == TopUpLevel ? std::max(0, PlayerResourceData::Current().Gems()) : 0);
-        if (gems > 0) ResourceManager::Instance->AddHardCurrency(gems, ResourceManager::RewardSource, LevelUpRewards::LevelUpSource);
+        if (gems > 0)
+            ResourceManager::Instance->AddHardCurrency(gems, ResourceManager::RewardSource,
+                                                       LevelUpRewards::LevelUpSource);
         return gems;
     }
     case LevelUpRewardType::Power: return ResourceManager::PowerPerLevel;

@@ -12,7 +12,9 @@ DESCRIBE(LoadingSpinnerController) {
     OPERATIONS(StartLoading, StopLoading);
 }
 
-void LoadingSpinnerController::StopLoading(bool force) { _invokeCount = force ? 0 : std::max(0, _invokeCount - 1); }
+void LoadingSpinnerController::StopLoading(bool force) {
+    _invokeCount = force ? 0 : std::max(0, _invokeCount - 1);
+}
 
 void LoadingSpinnerController::SetSpinnerActive(bool active) {
     _spinnerImage->SetActive(active);

@@ -7,7 +7,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(ScreenBlockingLoadingPopup) { FIELDS(_visualElements, _text, _loadingSpinnerController); }
+DESCRIBE(ScreenBlockingLoadingPopup) {
+    FIELDS(_visualElements, _text, _loadingSpinnerController);
+}
 
 void ScreenBlockingLoadingPopup::ShowPopup(const TextKey& key) {
     _isActive = true;

@@ -47,7 +47,8 @@ void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
     const HardCurrencyChange change = Queue().front();
     if (_resolvedGuids.contains(change.Guid)) return Remove(change);
 
-    Log::Info("Attempting to resolve HC {} change from buffer which affects HC amount by {}", change.Guid, change.Amount);
+    Log::Info("Attempting to resolve HC {} change from buffer which affects HC amount by {}", change.Guid,
+              change.Amount);
     if (change.Amount == 0) {
         Log::Info("Hc change with guid {} is zero - no changes were made", change.Guid);
         _resolvedGuids.insert(change.Guid);
@@ -60,7 +61,8 @@ void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
         response.Success ? OnConfirmed(change) : OnRefused(change);
     });
     if (change.IsSpend())
-        PlayFabManager::Instance->SubtractVirtualCurrency(ResourceManager::HcKey, -change.Amount, change.InventoryItemID.value_or(""), onAnswer);
+        PlayFabManager::Instance->SubtractVirtualCurrency(ResourceManager::HcKey, -change.Amount,
+                                                          change.InventoryItemID.value_or(""), onAnswer);
     else
         PlayFabManager::Instance->AddVirtualCurrency(ResourceManager::HcKey, change.Amount, onAnswer);
 }
@@ -76,9 +78,11 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     CallBackAndSave(change.OnSuccess);
 
     if (change.IsSpend())
-        AnalyticsManager::SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType, change.SourceId);
+        AnalyticsManager::SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType,
+                                                     change.SourceId);
     else
-        AnalyticsManager::SendAnalyticsResourceGained(ResourceManager::HcKey, change.Amount, change.SourceType, change.SourceId);
+        AnalyticsManager::SendAnalyticsResourceGained(ResourceManager::HcKey, change.Amount, change.SourceType,
+                                                      change.SourceId);
 }
 
 void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change) {

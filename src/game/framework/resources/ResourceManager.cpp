@@ -2,11 +2,11 @@
 
 #include "game/framework/config/Constants.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/popups/LevelUpPopup.h"
+#include "game/framework/popups/PopupManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
-#include "game/framework/popups/LevelUpPopup.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/framework/popups/PopupManager.h"
 
 namespace tarnhold {
 
@@ -53,7 +53,8 @@ bool ResourceManager::SetResource(ResourceType type, int value) {
     return counter != nullptr;
 }
 
-bool ResourceManager::GiveResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId, bool canOverflow) {
+bool ResourceManager::GiveResource(ResourceType type, int amount, const std::string& sourceType,
+                                   const std::string& sourceId, bool canOverflow) {
     const auto current = GetResource(type);
     if (!current) return false;
     const int value = ResolveResourceOverflow(*current, amount, 0, GetResourceMaxValue(type), false, canOverflow);
@@ -61,7 +62,8 @@ bool ResourceManager::GiveResource(ResourceType type, int amount, const std::str
     return SetResource(type, value);
 }
 
-bool ResourceManager::TakeResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId) {
+bool ResourceManager::TakeResource(ResourceType type, int amount, const std::string& sourceType,
+                                   const std::string& sourceId) {
     const auto current = GetResource(type);
     if (!current || amount == 0 || *current < amount) return false;
     const int value = ResolveResourceOverflow(*current, -amount, 0, GetResourceMaxValue(type), false, false);
@@ -82,7 +84,8 @@ int ResourceManager::GetResourceMaxValue(ResourceType type) const {
     }
 }
 
-int ResourceManager::ResolveResourceOverflow(int value, int change, int minValue, int maxValue, bool canUnderflow, bool canOverflow) {
+int ResourceManager::ResolveResourceOverflow(int value, int change, int minValue, int maxValue, bool canUnderflow,
+                                             bool canOverflow) {
     const int sum = SaturatingSum(value, change);
     if (change < 0) {
         if (value < minValue) return value;
@@ -96,7 +99,8 @@ bool ResourceManager::HasEnoughHardCurrency(int amount) const {
     return PlayFabManager::Instance->HasEnoughCurrency(HcKey, amount);
 }
 
-void ResourceManager::AddHardCurrency(int amount, const std::string& sourceType, const std::string& sourceId, Completion onSuccess, Completion onFail) {
+void ResourceManager::AddHardCurrency(int amount, const std::string& sourceType, const std::string& sourceId,
+                                      Completion onSuccess, Completion onFail) {
     if (amount == 0) {
         if (onFail) onFail();
         return;
@@ -107,13 +111,16 @@ void ResourceManager::AddHardCurrency(int amount, const std::string& sourceType,
     _hardCurrencyQueue.Enqueue({amount, {}, sourceType, sourceId, {}, std::move(onSuccess), std::move(onFail)});
 }
 
-void ResourceManager::SubtractHardCurrency(int amount, const std::string& sourceType, const std::string& sourceId, const std::string& inventoryItemId, Completion onSuccess, Completion onFail) {
+void ResourceManager::SubtractHardCurrency(int amount, const std::string& sourceType, const std::string& sourceId,
+                                           const std::string& inventoryItemId, Completion onSuccess,
+                                           Completion onFail) {
     if (amount <= 0 || PlayerResources().Gems() < amount || PlayerResources().HasPendingSpend()) {
         if (onFail) onFail();
         return;
     }
     Log::Info("Attempting to remove {} from player", -amount);
-    _hardCurrencyQueue.Enqueue({-amount, {}, sourceType, sourceId, inventoryItemId, std::move(onSuccess), std::move(onFail)});
+    _hardCurrencyQueue.Enqueue(
+        {-amount, {}, sourceType, sourceId, inventoryItemId, std::move(onSuccess), std::move(onFail)});
 }
 
 void ResourceManager::CheckLevelUpToNextLevel() {

@@ -2,24 +2,24 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "game/castle/inventory/InventoryData.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/PlayerResourceData_Old.h"
 #include "game/framework/text/TranslationService.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/chests/ChestData.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/quests/QuestManager.h"
+#include "game/kingdom/records/KingdomData.h"
 #include "game/kingdom/store/records/StoreData.h"
-#include "platform/Platform.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
-#include "game/kingdom/chests/ChestData.h"
-#include "game/online/events/EventManager.h"
-#include "game/online/login/FacebookManager.h"
-#include "game/online/features/FeatureData.h"
-#include "game/castle/inventory/InventoryData.h"
-#include "game/kingdom/jobs/JobManager.h"
-#include "game/kingdom/records/KingdomData.h"
-#include "game/kingdom/KingdomManager.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/kingdom/quests/QuestManager.h"
+#include "game/online/events/EventManager.h"
+#include "game/online/features/FeatureData.h"
+#include "game/online/login/FacebookManager.h"
+#include "platform/Platform.h"
 
 namespace tarnhold {
 
@@ -76,7 +76,8 @@ void SaveLoadManager::ForEachRecord(Visitor visit) {
 }
 
 SaveLoadManager::SaveLoadManager() {
-    ForEachRecord([]<class Record>(const char*, std::shared_ptr<Record>& record) { record = std::make_shared<Record>(); });
+    ForEachRecord(
+        []<class Record>(const char*, std::shared_ptr<Record>& record) { record = std::make_shared<Record>(); });
 }
 
 void SaveLoadManager::OnCreate() {
@@ -119,9 +120,11 @@ void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t versio
     CurrentBehaviourData->FirstLoginTimestamp = previousBehaviour->FirstLoginTimestamp;
 
     JobManager::Instance->ReadActiveJobsFromKingdomData();
-    LastStoredMigrationVersion = Deserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String").value_or("");
+    LastStoredMigrationVersion =
+        Deserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String").value_or("");
     SaveVersion = version;
-    if (const std::string name = PlayFabManager::Instance->UserName(); !name.empty()) CurrentPlayerData->PlayerName = name;
+    if (const std::string name = PlayFabManager::Instance->UserName(); !name.empty())
+        CurrentPlayerData->PlayerName = name;
 }
 
 void SaveLoadManager::Save(bool force) {

@@ -21,7 +21,8 @@ Routine VisualEffects::InsufficientResourcesEffect(Handle<Label> label) {
     const float size = label->FontSize;
     for (float time = 0; time < WarningTime;) {
         time += Time::Delta();
-        label->FontSize = size + _fontSizeGrowthInInsufficientResources * _insufficientResourcesAnimCurve.Evaluate(time);
+        label->FontSize =
+            size + _fontSizeGrowthInInsufficientResources * _insufficientResourcesAnimCurve.Evaluate(time);
         co_await NextFrame();
     }
     label->FontSize = size;

@@ -9,10 +9,13 @@
 
 namespace tarnhold {
 
-DESCRIBE(HardCurrencySpendingComponent) { schema.Base<SpendingComponent>(); }
+DESCRIBE(HardCurrencySpendingComponent) {
+    schema.Base<SpendingComponent>();
+}
 
-void HardCurrencySpendingComponent::Initialize(PaymentConfirmationPopup* confirmPopup, ErrorMessagePopup* errorMessagePopup,
-                                               int cost, PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
+void HardCurrencySpendingComponent::Initialize(PaymentConfirmationPopup* confirmPopup,
+                                               ErrorMessagePopup* errorMessagePopup, int cost,
+                                               PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
                                                const std::string& sourceId, const std::string& purchaseDescription,
                                                const std::string& inventoryItemId, bool uniqueOwned) {
     _inventoryItemId = inventoryItemId;

@@ -38,7 +38,8 @@ void PaymentConfirmationPopup::Show(int cost, PurchaseSucceeded onPurchaseSucces
                                     const std::string& productType, CurrencyType currencyType,
                                     const std::string& confirmText, const std::string& inventoryItemId) {
     ++_questionCount;
-    _purchase = {cost, currencyType, productType, inventoryItemId, std::move(onPurchaseSuccess), std::move(onPurchaseFail)};
+    _purchase = {
+        cost, currencyType, productType, inventoryItemId, std::move(onPurchaseSuccess), std::move(onPurchaseFail)};
     UpdateValues(cost, confirmText);
     _acceptButtonText->Text = Translate(LocalizationKey::ButtonAccept);
     _sCIcon->SetActive(currencyType == CurrencyType::Soft);
@@ -67,7 +68,8 @@ void PaymentConfirmationPopup::Confirm() {
 }
 
 void PaymentConfirmationPopup::PayGold(const Purchase& purchase) {
-    if (!ResourceManager::Instance->TakeResource(ResourceType::Gold, purchase.Cost, ResourceManager::PurchaseSource, purchase.ProductType))
+    if (!ResourceManager::Instance->TakeResource(ResourceType::Gold, purchase.Cost, ResourceManager::PurchaseSource,
+                                                 purchase.ProductType))
         return purchase.Fail();
     AnalyticsManager::SendAnalyticsSoftCurrencyConfirmationConfirmed(purchase.ProductType);
     purchase.Succeed();
@@ -98,8 +100,10 @@ void PaymentConfirmationPopup::Cancel() {
     const Purchase purchase = std::exchange(_purchase, {});
     ClosePopup();
     purchase.Fail(CurrencyPurchaseFailReason::UserCancelled);
-    if (purchase.Currency == CurrencyType::Soft) AnalyticsManager::SendAnalyticsSoftCurrencyConfirmationDeclined(purchase.ProductType);
-    if (purchase.Currency == CurrencyType::Hard) AnalyticsManager::SendAnalyticsHardCurrencyConfirmationDeclined(purchase.ProductType);
+    if (purchase.Currency == CurrencyType::Soft)
+        AnalyticsManager::SendAnalyticsSoftCurrencyConfirmationDeclined(purchase.ProductType);
+    if (purchase.Currency == CurrencyType::Hard)
+        AnalyticsManager::SendAnalyticsHardCurrencyConfirmationDeclined(purchase.ProductType);
 }
 
 } // namespace tarnhold

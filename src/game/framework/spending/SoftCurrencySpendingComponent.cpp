@@ -8,10 +8,13 @@
 
 namespace tarnhold {
 
-DESCRIBE(SoftCurrencySpendingComponent) { schema.Base<SpendingComponent>(); }
+DESCRIBE(SoftCurrencySpendingComponent) {
+    schema.Base<SpendingComponent>();
+}
 
-void SoftCurrencySpendingComponent::Initialize(PaymentConfirmationPopup* confirmPopup, ErrorMessagePopup* errorMessagePopup,
-                                               int cost, PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
+void SoftCurrencySpendingComponent::Initialize(PaymentConfirmationPopup* confirmPopup,
+                                               ErrorMessagePopup* errorMessagePopup, int cost,
+                                               PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
                                                const std::string& sourceId, const std::string& purchaseDescription) {
     SetUp(confirmPopup, errorMessagePopup, cost, std::move(onPurchaseSuccess), std::move(onPurchaseFail), sourceId,
           purchaseDescription);

@@ -35,7 +35,9 @@ void SpendingComponent::OnEnable() {
     Object().Require<Button>().OnClick.Subscribe(this, [this] { Pressed(); });
 }
 
-void SpendingComponent::OnDisable() { Object().Require<Button>().OnClick.Unsubscribe(this); }
+void SpendingComponent::OnDisable() {
+    Object().Require<Button>().OnClick.Unsubscribe(this);
+}
 
 void SpendingComponent::SetUp(PaymentConfirmationPopup* confirmPopup, ErrorMessagePopup* errorMessagePopup, int cost,
                               PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
@@ -50,7 +52,9 @@ void SpendingComponent::SetUp(PaymentConfirmationPopup* confirmPopup, ErrorMessa
     Recolour();
 }
 
-void SpendingComponent::Recolour() { Object().Require<Image>().Tint = LooksAffordable() ? _enoughColor : _notEnoughColor; }
+void SpendingComponent::Recolour() {
+    Object().Require<Image>().Tint = LooksAffordable() ? _enoughColor : _notEnoughColor;
+}
 
 bool SpendingComponent::CheckConnection() {
     if (PlayFabManager::HasServerConnection()) return true;
@@ -63,7 +67,8 @@ std::string SpendingComponent::ConfirmText() const {
 }
 
 void SpendingComponent::AskToConfirm(CurrencyType currency, const std::string& inventoryItemId) {
-    _confirmPopup->Show(_cost, _onPurchaseSuccess, _onPurchaseFail, _productType, currency, ConfirmText(), inventoryItemId);
+    _confirmPopup->Show(_cost, _onPurchaseSuccess, _onPurchaseFail, _productType, currency, ConfirmText(),
+                        inventoryItemId);
 }
 
 void SpendingComponent::SendToStore() {

@@ -1,8 +1,8 @@
 #include "game/framework/start/ManagerLoader.h"
 
-#include "game/framework/state/StateManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/effects/ParticleManager.h"
+#include "game/framework/state/StateManager.h"
 
 namespace tarnhold {
 

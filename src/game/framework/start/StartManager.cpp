@@ -2,29 +2,29 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/castle/CastleSaveLoader.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/popups/WhatsNewPopup.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/start/ManagerLoader.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/kingdom/store/ProductManager.h"
 #include "game/onboarding/migrations/MigrationHandler.h"
-#include "platform/Platform.h"
+#include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/ads/AdManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 #include "game/online/analytics/AnalyticsManager.h"
-#include "game/castle/CastleSaveLoader.h"
-#include "game/online/login/FacebookManager.h"
+#include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "engine/ui/Image.h"
+#include "game/online/login/AlwaysOnlinePopup.h"
+#include "game/online/login/FacebookManager.h"
+#include "game/online/login/SocialManager.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 #include "game/online/matchmaking/NameGenerator.h"
-#include "game/online/backend/PlayFabManager.h"
-#include "game/framework/popups/PopupManager.h"
-#include "game/online/login/SocialManager.h"
-#include "engine/ui/Label.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
-#include "game/framework/popups/WhatsNewPopup.h"
+#include "platform/Platform.h"
 
 namespace tarnhold {
 
@@ -52,8 +52,8 @@ Routine PollUntil(double interval, std::function<bool()> condition) {
 
 void NameNewPlayer() {
     const auto& record = PlayerManager::Instance->ServerPlayerData;
-    const std::string name = record ? fmt::format("Player {}", record->PlayerId)
-                                    : NameGenerator::Reference().GetRandomName();
+    const std::string name =
+        record ? fmt::format("Player {}", record->PlayerId) : NameGenerator::Reference().GetRandomName();
     PlayFabManager::Instance->SetPlayerName(name);
     PlayerData::Current().PlayerName = name;
     Log::Info("Player name set to: {}", name);
@@ -62,7 +62,8 @@ void NameNewPlayer() {
 } // namespace
 
 DESCRIBE(StartManager) {
-    FIELDS(_privacyPolicyCanvas, _splashCanvas, _migrationHandler, _acceptPrivacyPolicyButton, _loadingProgressText, _playfabIDText, _managerLoaderTemplate);
+    FIELDS(_privacyPolicyCanvas, _splashCanvas, _migrationHandler, _acceptPrivacyPolicyButton, _loadingProgressText,
+           _playfabIDText, _managerLoaderTemplate);
     OPERATIONS(AcceptPrivacyPolicy, OnAcceptPointerDown);
 }
 
@@ -94,7 +95,8 @@ Routine StartManager::Run() {
 Routine StartManager::LoadManagers() {
     auto* loader = _managerLoaderTemplate.Instantiate<ManagerLoader>();
     if (loader->InstantLoad) co_return;
-    co_await loader->LoadAdditionalManagers([this](int percent) { _loadingProgressText->SetText(fmt::format("{}%", percent)); });
+    co_await loader->LoadAdditionalManagers(
+        [this](int percent) { _loadingProgressText->SetText(fmt::format("{}%", percent)); });
 }
 
 Routine StartManager::AwaitPrivacyPolicy() {
@@ -121,7 +123,8 @@ Routine StartManager::AwaitBackend() {
     _playfabIDText->SetText(PlayFabManager::Instance->PlayFabId());
     co_await PollUntil(OnlinePollTime, [] {
         const PlayFabManager& backend = *PlayFabManager::Instance;
-        return backend.IsInitialized() && backend.TagsRetrieved() && backend.InventoryRetrieved() && backend.CatalogRetrieved();
+        return backend.IsInitialized() && backend.TagsRetrieved() && backend.InventoryRetrieved() &&
+               backend.CatalogRetrieved();
     });
 }
 
@@ -130,13 +133,14 @@ Routine StartManager::FetchServerPlayerData() {
     const auto hasRecord = [] { return PlayerManager::Instance->ServerPlayerData != nullptr; };
     for (int attempt = 0; attempt < PlayerDataAttempts && !hasRecord(); ++attempt) {
         const auto isAnswered = std::make_shared<bool>(false);
-        MatchmakingManager::Instance->FetchPlayerData([isAnswered](bool success, std::shared_ptr<const ServerPlayerData> record) {
-            *isAnswered = true;
-            if (success)
-                PlayerManager::Instance->ServerPlayerData = std::move(record);
-            else
-                Log::Info("Getting serverplayerdata failed");
-        });
+        MatchmakingManager::Instance->FetchPlayerData(
+            [isAnswered](bool success, std::shared_ptr<const ServerPlayerData> record) {
+                *isAnswered = true;
+                if (success)
+                    PlayerManager::Instance->ServerPlayerData = std::move(record);
+                else
+                    Log::Info("Getting serverplayerdata failed");
+            });
         const double deadline = Time::Now() + PlayerDataTimeout;
         co_await Until([&] { return *isAnswered || Time::Now() >= deadline; });
         if (!hasRecord()) co_await Seconds(PlayerDataRetryTime);

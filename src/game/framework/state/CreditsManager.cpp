@@ -18,9 +18,13 @@ DESCRIBE(CreditsManager) {
     OPERATIONS(BackToKingdom);
 }
 
-void CreditsManager::OnUpdate() { StepState(GameState::BeginCredits); }
+void CreditsManager::OnUpdate() {
+    StepState(GameState::BeginCredits);
+}
 
-void CreditsManager::BackToKingdom() { StateManager::Instance->FadeTo(NextGameState::ToKingdom); }
+void CreditsManager::BackToKingdom() {
+    StateManager::Instance->FadeTo(NextGameState::ToKingdom);
+}
 
 void CreditsManager::BeginState() {
     _gameVersionText->Text = "Game version " + platform::Device::AppVersion();
@@ -39,7 +43,8 @@ void CreditsManager::RunState() {
 }
 
 void CreditsManager::ExitState() {
-    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition()) return;
+    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition())
+        return;
     _kingdomManager->SetActive(true);
     _creditsCanvas->SetActive(false);
     StateManager::Instance->Enter(GameState::BeginKingdom);

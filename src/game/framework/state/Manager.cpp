@@ -10,11 +10,17 @@ constexpr float CameraSize = 5;
 
 } // namespace
 
-DESCRIBE(Manager) { OPERATIONS(ContinueToKingdom); }
+DESCRIBE(Manager) {
+    OPERATIONS(ContinueToKingdom);
+}
 
-void Manager::OnUpdate() { StepState(GameState::BeginTutorial); }
+void Manager::OnUpdate() {
+    StepState(GameState::BeginTutorial);
+}
 
-void Manager::ContinueToKingdom() { StateManager::Instance->FadeTo(NextGameState::ToKingdom); }
+void Manager::ContinueToKingdom() {
+    StateManager::Instance->FadeTo(NextGameState::ToKingdom);
+}
 
 void Manager::BeginState() {
     TransitionManager& transition = *TransitionManager::Instance;
@@ -29,7 +35,8 @@ void Manager::RunState() {
 }
 
 void Manager::ExitState() {
-    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition()) return;
+    if (StateManager::Instance->NextState != NextGameState::ToKingdom || TransitionManager::Instance->InTransition())
+        return;
     StateManager::Instance->Enter(GameState::BeginKingdom);
     StateManager::Instance->THLoadScene("Kingdom");
 }

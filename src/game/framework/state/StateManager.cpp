@@ -3,9 +3,9 @@
 #include "engine/scene/World.h"
 #include "game/framework/config/ConfigurationPreset.h"
 #include "game/framework/config/ObjectTemplateList.h"
+#include "game/framework/effects/ParticleManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/kingdom/KingdomDataStore.h"
-#include "game/framework/effects/ParticleManager.h"
 
 namespace tarnhold {
 

@@ -4,7 +4,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(LanguageSelectionController) { schema.Base<BaseSelectPanelController>(); }
+DESCRIBE(LanguageSelectionController) {
+    schema.Base<BaseSelectPanelController>();
+}
 
 void LanguageSelectionController::OnEnable() {
     const TranslationService& service = *TranslationService::Instance;

@@ -40,14 +40,17 @@ std::string LocalizedText::GetLocalizedString() {
 
 void LocalizedText::SetParameterList(std::vector<Value> values) {
     if (values.size() != ParameterCount()) {
-        return Log::Error("Attempting to set {} {} for localization with key {} which has {} parameter(s)", values.size(),
-                          values.size() == 1 ? "parameter" : "parameter(s)", _localizationKey.Name(), ParameterCount());
+        return Log::Error("Attempting to set {} {} for localization with key {} which has {} parameter(s)",
+                          values.size(), values.size() == 1 ? "parameter" : "parameter(s)", _localizationKey.Name(),
+                          ParameterCount());
     }
     _parameters = std::move(values);
     Refresh();
 }
 
-void LocalizedText::SetText(std::string text) { Object().Require<Label>().Text = std::move(text); }
+void LocalizedText::SetText(std::string text) {
+    Object().Require<Label>().Text = std::move(text);
+}
 
 void LocalizedText::OnEnable() {
     Refresh();

@@ -1,9 +1,9 @@
 #include "game/framework/text/TranslationService.h"
 
+#include "engine/ui/Label.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerData.h"
 #include "platform/Device.h"
-#include "engine/ui/Label.h"
 
 namespace tarnhold {
 

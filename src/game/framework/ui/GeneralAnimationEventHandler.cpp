@@ -9,6 +9,8 @@ DESCRIBE(GeneralAnimationEventHandler) {
     OPERATIONS(SetGeneralIntOneParameter, SetGeneralIntTwoParameter, SetGeneralIntThreeParameter);
 }
 
-void GeneralAnimationEventHandler::SetGeneralIntOneParameter(int status) { _anim->SetInteger("GeneralIntOne", status); }
+void GeneralAnimationEventHandler::SetGeneralIntOneParameter(int status) {
+    _anim->SetInteger("GeneralIntOne", status);
+}
 
 } // namespace tarnhold

@@ -16,25 +16,38 @@ constexpr int BeforeTheGame = -500;
 
 } // namespace
 
-DESCRIBE(InputManager) { schema.UpdateOrder(BeforeTheGame); }
-
-Vec2 InputManager::TouchPosition() { return Input::PointerPosition(); }
-
-Vec2 InputManager::TouchPositionInWorld() { return TransitionManager::Instance->MainCamera->ScreenToWorld(TouchPosition()); }
-
-bool InputManager::UserIsDragging() const {
-    return Input::PointerHeld() && Distance(Input::PressPosition(), TouchPosition()) > Constants::Reference().MinDragThreshold;
+DESCRIBE(InputManager) {
+    schema.UpdateOrder(BeforeTheGame);
 }
 
-float InputManager::BattleDragDistance() { return BattleManagerBase::Instance ? Length(DragDirection()) : 0; }
+Vec2 InputManager::TouchPosition() {
+    return Input::PointerPosition();
+}
 
-float InputManager::ClampedDragDistance(float maxDragDistance) { return Clamp(BattleDragDistance(), 0, maxDragDistance); }
+Vec2 InputManager::TouchPositionInWorld() {
+    return TransitionManager::Instance->MainCamera->ScreenToWorld(TouchPosition());
+}
+
+bool InputManager::UserIsDragging() const {
+    return Input::PointerHeld() &&
+           Distance(Input::PressPosition(), TouchPosition()) > Constants::Reference().MinDragThreshold;
+}
+
+float InputManager::BattleDragDistance() {
+    return BattleManagerBase::Instance ? Length(DragDirection()) : 0;
+}
+
+float InputManager::ClampedDragDistance(float maxDragDistance) {
+    return Clamp(BattleDragDistance(), 0, maxDragDistance);
+}
 
 Vec2 InputManager::DragDirection() {
     return BattleManagerBase::Instance ? BattleManagerBase::Instance->AimPosOrigin - TouchPosition() : TouchPosition();
 }
 
-float InputManager::MaxDragDistance() { return TransitionManager::Instance->MainCamera->PixelRect().Width() * LongestDrag; }
+float InputManager::MaxDragDistance() {
+    return TransitionManager::Instance->MainCamera->PixelRect().Width() * LongestDrag;
+}
 
 void InputManager::OnUpdate() {
     if (Input::PointerWentDown()) OnLeftMousePressed();

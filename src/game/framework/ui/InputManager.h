@@ -30,7 +30,6 @@ public:
 
 private:
     void OnUpdate() override;
-
 };
 
 } // namespace tarnhold

@@ -2,8 +2,12 @@
 
 namespace tarnhold {
 
-DESCRIBE(JumpToTransformPosition) { FIELDS(_targetTransform); }
+DESCRIBE(JumpToTransformPosition) {
+    FIELDS(_targetTransform);
+}
 
-void JumpToTransformPosition::OnStart() { Object().SetPosition(_targetTransform->Position()); }
+void JumpToTransformPosition::OnStart() {
+    Object().SetPosition(_targetTransform->Position());
+}
 
 } // namespace tarnhold

@@ -6,7 +6,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(RemoteAddresses) { FIELDS(_addresses); }
+DESCRIBE(RemoteAddresses) {
+    FIELDS(_addresses);
+}
 
 std::string RemoteAddresses::Of(RemoteURLType type) {
     const std::string address = Load<RemoteAddresses>("RemoteAddresses")._addresses.ValueOr(type);
@@ -24,7 +26,8 @@ void OpenURLButton::OnStart() {
 }
 
 void OpenURLButton::OpenURL(const std::string& url) {
-    std::string address = RemoteResourceType == RemoteURLType::Unspecified ? url : RemoteAddresses::Of(RemoteResourceType);
+    std::string address =
+        RemoteResourceType == RemoteURLType::Unspecified ? url : RemoteAddresses::Of(RemoteResourceType);
     if (RemoteResourceType == RemoteURLType::Forum) AnalyticsManager::SendAnalyticsForumOpened();
     if (RemoteResourceType == RemoteURLType::Feedback) {
         AnalyticsManager::SendAnalyticsFeedbackOpened();

@@ -9,7 +9,9 @@
 namespace tarnhold {
 namespace {
 
-bool IsShown(const SceneObject* object) { return object && object->IsActive(); }
+bool IsShown(const SceneObject* object) {
+    return object && object->IsActive();
+}
 
 /// Over a copy, since a panel that is refreshed or closed may bring others to register.
 template <class T, class Step>
@@ -29,11 +31,14 @@ void UIMasterController::OnEnable() {
     InputManager::OnLeftMouseReleased.Subscribe(this, &UIMasterController::HandleLeftMouseButtonUp);
 }
 
-void UIMasterController::OnDisable() { InputManager::OnLeftMouseReleased.Unsubscribe(this); }
+void UIMasterController::OnDisable() {
+    InputManager::OnLeftMouseReleased.Unsubscribe(this);
+}
 
 UIState UIMasterController::GetUIState() const {
     const auto isShown = [](const Component* panel) { return panel && panel->Object().IsActive(); };
-    const bool open = std::ranges::any_of(PanelControllers, isShown) || std::ranges::any_of(OtherElementsToTrack, IsShown) ||
+    const bool open = std::ranges::any_of(PanelControllers, isShown) ||
+                      std::ranges::any_of(OtherElementsToTrack, IsShown) ||
                       (PopupManager::Instance && isShown(PopupManager::Instance->WhatsNewPopup));
     return open ? UIState::PanelOrPanelsOpened : UIState::NoRestrictions;
 }
@@ -50,7 +55,9 @@ bool UIMasterController::IsRestrictivePanels() const {
     });
 }
 
-bool UIMasterController::IsRestrictivePopups() const { return std::ranges::any_of(PopupPanels, IsShown); }
+bool UIMasterController::IsRestrictivePopups() const {
+    return std::ranges::any_of(PopupPanels, IsShown);
+}
 
 void UIMasterController::UpdateUI() {
     ForEachAlive(PanelControllers, &PanelControllerBase::UpdateContent);
@@ -66,7 +73,8 @@ void UIMasterController::CloseAllPanelControlButtons() {
 }
 
 void UIMasterController::AddPopup(SceneObject& popup) {
-    if (std::ranges::find(PopupPanels, &popup, &Handle<SceneObject>::Get) == PopupPanels.end()) PopupPanels.emplace_back(&popup);
+    if (std::ranges::find(PopupPanels, &popup, &Handle<SceneObject>::Get) == PopupPanels.end())
+        PopupPanels.emplace_back(&popup);
 }
 
 void UIMasterController::HandleLeftMouseButtonUp() {

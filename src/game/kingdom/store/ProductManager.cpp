@@ -3,17 +3,17 @@
 #include "engine/core/Random.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/framework/popups/LoadingSpinnerController.h"
+#include "game/framework/popups/PopupManager.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/framework/text/TranslationService.h"
 #include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/ui/BundleOfferPopup.h"
-#include "platform/Platform.h"
 #include "game/online/analytics/AnalyticsManager.h"
-#include "game/framework/popups/ErrorMessagePopup.h"
-#include "game/online/features/FeatureManager.h"
-#include "game/framework/popups/LoadingSpinnerController.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/framework/popups/PopupManager.h"
-#include "game/framework/text/TranslationService.h"
+#include "game/online/features/FeatureManager.h"
+#include "platform/Platform.h"
 
 namespace tarnhold {
 
@@ -47,9 +47,9 @@ void ProductManager::Initialize() {
     std::vector<std::string> storeIds;
     for (const StoreProduct& product : catalogue) storeIds.push_back(product.GetStoreSpecificId(CurrentStoreType));
     platform::Platform::Get().Purchases.Initialize(storeIds, WhileAlive(this, [this] {
-        Initialized = true;
-        OnStoreInitialized();
-    }));
+                                                       Initialized = true;
+                                                       OnStoreInitialized();
+                                                   }));
     for (const StoreProduct& product : catalogue) ResolveProductState(product);
 }
 

@@ -49,7 +49,8 @@ DESCRIBE(HardCurrencyProductInfo) {
 }
 
 DESCRIBE(PurchaseHandler) {
-    FIELDS(SoftCurrencyOfferDurationInMinutes, SoftCurrencyOffers, SoftCurrencyProducts, HardCurrencyProducts, StaticStoreProducts);
+    FIELDS(SoftCurrencyOfferDurationInMinutes, SoftCurrencyOffers, SoftCurrencyProducts, HardCurrencyProducts,
+           StaticStoreProducts);
 }
 
 void PurchaseHandler::OnLoaded() {
@@ -65,7 +66,8 @@ void PurchaseHandler::OnLoaded() {
     for (const auto& info : SoftCurrencyProducts) require(info.SoftCurrencyCost >= 1, info.Product, NoPrice);
     for (const auto& info : HardCurrencyProducts) {
         require(info.HardCurrencyCost >= 1, info.Product, NoPrice);
-        require(!info.UniquePurchase || FindBy(StaticStoreProducts, info.UniqueIAPProduct, &StoreProduct::StaticId), info.Product, "is unique, so it needs a catalogue product");
+        require(!info.UniquePurchase || FindBy(StaticStoreProducts, info.UniqueIAPProduct, &StoreProduct::StaticId),
+                info.Product, "is unique, so it needs a catalogue product");
     }
     std::vector<StoreProduct> catalogue;
     for (const StoreProduct& product : StaticStoreProducts)

@@ -1,13 +1,13 @@
 #include "game/kingdom/store/StoreGoods.h"
 
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
-#include "game/onboarding/profile/AvatarData.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
-#include "game/castle/items/ItemDataStore.h"
 #include "game/kingdom/KingdomDataStore.h"
+#include "game/kingdom/screen/IslandThemeData.h"
+#include "game/onboarding/profile/AvatarData.h"
 
 namespace tarnhold {
 
@@ -76,7 +76,8 @@ StoreGoods LookUp(const OrderedMap<Product, StoreGoods>& table, Product product,
     constexpr std::string_view Prefix = "Decoration";
     if (const std::string name = NameOf(product); name.starts_with(Prefix))
         if (const auto decoration = ParseEnum<Decoration>(name.substr(Prefix.size()))) return Goods(*decoration);
-    throw std::invalid_argument(fmt::format("No handling implemented for {} currency product with {}", currency, product));
+    throw std::invalid_argument(
+        fmt::format("No handling implemented for {} currency product with {}", currency, product));
 }
 
 /// False when there is nothing to grant.
@@ -136,9 +137,12 @@ StoreGoods GoodsOf(const StoreItem& item) {
 }
 
 Sprite PictureOf(const StoreGoods& goods) {
-    if (const auto* item = std::get_if<InventoryGoods>(&goods)) return ItemDataStore::Reference().ItemSprite(item->Type, item->Item);
-    if (const auto* theme = std::get_if<IslandTheme>(&goods)) return PlayerManager::Instance->GetThemeData(*theme).ThemeIconSprite;
-    if (const auto* avatar = std::get_if<AvatarType>(&goods)) return KingdomDataStore::AvatarDataByType(*avatar).AvatarImageUI;
+    if (const auto* item = std::get_if<InventoryGoods>(&goods))
+        return ItemDataStore::Reference().ItemSprite(item->Type, item->Item);
+    if (const auto* theme = std::get_if<IslandTheme>(&goods))
+        return PlayerManager::Instance->GetThemeData(*theme).ThemeIconSprite;
+    if (const auto* avatar = std::get_if<AvatarType>(&goods))
+        return KingdomDataStore::AvatarDataByType(*avatar).AvatarImageUI;
     return {};
 }
 

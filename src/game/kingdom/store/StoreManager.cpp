@@ -1,12 +1,12 @@
 #include "game/kingdom/store/StoreManager.h"
 
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/popups/PopupManager.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 #include "game/online/analytics/AnalyticsManager.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/framework/popups/PopupManager.h"
+#include "game/online/login/AlwaysOnlinePopup.h"
 
 namespace tarnhold {
 
@@ -37,7 +37,8 @@ void StoreManager::RunState() {
 }
 
 void StoreManager::ExitState() {
-    if (TransitionManager::Instance->InTransition() || StateManager::Instance->NextState != NextGameState::ToKingdom) return;
+    if (TransitionManager::Instance->InTransition() || StateManager::Instance->NextState != NextGameState::ToKingdom)
+        return;
     _storeScreen->SetActive(false);
     StateManager::Instance->Enter(GameState::BeginKingdom);
     Object().SetActive(false);

@@ -1,22 +1,22 @@
 #include "game/onboarding/migrations/MigrationSteps.h"
 
+#include "game/castle/inventory/InventoryData.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/rules/CastleData.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/LevelUpRewards.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/PlayerResourceData_Old.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/castle/inventory/InventoryData.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/kingdom/jobs/JobManager.h"
-#include "game/kingdom/jobs/JobSettings.h"
-#include "game/kingdom/records/KingdomData.h"
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/kingdom/KingdomManager.h"
-#include "game/framework/resources/LevelUpRewards.h"
-#include "game/online/matchmaking/NameGenerator.h"
+#include "game/kingdom/jobs/JobManager.h"
+#include "game/kingdom/jobs/JobSettings.h"
 #include "game/kingdom/quests/QuestManager.h"
+#include "game/kingdom/records/KingdomData.h"
 #include "game/online/login/SocialManager.h"
+#include "game/online/matchmaking/NameGenerator.h"
 
 namespace tarnhold {
 
@@ -78,7 +78,8 @@ void TurnTier4IntoTier3(const LevelUpRewards&) {
     for (const auto& castle : Saves().CurrentPlayerCastles->PlayerCastlesData) {
         if (!castle) continue;
         for (const auto& room : castle->SavedCastleRooms)
-            if (room && TierOf(room->BlockMaterial) == WithdrawnTier) room->BlockMaterial = lowered(room->BlockMaterial);
+            if (room && TierOf(room->BlockMaterial) == WithdrawnTier)
+                room->BlockMaterial = lowered(room->BlockMaterial);
     }
 
     const auto stacks = Saves().CurrentInventoryData->RoomBlocks;
@@ -94,7 +95,8 @@ void TurnTier4IntoTier3(const LevelUpRewards&) {
 void CorrectJobTypes(const LevelUpRewards&) {
     for (JobData& job : Saves().CurrentKingdomData->ActiveJobs) {
         if (job.JobIdentifier == JobIdentifier::NotInUse) continue;
-        if (const auto* settings = KingdomDataStore::Reference().GetJobSettings(job.JobIdentifier)) job.JobType = settings->JobType;
+        if (const auto* settings = KingdomDataStore::Reference().GetJobSettings(job.JobIdentifier))
+            job.JobType = settings->JobType;
     }
     JobManager::Instance->ReadActiveJobsFromKingdomData();
     KingdomManager::Instance->SaveKingdomData();

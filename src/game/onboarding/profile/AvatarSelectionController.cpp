@@ -16,9 +16,13 @@ AvatarType AvatarSelectionController::Selected() const {
     return PlayerData::Current().OwnedAvatars.at(static_cast<size_t>(_selectedIndex));
 }
 
-void AvatarSelectionController::OnValueChanged() { PlayerData::Current().CurrentAvatarType = Selected(); }
+void AvatarSelectionController::OnValueChanged() {
+    PlayerData::Current().CurrentAvatarType = Selected();
+}
 
-int AvatarSelectionController::GetMaxLength() const { return static_cast<int>(PlayerData::Current().OwnedAvatars.size()); }
+int AvatarSelectionController::GetMaxLength() const {
+    return static_cast<int>(PlayerData::Current().OwnedAvatars.size());
+}
 
 int AvatarSelectionController::FindCurrent() const {
     const auto& owned = PlayerData::Current().OwnedAvatars;

@@ -5,7 +5,9 @@
 
 namespace tarnhold {
 
-DESCRIBE(OwnedItemPicker) { schema.Base<BaseSelectPanelController>(); }
+DESCRIBE(OwnedItemPicker) {
+    schema.Base<BaseSelectPanelController>();
+}
 
 void OwnedItemPicker::OnEnable() {
     if (const int current = FindCurrent(); current < GetMaxLength()) _selectedIndex = current;

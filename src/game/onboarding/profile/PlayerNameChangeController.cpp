@@ -13,14 +13,18 @@ DESCRIBE(PlayerNameChangeController) {
     OPERATIONS(RefreshLevelTranslation, OnEditNameButtonPressed, OnEndEdit);
 }
 
-void PlayerNameChangeController::OnCreate() { _nameInputField->Validator = DisplayNameInputValidator::Validate; }
+void PlayerNameChangeController::OnCreate() {
+    _nameInputField->Validator = DisplayNameInputValidator::Validate;
+}
 
 void PlayerNameChangeController::OnEnable() {
     PlayFabManager::OnLogin.Subscribe(this, [this](const auto&) { UpdateUserInfo(); });
     UpdateUserInfo();
 }
 
-void PlayerNameChangeController::OnDisable() { PlayFabManager::OnLogin.Unsubscribe(this); }
+void PlayerNameChangeController::OnDisable() {
+    PlayFabManager::OnLogin.Unsubscribe(this);
+}
 
 void PlayerNameChangeController::UpdateUserInfo() {
     const std::string digits = PlayFabManager::Instance->UserDigits();
@@ -33,10 +37,13 @@ void PlayerNameChangeController::UpdateUserInfo() {
 }
 
 void PlayerNameChangeController::RefreshLevelTranslation() {
-    _playerLevelField->Text = Format("{0} {1}", Translate(LocalizationKey::ProfilePlayerLevel), PlayerData::Current().PlayerLevel);
+    _playerLevelField->Text =
+        Format("{0} {1}", Translate(LocalizationKey::ProfilePlayerLevel), PlayerData::Current().PlayerLevel);
 }
 
-void PlayerNameChangeController::OnEditNameButtonPressed() { _nameInputField->BeginEditing(); }
+void PlayerNameChangeController::OnEditNameButtonPressed() {
+    _nameInputField->BeginEditing();
+}
 
 void PlayerNameChangeController::OnEndEdit() {
     const std::string name = DisplayNameInputValidator::WithoutAngleBrackets(_nameInputField->Text());

@@ -7,9 +7,13 @@
 
 namespace tarnhold {
 
-DESCRIBE(Ruler) { FIELDS(Throne); }
+DESCRIBE(Ruler) {
+    FIELDS(Throne);
+}
 
-AvatarType Ruler::CurrentAvatar() const { return Throne->Castle->ActiveAvatar; }
+AvatarType Ruler::CurrentAvatar() const {
+    return Throne->Castle->ActiveAvatar;
+}
 
 void Ruler::OnUpdate() {
     if (Throne->Castle && _previousAvatar != CurrentAvatar()) UpdateAvatarCharacter();

@@ -5,15 +5,21 @@
 
 namespace tarnhold {
 
-DESCRIBE(SkinSelectionController) { schema.Base<OwnedItemPicker>(); }
+DESCRIBE(SkinSelectionController) {
+    schema.Base<OwnedItemPicker>();
+}
 
 IslandTheme SkinSelectionController::Selected() const {
     return PlayerData::Current().OwnedIslandThemes.at(static_cast<size_t>(_selectedIndex));
 }
 
-void SkinSelectionController::OnValueChanged() { PlayerManager::Instance->ApplyIslandTheme(Selected()); }
+void SkinSelectionController::OnValueChanged() {
+    PlayerManager::Instance->ApplyIslandTheme(Selected());
+}
 
-int SkinSelectionController::GetMaxLength() const { return static_cast<int>(PlayerData::Current().OwnedIslandThemes.size()); }
+int SkinSelectionController::GetMaxLength() const {
+    return static_cast<int>(PlayerData::Current().OwnedIslandThemes.size());
+}
 
 int SkinSelectionController::FindCurrent() const {
     const auto& owned = PlayerData::Current().OwnedIslandThemes;

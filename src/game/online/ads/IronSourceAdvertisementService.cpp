@@ -88,13 +88,15 @@ void IronSourceAdvertisementService::Show(AdvertisementType type, ShowAdOptions 
 }
 
 void IronSourceAdvertisementService::OnUpdate() {
-    for (const Report& report : _eventBuffer->TakeAll()) RunGuarded("an advertisement's event", [&] { Dispatch(report); });
+    for (const Report& report : _eventBuffer->TakeAll())
+        RunGuarded("an advertisement's event", [&] { Dispatch(report); });
 }
 
 void IronSourceAdvertisementService::Dispatch(const Report& report) {
     const auto& [type, signal, message] = report;
     const std::string source = SourceOf(_currentShowAdOptions);
-    Log::Info("Advertisement event {} {} from source {} {} {}", type, signal, source, message, _currentShowAdOptions.Guid);
+    Log::Info("Advertisement event {} {} from source {} {} {}", type, signal, source, message,
+              _currentShowAdOptions.Guid);
 
     switch (signal) {
     case AdSignal::Ready: return AdReady(type, source);

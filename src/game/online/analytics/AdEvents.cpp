@@ -26,7 +26,8 @@ void SendAdEvent(GameAnalyticsEvent design, AdAction action, AdvertisementType t
 }
 
 void ReportAdError(AdvertisementType type, const std::string& sdkName, const std::string& message) {
-    const std::string text = fmt::format("Unable to show an ad {} from sdk {} due to an error: {}", type, sdkName, message);
+    const std::string text =
+        fmt::format("Unable to show an ad {} from sdk {} due to an error: {}", type, sdkName, message);
     Log::Error("{}", text);
     sinks::Service().Error("Warning", text);
 }
@@ -61,8 +62,9 @@ void AnalyticsManager::SendAnalyticsAdvertisementClicked(AdvertisementType adTyp
 void AnalyticsManager::SendAnalyticsAdShowFailed(AdvertisementType adType, const std::string& adSource,
                                                  const std::string& message, const std::string& sdkName) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("ad_show_failed",
-                   {{"ErrorMessage", message}, {"AdvertisementType", NameOf(adType)}, {"AdvertisementSource", adSource}});
+    sinks::Backend(
+        "ad_show_failed",
+        {{"ErrorMessage", message}, {"AdvertisementType", NameOf(adType)}, {"AdvertisementSource", adSource}});
     ReportAdError(adType, sdkName, message);
     SendAdEvent(Advertisement_0_1_ShowFailed, AdAction::FailedShow, adType, adSource, sdkName);
 }

@@ -45,8 +45,9 @@ void AnalyticsManager::SendSessionLength() {
     const DateTime now = Clock::Now();
     const TimeSpan session = now - SaveLoadManager::Instance->SessionStartedTimestamp;
     const TimeSpan sinceFirstPlay = now - PlayerData::Current().FirstTimePlayingTimestamp;
-    sinks::Service().LevelQuit(World::SceneName(), Value::Map({{"Session_length", TruncateToInt(session.TotalSeconds())},
-                                                               {"Day_index", sinceFirstPlay.Days()}}));
+    sinks::Service().LevelQuit(
+        World::SceneName(),
+        Value::Map({{"Session_length", TruncateToInt(session.TotalSeconds())}, {"Day_index", sinceFirstPlay.Days()}}));
 }
 
 void AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression step) {

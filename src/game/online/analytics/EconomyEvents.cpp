@@ -42,7 +42,8 @@ double RemainingSeconds(const SoftCurrencyProductOffer& offer) {
 
 Value ListOf(const ChestRewards& rewards) {
     Value list = Value::List();
-    for (const auto& reward : rewards) list.Add(Value::Map({{"ClaimType", NameOf(reward.ClaimType)}, {"Id", reward.Id}}));
+    for (const auto& reward : rewards)
+        list.Add(Value::Map({{"ClaimType", NameOf(reward.ClaimType)}, {"Id", reward.Id}}));
     return list;
 }
 
@@ -122,13 +123,13 @@ void AnalyticsManager::SendAnalyticsResourceSpent(const std::string& currencyTyp
 void AnalyticsManager::SendAnalyticsStoreEntered() {
     if (!ShouldSendAnalytics()) return;
     const SoftCurrencyProductOffer offer = ProductManager::Instance->CurrentSoftCurrencyProductOffer();
-    sinks::Backend("store_entered",
-                   {{"CurrentGems", Gems()},
-                    {"CurrentGold", Gold()},
-                    {"CurrentSoftCurrencyProductRemainingSeconds", offer.HasBeenPurchased ? 0.0 : RemainingSeconds(offer)},
-                    {"CurrentSoftCurrencyProduct", NameOf(offer.Product)},
-                    {"CurrentSoftCurrencyProductPurchased", offer.HasBeenPurchased},
-                    {"CurrentSoftCurrencyProductCost", offer.SoftCurrencyCost}});
+    sinks::Backend("store_entered", {{"CurrentGems", Gems()},
+                                     {"CurrentGold", Gold()},
+                                     {"CurrentSoftCurrencyProductRemainingSeconds",
+                                      offer.HasBeenPurchased ? 0.0 : RemainingSeconds(offer)},
+                                     {"CurrentSoftCurrencyProduct", NameOf(offer.Product)},
+                                     {"CurrentSoftCurrencyProductPurchased", offer.HasBeenPurchased},
+                                     {"CurrentSoftCurrencyProductCost", offer.SoftCurrencyCost}});
     sinks::Social(sinks::Key(Store_Entered));
     sinks::Design(Store_Entered);
 }
@@ -185,7 +186,8 @@ void AnalyticsManager::SendAnalyticsSoftCurrencyConfirmationDeclined(const std::
 }
 
 void AnalyticsManager::SendAnalyticsSoftCurrencyConfirmationConfirmed(const std::string& productType) {
-    SendPaymentStep("sc_confirmation_confirmed", SoftCurrency_Confirmation_Confirmed_0, productType, "CurrentGold", Gold);
+    SendPaymentStep("sc_confirmation_confirmed", SoftCurrency_Confirmation_Confirmed_0, productType, "CurrentGold",
+                    Gold);
 }
 
 void AnalyticsManager::SendAnalyticsInsufficientSoftCurrencyPressed(const std::string& productType) {

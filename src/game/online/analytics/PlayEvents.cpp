@@ -86,7 +86,8 @@ void AnalyticsManager::SendAnalyticsPvPBattleEnd(BattleCombatType combatType, Ba
 void AnalyticsManager::SendAnalyticsGauntletStart(int playerPowerScore, bool rewardedGame) {
     if (!CanSend()) return;
     sinks::Backend("gauntlet_start", {{"PlayerPowerScore", playerPowerScore}, {"RewardedGame", rewardedGame}});
-    FacebookManager::LogAppEvent("gauntlet_start", std::to_string(playerPowerScore), GauntletScene, FlagText(rewardedGame));
+    FacebookManager::LogAppEvent("gauntlet_start", std::to_string(playerPowerScore), GauntletScene,
+                                 FlagText(rewardedGame));
 }
 
 void AnalyticsManager::SendAnalyticsGauntletWin(int gauntletStage) {
@@ -117,8 +118,9 @@ void AnalyticsManager::SendJobEvent(const Job& job, ProgressionStatus status) {
 
 void AnalyticsManager::SendAnalyticsBuilding(ProgressionStatus status, JobType jobType, const BuildingData& building) {
     if (!CanSend()) return;
-    SendBackendJobEvent(status, jobType,
-                        fmt::format("{}-Upgrade-{}-Tier-{}", building.BuildingType, building.UpgradeLevel, building.Tier));
+    SendBackendJobEvent(
+        status, jobType,
+        fmt::format("{}-Upgrade-{}-Tier-{}", building.BuildingType, building.UpgradeLevel, building.Tier));
 }
 
 void AnalyticsManager::SendAnalyticsCastleBuildingStarted() {
@@ -140,8 +142,9 @@ void AnalyticsManager::SendAnalyticsLevelUp(int newLevel) {
 void AnalyticsManager::SendAnalyticsMerge(const InventoryItem& item) {
     if (!ShouldSendAnalytics()) return;
     const InventoryItemIdentifier identifier = item.Identifier();
-    sinks::Backend("merge_item", {{"ItemType", NameOf(item.ItemType)},
-                                  {"ItemIdentifier", Value::Map({{"Type", identifier.Type}, {"Tier", identifier.Tier}})}});
+    sinks::Backend("merge_item",
+                   {{"ItemType", NameOf(item.ItemType)},
+                    {"ItemIdentifier", Value::Map({{"Type", identifier.Type}, {"Tier", identifier.Tier}})}});
     sinks::Design(Item_Merge_0, {fmt::format("{}-{}-Tier-{}", item.ItemType, identifier.Type, identifier.Tier)});
 }
 

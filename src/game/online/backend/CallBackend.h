@@ -11,8 +11,8 @@ template <class Result = PlayFabResultCommon>
 void CallBackend(const Tracked* owner, const std::string& operation, Value request,
                  std::type_identity_t<std::function<void(const Result&)>> onResult,
                  platform::Backend::ErrorCallback onError) {
-    platform::Platform::Get().Backend.Call<Result>(operation, std::move(request), WhileAlive(owner, std::move(onResult)),
-                                                   WhileAlive(owner, std::move(onError)));
+    platform::Platform::Get().Backend.Call<Result>(
+        operation, std::move(request), WhileAlive(owner, std::move(onResult)), WhileAlive(owner, std::move(onError)));
 }
 
 /// Handlers that only pass the outcome on to `callback`.

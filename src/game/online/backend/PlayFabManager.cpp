@@ -183,9 +183,9 @@ void PlayFabManager::TryLinkSocialAccountToCurrentUser(PlayFabCallback<PlayFabRe
     constexpr const char* Operation = "TryLinkSocialAccountToCurrentUser";
     if (HandleNotLoggedIn(Operation, callback)) return;
     if (!SocialManager::Instance->IsAuthenticated)
-        return FailResponse(
-            {PlayFabErrorCode::ConnectionError, Operation, "Unable to link unauthenticated account", 0, "Not authenticated"},
-            callback);
+        return FailResponse({PlayFabErrorCode::ConnectionError, Operation, "Unable to link unauthenticated account", 0,
+                             "Not authenticated"},
+                            callback);
 
     using Response = PlayFabResponse<PlayFabResultCommon>;
     const auto onSecondAttempt = [this, callback](const Response& response) {

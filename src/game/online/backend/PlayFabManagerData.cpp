@@ -40,7 +40,8 @@ uint64_t PlayFabManager::GetCurrentCloudSaveVersion() const {
     uint64_t version = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
     if (error != std::errc() || end != text.data() + text.size()) {
-        Log::Warning("Problem deserializing cloud save version. Value: {} . Message {}", text, "It is no unsigned number");
+        Log::Warning("Problem deserializing cloud save version. Value: {} . Message {}", text,
+                     "It is no unsigned number");
         return 0;
     }
     return std::max(version, _lastSuccessfulLocalToCloudVersion);

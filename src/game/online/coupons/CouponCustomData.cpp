@@ -16,7 +16,8 @@ std::pair<InventoryItemType, InventoryItemIdentifier> CouponItemReward::Item() c
 }
 
 DESCRIBE(CouponCustomData) {
-    FIELDS(RewardSoftCurrency, RewardHardCurrency, RewardExperience, RewardSpiritPoints, RewardChestPoints, RewardItems);
+    FIELDS(RewardSoftCurrency, RewardHardCurrency, RewardExperience, RewardSpiritPoints, RewardChestPoints,
+           RewardItems);
 }
 
 } // namespace tarnhold

@@ -76,7 +76,8 @@ void EventManager::ShowActiveEventPopup() const {
     if (!event) return;
     const EventPopupSettings& settings = event->EventPopupSettings;
     PlayerData& player = PlayerData::Current();
-    if (!settings.ShowPopup || OwnsAny(settings.HideIfOwnedAnyItemIDs) || player.PlayerLevel < LowestLevelForPopup) return;
+    if (!settings.ShowPopup || OwnsAny(settings.HideIfOwnedAnyItemIDs) || player.PlayerLevel < LowestLevelForPopup)
+        return;
 
     const DateTime now = Clock::Now();
     if (player.LastTimeShowedEventPopup >= now - TimeSpan::FromHours(settings.PopupFrequencyHours)) return;

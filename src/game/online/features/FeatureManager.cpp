@@ -19,11 +19,12 @@ Feature<T> Backup(const char* id, T payload, FeatureStatus status = FeatureStatu
 /// The built-in features. They also tell every feature's key.
 const FeatureData& Backups() {
     static const FeatureData backups{
-        .BattleInterstitialFeatures =
-            {Backup<BattleInterstitialFeatureData>("Ad.Interstitial.NextBattle",
-                                                   {.BattleInterval = 3, .MinimumIntervalSeconds = 45, .ShowAds = true}),
-             Backup<BattleInterstitialFeatureData>("Ad.Interstitial.ReturnToKingdom", {})},
-        .ChestRewardFeatureData = Backup<ChestRewardUnlockFeatureData>("Chest.Reward", {.UnlockType = RewardUnlockType::HC}),
+        .BattleInterstitialFeatures = {Backup<BattleInterstitialFeatureData>(
+                                           "Ad.Interstitial.NextBattle",
+                                           {.BattleInterval = 3, .MinimumIntervalSeconds = 45, .ShowAds = true}),
+                                       Backup<BattleInterstitialFeatureData>("Ad.Interstitial.ReturnToKingdom", {})},
+        .ChestRewardFeatureData =
+            Backup<ChestRewardUnlockFeatureData>("Chest.Reward", {.UnlockType = RewardUnlockType::HC}),
         .AlwaysOnlineFeatureData = Backup<AlwaysOnlineFeatureData>("Popup.AlwaysOnline", {}, FeatureStatus::None),
         .ChestRerollFeatureData = Backup<ChestRerollFeatureData>("Chest.Reroll", {.RerollCount = 1}),
         .ReviewRequestFeatureData =

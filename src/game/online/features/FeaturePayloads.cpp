@@ -56,7 +56,8 @@ DESCRIBE(GauntletContinueFeatureData) {
 }
 
 std::string GauntletContinueFeatureData::ToString() const {
-    return fmt::format("GauntletContinueFeatureData:\nDataSource: {},\nContinueCount: {},\n", DataSource, ContinueCount);
+    return fmt::format("GauntletContinueFeatureData:\nDataSource: {},\nContinueCount: {},\n", DataSource,
+                       ContinueCount);
 }
 
 DESCRIBE(BreadRefillFeatureData) {
@@ -64,7 +65,8 @@ DESCRIBE(BreadRefillFeatureData) {
 }
 
 std::string BreadRefillFeatureData::ToString() const {
-    return fmt::format("BreadRefillFeatureData:\nDataSource: {},\nRefillBread: {},\n", DataSource, FlagText(RefillBread));
+    return fmt::format("BreadRefillFeatureData:\nDataSource: {},\nRefillBread: {},\n", DataSource,
+                       FlagText(RefillBread));
 }
 
 DESCRIBE(HidePlayerLevelFeatureData) {
@@ -93,8 +95,8 @@ DESCRIBE(StoreProductFeatureData) {
 }
 
 std::string StoreProductFeatureData::ToString() const {
-    return fmt::format("StoreProductFeatureData:\nDataSource: {},\nVariantId: {},\nProduct: {}\n", DataSource, VariantId,
-                       Product ? "StoreProduct" : "");
+    return fmt::format("StoreProductFeatureData:\nDataSource: {},\nVariantId: {},\nProduct: {}\n", DataSource,
+                       VariantId, Product ? "StoreProduct" : "");
 }
 
 } // namespace tarnhold

@@ -85,8 +85,10 @@ void AFKMatchRewardPopup::OnClaimAnswered(bool success, const std::string& answe
     _animator->SetTrigger("Accept");
     if (success) return HandleRewards(multiplier);
 
-    Log::Error("Failed to claim rewards for {} wins with multiplier {}. Request response: {}", _wins, multiplier, answer);
-    PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::AFKRewardTryAgainLater, FailureMessageSeconds);
+    Log::Error("Failed to claim rewards for {} wins with multiplier {}. Request response: {}", _wins, multiplier,
+               answer);
+    PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::AFKRewardTryAgainLater,
+                                                         FailureMessageSeconds);
 }
 
 void AFKMatchRewardPopup::HandleRewards(int multiplier) {

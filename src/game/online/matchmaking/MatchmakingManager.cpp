@@ -143,7 +143,8 @@ void MatchmakingManager::FetchOpponents(Done callback) {
 }
 
 int MatchmakingManager::GetWinstreakAdjustedPowerScore(int playerPowerScore, int winStreak) {
-    const float factor = (static_cast<float>(std::min(LongestCountedStreak, winStreak)) - EvenStreak) / WinsPerDoubling + 1;
+    const float factor =
+        (static_cast<float>(std::min(LongestCountedStreak, winStreak)) - EvenStreak) / WinsPerDoubling + 1;
     return RoundToInt(factor * static_cast<float>(playerPowerScore));
 }
 
@@ -155,7 +156,9 @@ MatchmakingOpponent MatchmakingManager::GetOpponent(int playerPowerScore, int wi
         return bot;
     }
 
-    const auto gap = [sought](const MatchmakingOpponent& other) { return std::abs(int64_t{other.ServerPowerScore} - sought); };
+    const auto gap = [sought](const MatchmakingOpponent& other) {
+        return std::abs(int64_t{other.ServerPowerScore} - sought);
+    };
     const auto nearest = std::ranges::min_element(_cachedOpponents, {}, gap);
     MatchmakingOpponent opponent = std::move(*nearest);
     _cachedOpponents.erase(nearest);

@@ -35,7 +35,8 @@ void HandleBackendResponse(const platform::HttpResponse& http, const Callback& c
     if (!http.Error.empty()) Log::Info("{}", http.Error);
     const auto [response, isGarbled] = ReadEnvelope(http.Body);
     if (!response) {
-        Log::Info("{} Content: {}", isGarbled ? "Unable to parse backend response" : "Backend response is null", http.Body);
+        Log::Info("{} Content: {}", isGarbled ? "Unable to parse backend response" : "Backend response is null",
+                  http.Body);
         return callback(false, "");
     }
     if (response->status_code >= FirstClientError)

@@ -21,7 +21,8 @@ TEST(AIUtilityTest, TheTwoSolutionsAgreeOnEitherSide) {
     }
     EXPECT_TRUE(std::isnan(AIUtility::GetTargetingAngle({0, 0}, {500, 0}, 35, -10)));
     EXPECT_FLOAT_EQ(AIUtility::GetAngleInWind({0, 0}, {500, 0}, 35, -10, 1), Pi / 4);
-    EXPECT_GT(AIUtility::GetAngleInWind({0, 0}, {60, 0}, 35, -10, -2), AIUtility::GetAngleInWind({0, 0}, {60, 0}, 35, -10, 2));
+    EXPECT_GT(AIUtility::GetAngleInWind({0, 0}, {60, 0}, 35, -10, -2),
+              AIUtility::GetAngleInWind({0, 0}, {60, 0}, 35, -10, 2));
 }
 
 TEST(AIUtilityTest, ATrajectoryEndsWithItsTimeOrJustBeyondItsDistance) {

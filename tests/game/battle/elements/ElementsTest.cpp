@@ -24,10 +24,12 @@ TEST_F(ElementsTest, ShotsThatMeetReactByTheirElements) {
         size_t Vortices = 0;
     };
     const Meeting meetings[] = {
-        {Fire, Plain, 20, Gone, Loses},      {Fire, Fire, 20, Gone, Gone},          {Fire, Fire, 4, Keeps, Keeps},
-        {Fire, Electric, 20, Keeps, Keeps},  {Fire, Arcane, 20, Loses, Loses},      {Electric, Plain, 20, Keeps, Loses},
-        {Electric, Arcane, 20, Loses, Loses}, {Electric, Electric, 20, Keeps, Keeps}, {Arcane, Plain, 20, Gone, Loses},
-        {Arcane, Arcane, 4, Keeps, Keeps},   {Arcane, Arcane, 20, Gone, Gone, 1},
+        {Fire, Plain, 20, Gone, Loses},       {Fire, Fire, 20, Gone, Gone},
+        {Fire, Fire, 4, Keeps, Keeps},        {Fire, Electric, 20, Keeps, Keeps},
+        {Fire, Arcane, 20, Loses, Loses},     {Electric, Plain, 20, Keeps, Loses},
+        {Electric, Arcane, 20, Loses, Loses}, {Electric, Electric, 20, Keeps, Keeps},
+        {Arcane, Plain, 20, Gone, Loses},     {Arcane, Arcane, 4, Keeps, Keeps},
+        {Arcane, Arcane, 20, Gone, Gone, 1},
     };
     const auto fateOf = [](const Projectile* shot) {
         return !shot ? Gone : shot->Modifier().HasBeenTriggered() ? Loses : Keeps;
@@ -47,11 +49,13 @@ TEST_F(ElementsTest, ShotsThatMeetReactByTheirElements) {
 
 TEST_F(ElementsTest, FirePushesAndTheArcanePullsAFrameLaterAndDebrisAtAFifth) {
     const auto makeBody = [](const char* layer, float x) -> Rigidbody& {
-        return Make(fmt::format("{{layer: {}, position: [{}, 0], Rigidbody: {{GravityScale: 0}}, CircleCollider: 0.2}}", layer, x))
+        return Make(fmt::format("{{layer: {}, position: [{}, 0], Rigidbody: {{GravityScale: 0}}, CircleCollider: 0.2}}",
+                                layer, x))
             ->Require<Rigidbody>();
     };
-    const std::pair<RoomInterior, float> blasts[] = {{Fire, DataOf<FireElementItemData>(Fire).BaseExplosionForce},
-                                                     {Arcane, -DataOf<ArcaneElementItemData>(Arcane).BaseImplosionForce}};
+    const std::pair<RoomInterior, float> blasts[] = {
+        {Fire, DataOf<FireElementItemData>(Fire).BaseExplosionForce},
+        {Arcane, -DataOf<ArcaneElementItemData>(Arcane).BaseImplosionForce}};
     for (const auto& [element, force] : blasts) {
         Rigidbody &wall = makeBody("Walls", 1.5f), &brick = makeBody("Debris", -1.5f), &far = makeBody("Walls", 30);
         const Handle<Projectile> shot = &Shoot(element, {0, 0}, {0, 0});
@@ -77,7 +81,8 @@ TEST_F(ElementsTest, ABlastHurtsARoomByMassAndItsWeaponWithout) {
 
     Projectile& shot = Shoot(Fire, top.Object().Position(), {0, 0});
     shot.Modifier().OnElementCollision(shot, top.Object());
-    const float perCollider = DataOf<FireElementItemData>(Fire).AoEBaseDamage * top.ItemData().GetElementalResistance(ElementType::Fire);
+    const float perCollider =
+        DataOf<FireElementItemData>(Fire).AoEBaseDamage * top.ItemData().GetElementalResistance(ElementType::Fire);
     EXPECT_GE(health - weapon.Health(), perCollider);
     EXPECT_NEAR(Lost(top), (health - weapon.Health()) * shot.AmmoMass(), 0.01f);
     EXPECT_EQ(Lost(RoomAt(castle, 0, 0)), 0);
@@ -108,7 +113,8 @@ TEST_F(ElementsTest, LightningRunsThroughIronOnceStopsAtWoodAndStuns) {
 }
 
 TEST_F(ElementsTest, EveryShotIsHeavyEnoughForItsBurstToShow) {
-    for (const WeaponItemData* weapon : ItemDataStore::Reference().Weapons) EXPECT_GE(weapon->AmmoMass, 6) << weapon->AssetName();
+    for (const WeaponItemData* weapon : ItemDataStore::Reference().Weapons)
+        EXPECT_GE(weapon->AmmoMass, 6) << weapon->AssetName();
 }
 
 } // namespace

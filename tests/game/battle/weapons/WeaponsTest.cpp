@@ -15,7 +15,8 @@ protected:
     /// A plain first-tier shot of castle A that is under way already.
     static Projectile& Throw(TowerTopArmStatus kind, Vec2 from, Vec2 velocity) {
         const bool isBolt = kind == TowerTopArmStatus::Ballista;
-        auto& shot = *Template::Named(isBolt ? "BallistaProjectile" : "CatapultProjectile").Instantiate<Projectile>(from);
+        auto& shot =
+            *Template::Named(isBolt ? "BallistaProjectile" : "CatapultProjectile").Instantiate<Projectile>(from);
         shot.RefreshData(ItemDataStore::Reference().WeaponData(kind, 1), {}, {}, nullptr);
         shot.Body = shot.Object().Add<Rigidbody>();
         shot.Body->SetContinuous(true);
@@ -41,11 +42,13 @@ TEST_F(WeaponsTest, EveryKindHitsAcrossTheFieldFromEitherSideAndEitherFacing) {
                 EXPECT_FALSE(weapon.ReadyToFire());
 
                 Handle<Projectile> shot;
-                RunUntil([&] {
-                    for (Projectile* candidate : World::FindAll<Projectile>())
-                        if (candidate->ActiveInFlight) shot = candidate;
-                    return shot && std::abs(shot->Object().Position().x - target.x) < 1;
-                }, 8);
+                RunUntil(
+                    [&] {
+                        for (Projectile* candidate : World::FindAll<Projectile>())
+                            if (candidate->ActiveInFlight) shot = candidate;
+                        return shot && std::abs(shot->Object().Position().x - target.x) < 1;
+                    },
+                    8);
                 EXPECT_NEAR(shot->Object().Position().y, target.y, 3.5f);
                 shot->RemoveImmediate();
             }
@@ -57,7 +60,8 @@ TEST_F(WeaponsTest, AHeadOnHitCostsSpeedTimesMultiplierAndABoltSticks) {
     Stage(Sketch({"..C", "..#"}), Sketch({"..C", "..#"}));
     for (const auto kind : {TowerTopArmStatus::Catapult, TowerTopArmStatus::Ballista}) {
         const float before = ThroneHP(1);
-        const Handle<Projectile> shot = &Throw(kind, CastleOf(1).ThroneRoom->Object().Position() + Vec2(-9, 0.5f), {30, 0});
+        const Handle<Projectile> shot =
+            &Throw(kind, CastleOf(1).ThroneRoom->Object().Position() + Vec2(-9, 0.5f), {30, 0});
         RunFor(0.3);
         EXPECT_NEAR(before - ThroneHP(1), 30 * shot->AmmoImpactDamageMultiplier(), 2);
         EXPECT_EQ(shot->IsStuck(), kind == TowerTopArmStatus::Ballista);
@@ -70,7 +74,8 @@ TEST_F(WeaponsTest, AWeaponThatIsShotToPiecesCountsOnceAndKeepsItsPlace) {
     Stage(Sketch({"..C", "..#"}), Sketch({"C.L", "#.#"}));
     const Handle<TowerWeaponBase> weapon = CastleOf(1).Weapons[0];
     weapon->DealDamage(weapon->Health() - 1);
-    const Projectile& shot = Throw(TowerTopArmStatus::Catapult, weapon->CenterTargetPoint->Position() + Vec2(0, 12), {0, -40});
+    const Projectile& shot =
+        Throw(TowerTopArmStatus::Catapult, weapon->CenterTargetPoint->Position() + Vec2(0, 12), {0, -40});
     RunUntil([&] { return !weapon->IsAlive(); }, 1);
     EXPECT_LT(shot.Body->Speed(), 15);
 

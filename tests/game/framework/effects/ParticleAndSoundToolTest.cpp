@@ -12,7 +12,8 @@ protected:
     /// The poses of the effects played since the last call.
     std::vector<Pose> TakePlayed() {
         std::vector<Pose> poses;
-        for (const auto* effect : World::FindAll<PoolableParticleSystem>()) poses.push_back(effect->Object().WorldPose());
+        for (const auto* effect : World::FindAll<PoolableParticleSystem>())
+            poses.push_back(effect->Object().WorldPose());
         _manager.ClearPools();
         return poses;
     }

@@ -49,7 +49,8 @@ TEST_F(ParticleManagerTest, ATrailTakenOffAHiddenShotDoesNotStartAgain) {
     trail->Object().SetParent(nullptr);
     _engine.RunFor(2);
     EXPECT_FALSE(trail->Object().IsActive());
-    EXPECT_TRUE(_manager.GetParticlePoolObject(ParticleType::SpecialAbilityVFXCannonFireA01)->PS().front()->IsPlaying());
+    EXPECT_TRUE(
+        _manager.GetParticlePoolObject(ParticleType::SpecialAbilityVFXCannonFireA01)->PS().front()->IsPlaying());
 }
 
 } // namespace

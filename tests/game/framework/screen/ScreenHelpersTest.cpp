@@ -12,8 +12,9 @@ class ScreenHelpersTest : public EngineTest {};
 
 TEST_F(ScreenHelpersTest, AForcedAspectRatioLeavesBarsOnTheSpareSides) {
     const Camera& camera = Make("{Camera: {}, ForceCameraAspectRatio: {Width: 2, Height: 1}}")->Require<Camera>();
-    const std::pair<Vec2i, Rect> cases[] = {
-        {{800, 800}, {{0, 200}, {800, 600}}}, {{1600, 400}, {{400, 0}, {1200, 400}}}, {{800, 400}, {{0, 0}, {800, 400}}}};
+    const std::pair<Vec2i, Rect> cases[] = {{{800, 800}, {{0, 200}, {800, 600}}},
+                                            {{1600, 400}, {{400, 0}, {1200, 400}}},
+                                            {{800, 400}, {{0, 0}, {800, 400}}}};
     for (const auto& [screen, pixels] : cases) {
         Screen::SetSize(screen);
         _engine.RunFrame();

@@ -28,7 +28,8 @@ protected:
 
     void AskGems(int cost) {
         World::Find("ForGems")->Require<HardCurrencySpendingComponent>().Initialize(
-            &Popup(), PopupManager::Instance->ErrorMessagePopup, cost, Succeeded(), Failed(), "Test", "a skip", "", false);
+            &Popup(), PopupManager::Instance->ErrorMessagePopup, cost, Succeeded(), Failed(), "Test", "a skip", "",
+            false);
     }
     void AskGold(int cost) {
         World::Find("ForGold")->Require<SoftCurrencySpendingComponent>().Initialize(

@@ -115,7 +115,8 @@ TEST_F(InterfaceShellTest, ALimitedNumberOfIconsFlyAndLandOnTheCounter) {
     RunFor(4);
     const auto& icons = Popups().ResourceAnimator->Object().Children();
     EXPECT_TRUE(std::ranges::none_of(icons, &SceneObject::IsActive));
-    const auto landed = std::ranges::count_if(icons, [&](const SceneObject* icon) { return counter.Contains(icon->Position()); });
+    const auto landed =
+        std::ranges::count_if(icons, [&](const SceneObject* icon) { return counter.Contains(icon->Position()); });
     EXPECT_GT(landed, 5);
     EXPECT_LE(landed, 15);
 }
@@ -144,8 +145,9 @@ TEST_F(InterfaceShellTest, ALocalizedTextTakesExactlyItsNumberOfParameters) {
 }
 
 TEST(LocalizedText, CountsPlaceholders) {
-    const std::pair<const char*, size_t> cases[] = {{"Won {0} of {1}", 2}, {"{2} left", 3}, {"{{0}}", 0},  {"{1,4:00}{0}", 2},
-                                                    {"{x} {", 0},          {"{0", 0},       {"{0\n}", 0}, {"{0 {5}", 1}};
+    const std::pair<const char*, size_t> cases[] = {{"Won {0} of {1}", 2}, {"{2} left", 3}, {"{{0}}", 0},
+                                                    {"{1,4:00}{0}", 2},    {"{x} {", 0},    {"{0", 0},
+                                                    {"{0\n}", 0},          {"{0 {5}", 1}};
     for (const auto& [text, count] : cases) EXPECT_EQ(LocalizedText::CountParameters(text), count) << text;
 }
 

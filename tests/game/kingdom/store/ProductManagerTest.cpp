@@ -1,14 +1,14 @@
 #include "game/kingdom/store/ProductManager.h"
 
 #include "engine/core/Json.h"
+#include "game/castle/inventory/InventoryData.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/popups/PopupManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/ui/BundleOfferPopup.h"
 #include "support/GameTest.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/inventory/InventoryData.h"
-#include "game/framework/popups/PopupManager.h"
 
 namespace tarnhold {
 namespace {
@@ -27,7 +27,8 @@ protected:
     }
     static StoreProduct TimedBundle(const std::string& id) {
         StoreProduct bundle = Product(id, R"({"Duration": "01:00:00", "LevelUntilOffer": 3})");
-        for (const ResourceType type : {ResourceType::Gold, ResourceType::Gems}) bundle.Resources.push_back({{}, type, {{StoreType::Google, 50}}});
+        for (const ResourceType type : {ResourceType::Gold, ResourceType::Gems})
+            bundle.Resources.push_back({{}, type, {{StoreType::Google, 50}}});
         return bundle;
     }
     static StoreItem Banner(const std::string& name) {
@@ -46,16 +47,20 @@ TEST(StoreProduct, StartsWhenAnyRequirementThatIsSetIsReached) {
         {R"({"TimeFromFirstLoginToOffer": "1.00:00:00"})", false},
         {R"({"TimeFromFirstLoginToOffer": "23:59:59"})", true},
     };
-    for (const auto& [json, isMet] : cases) EXPECT_EQ(FromJson<StoreProduct>(json).StartingRequirementsAreMet(context), isMet) << json;
+    for (const auto& [json, isMet] : cases)
+        EXPECT_EQ(FromJson<StoreProduct>(json).StartingRequirementsAreMet(context), isMet) << json;
 }
 
 TEST_F(ProductManagerTest, EveryProductStandsForGoodsThatExist) {
     StartGame();
-    for (const auto product : EnumValues<SoftCurrencyProduct>()) EXPECT_EQ(bool(PictureOf(GoodsOf(product))), product != SoftCurrencyProduct::None) << NameOf(product);
-    for (const auto product : EnumValues<HCPurchasableProduct>()) EXPECT_EQ(bool(PictureOf(GoodsOf(product))), product != HCPurchasableProduct::None) << NameOf(product);
+    for (const auto product : EnumValues<SoftCurrencyProduct>())
+        EXPECT_EQ(bool(PictureOf(GoodsOf(product))), product != SoftCurrencyProduct::None) << NameOf(product);
+    for (const auto product : EnumValues<HCPurchasableProduct>())
+        EXPECT_EQ(bool(PictureOf(GoodsOf(product))), product != HCPurchasableProduct::None) << NameOf(product);
     for (const StoreProduct& product : Store().StoreProducts)
         for (const StoreItem& item : product.Items) EXPECT_TRUE(PictureOf(GoodsOf(item))) << item.ItemId;
-    EXPECT_EQ(platform::Platform::Get().Purchases.Products().size(), Store().StoreProducts.size()) << "each has a price";
+    EXPECT_EQ(platform::Platform::Get().Purchases.Products().size(), Store().StoreProducts.size())
+        << "each has a price";
     EXPECT_THROW(GoodsOf(static_cast<HCPurchasableProduct>(35)), std::invalid_argument);
 }
 

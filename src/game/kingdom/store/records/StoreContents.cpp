@@ -8,7 +8,8 @@ namespace tarnhold {
 
 namespace {
 
-int QuantityIn(const std::vector<StoreQuantity>& quantities, StoreType store, std::string_view kind, std::string_view name) {
+int QuantityIn(const std::vector<StoreQuantity>& quantities, StoreType store, std::string_view kind,
+               std::string_view name) {
     const StoreQuantity* entry = FindBy(quantities, store, &StoreQuantity::StoreType);
     if (entry && *entry != StoreQuantity{}) return entry->Quantity;
     Log::Error("You have not defined store quantity for {} {} in store {}", kind, name, store);

@@ -10,7 +10,9 @@ DESCRIBE(TimedBundleInfo) {
 }
 
 DESCRIBE(StoreData) {
-    FIELDS(HasPurchases, CurrentSoftCurrencyOfferStartTimeStamp, CurrentSoftCurrencyOffer, CurrentSoftCurrencyOfferHasBeenPurchased, CurrentSoftCurrencyOfferPrice, CurrentSoftCurrencyOfferHasBeenSeen, ExpiredProductIds, ActiveTimedBundles);
+    FIELDS(HasPurchases, CurrentSoftCurrencyOfferStartTimeStamp, CurrentSoftCurrencyOffer,
+           CurrentSoftCurrencyOfferHasBeenPurchased, CurrentSoftCurrencyOfferPrice, CurrentSoftCurrencyOfferHasBeenSeen,
+           ExpiredProductIds, ActiveTimedBundles);
 }
 
 StoreData& StoreData::Current() {
@@ -32,7 +34,8 @@ bool StoreData::ProductTimerHasExpired(const StoreProduct& product, DateTime now
 }
 
 void StoreData::RemoveActiveTimedProduct(const StoreProduct& product) {
-    std::erase_if(ActiveTimedBundles, [id = product.GetId()](const TimedBundleInfo& timer) { return timer.BundleId == id; });
+    std::erase_if(ActiveTimedBundles,
+                  [id = product.GetId()](const TimedBundleInfo& timer) { return timer.BundleId == id; });
 }
 
 bool StoreData::ProductHasExpired(const StoreProduct& product) const {
@@ -40,7 +43,8 @@ bool StoreData::ProductHasExpired(const StoreProduct& product) const {
 }
 
 bool StoreData::ProductIsActive(const StoreProduct& product, const OfferContext& context) const {
-    return product.StartingRequirementsAreMet(context) && !ProductHasExpired(product) && !ProductTimerHasExpired(product, context.Now);
+    return product.StartingRequirementsAreMet(context) && !ProductHasExpired(product) &&
+           !ProductTimerHasExpired(product, context.Now);
 }
 
 const StoreProduct* StoreData::GetStoreProduct(const std::string& productId) const {

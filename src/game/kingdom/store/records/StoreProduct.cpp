@@ -12,12 +12,15 @@ DESCRIBE(StoreSpecificData) {
 }
 
 DESCRIBE(StoreProduct) {
-    FIELDS(DynamicId, StaticId, StoreSpecificData, ProductType, Items, Resources, IslandThemes, Avatars, EndingTime, TimeFromFirstLoginToOffer, Duration, MatchesPlayedUntilOffer, LevelUntilOffer, StaticNameLocalizationKey, DynamicNameLocalizationKey, StaticDescriptionLocalizationKey, DynamicDescriptionLocalizationKey);
+    FIELDS(DynamicId, StaticId, StoreSpecificData, ProductType, Items, Resources, IslandThemes, Avatars, EndingTime,
+           TimeFromFirstLoginToOffer, Duration, MatchesPlayedUntilOffer, LevelUntilOffer, StaticNameLocalizationKey,
+           DynamicNameLocalizationKey, StaticDescriptionLocalizationKey, DynamicDescriptionLocalizationKey);
 }
 
 OfferContext OfferContext::Current() {
     const PlayerData& player = PlayerData::Current();
-    return {Clock::Now(), SaveLoadManager::Instance->CurrentBehaviourData->FirstLoginTimestamp, player.PlayerLevel, player.MatchesPlayed};
+    return {Clock::Now(), SaveLoadManager::Instance->CurrentBehaviourData->FirstLoginTimestamp, player.PlayerLevel,
+            player.MatchesPlayed};
 }
 
 const std::string& StoreProduct::GetStoreSpecificId(StoreType store) const {
@@ -41,7 +44,8 @@ int StoreProduct::GetItemCount(StoreType store) const {
 }
 
 bool StoreProduct::StartingRequirementsAreMet(const OfferContext& context) const {
-    return (TimeFromFirstLoginToOffer != TimeSpan{} && context.Now > context.FirstLoginTime + TimeFromFirstLoginToOffer) ||
+    return (TimeFromFirstLoginToOffer != TimeSpan{} &&
+            context.Now > context.FirstLoginTime + TimeFromFirstLoginToOffer) ||
            (LevelUntilOffer != 0 && context.PlayerLevel >= LevelUntilOffer) ||
            (MatchesPlayedUntilOffer != 0 && context.MatchesPlayed >= MatchesPlayedUntilOffer);
 }

@@ -24,11 +24,13 @@ void BundleView::Initialize(const StoreProduct& product) {
     _contentParent->DestroyChildren();
     for (const StoreAvatar& avatar : product.Avatars) CreateBundleProduct(0, PictureOf(avatar.Avatar));
     for (const StoreItem& item : product.Items) {
-        if (item.InventoryItemType == InventoryItemType::SettingsItem) Log::Error("You are trying to get sprite of settings item");
+        if (item.InventoryItemType == InventoryItemType::SettingsItem)
+            Log::Error("You are trying to get sprite of settings item");
         CreateBundleProduct(item.GetQuantity(CurrentStoreType), PictureOf(GoodsOf(item)));
     }
     for (const StoreResource& resource : product.Resources)
-        CreateBundleProduct(resource.GetQuantity(CurrentStoreType), KingdomDataStore::GetResourceIcon(resource.CurrencyType));
+        CreateBundleProduct(resource.GetQuantity(CurrentStoreType),
+                            KingdomDataStore::GetResourceIcon(resource.CurrencyType));
     for (const StoreIslandTheme& theme : product.IslandThemes) CreateBundleProduct(0, PictureOf(theme.IslandTheme));
 }
 

@@ -1,10 +1,10 @@
 #include "game/kingdom/store/ui/HardCurrencyStoreProduct.h"
 
-#include "game/kingdom/store/ProductManager.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/spending/HardCurrencySpendingComponent.h"
 #include "game/framework/text/TranslationService.h"
+#include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
@@ -30,7 +30,8 @@ const HardCurrencyProductInfo& HardCurrencyStoreProduct::Info() const {
 void HardCurrencyStoreProduct::Initialize() {
     const ProductManager& products = *ProductManager::Instance;
     const HardCurrencyProductInfo& info = Info();
-    if (info.UniqueIAPProduct != IAPProduct::None) _inventoryItemId = products.PurchaseHandler->GetIAPProductId(info.UniqueIAPProduct);
+    if (info.UniqueIAPProduct != IAPProduct::None)
+        _inventoryItemId = products.PurchaseHandler->GetIAPProductId(info.UniqueIAPProduct);
     Display(Translate(info.NameLocalizationKey), GoodsOf(_product), info.Amount);
     // A ruler that came in a bundle is owned too, though the backend lists only the bundle.
     InitializeSpendingComponent(products.HasPurchasedItem(_inventoryItemId) || IsOwned(GoodsOf(_product)));
@@ -40,7 +41,8 @@ void HardCurrencyStoreProduct::InitializeSpendingComponent(bool owned) {
     const PopupManager& popups = *PopupManager::Instance;
     const HardCurrencyProductInfo& info = Info();
     _spendingComponent->Initialize(popups.PaymentConfirmationPopup, popups.ErrorMessagePopup, info.HardCurrencyCost,
-        WhileAlive(this, [this] { MakePurchase(); }), OnPurchaseFailed, NameOf(_product), Translate(info.NameLocalizationKey), _inventoryItemId, owned && info.UniquePurchase);
+                                   WhileAlive(this, [this] { MakePurchase(); }), OnPurchaseFailed, NameOf(_product),
+                                   Translate(info.NameLocalizationKey), _inventoryItemId, owned && info.UniquePurchase);
 }
 
 void HardCurrencyStoreProduct::MakePurchase() {

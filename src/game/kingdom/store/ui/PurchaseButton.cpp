@@ -1,9 +1,9 @@
 #include "game/kingdom/store/ui/PurchaseButton.h"
 
 #include "engine/Widgets.h"
-#include "game/kingdom/store/ProductManager.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/popups/PopupManager.h"
+#include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
@@ -28,7 +28,8 @@ void PurchaseButton::OnButtonClicked() {
 
     const StoreProduct* product = products.PurchaseHandler->GetStoreProductByIdOrDefault(ProductId());
     if (!product)
-        return Log::Error("Unable to find product by id {} - You should configure it correctly to purchase handler", ProductId());
+        return Log::Error("Unable to find product by id {} - You should configure it correctly to purchase handler",
+                          ProductId());
     if (product->IsBundle()) Log::Info("Bundle purchase pressed");
     products.Purchase(*product);
 }

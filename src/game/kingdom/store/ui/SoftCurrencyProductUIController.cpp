@@ -17,7 +17,8 @@ DESCRIBE(SoftCurrencyProductUIController) {
 void SoftCurrencyProductUIController::OnEnable() {
     ProductManager& products = *ProductManager::Instance;
     products.OnSoftCurrencyOfferStarted.Subscribe(this, &SoftCurrencyProductUIController::ShowOffer);
-    products.OnSoftCurrencyOfferRemainingTimeChanged.Subscribe(this, [this](TimeSpan remaining) { _remainingTimeText->Text = Utility::GetPrettyTime(remaining); });
+    products.OnSoftCurrencyOfferRemainingTimeChanged.Subscribe(
+        this, [this](TimeSpan remaining) { _remainingTimeText->Text = Utility::GetPrettyTime(remaining); });
     ShowOffer(products.CurrentSoftCurrencyProductOffer());
 }
 
@@ -47,7 +48,9 @@ void SoftCurrencyProductUIController::OnButtonClicked() {
     ProductManager& products = *ProductManager::Instance;
     const SoftCurrencyProductOffer offer = products.CurrentSoftCurrencyProductOffer();
     if (offer.HasBeenPurchased) return;
-    if (!ResourceManager::Instance->TakeResource(ResourceType::Gold, offer.SoftCurrencyCost, ResourceManager::PurchaseSource, "SoftCurrencyOffer")) return;
+    if (!ResourceManager::Instance->TakeResource(ResourceType::Gold, offer.SoftCurrencyCost,
+                                                 ResourceManager::PurchaseSource, "SoftCurrencyOffer"))
+        return;
     products.OnSoftCurrencyProductPurchased(offer.Product);
     ShowOffer(products.CurrentSoftCurrencyProductOffer());
     _onPurchased();

@@ -1,9 +1,9 @@
 #include "game/kingdom/store/ui/SoftCurrencyStoreProduct.h"
 
-#include "game/kingdom/store/ProductManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/spending/SoftCurrencySpendingComponent.h"
 #include "game/framework/text/TranslationService.h"
+#include "game/kingdom/store/ProductManager.h"
 
 namespace tarnhold {
 
@@ -13,14 +13,15 @@ DESCRIBE(SoftCurrencyStoreProduct) {
 }
 
 void SoftCurrencyStoreProduct::Initialize() {
-    const SoftCurrencyProductInfo& info = ProductManager::Instance->PurchaseHandler->GetSCPurchasableProductInfo(_product);
+    const SoftCurrencyProductInfo& info =
+        ProductManager::Instance->PurchaseHandler->GetSCPurchasableProductInfo(_product);
     const std::string name = Translate(info.NameLocalizationKey);
     Display(name, GoodsOf(_product), info.Amount);
 
     const PopupManager& popups = *PopupManager::Instance;
     _spendingComponent->Initialize(popups.PaymentConfirmationPopup, popups.ErrorMessagePopup, info.SoftCurrencyCost,
-        WhileAlive(this, [this, amount = info.Amount] { MakePurchase(amount); }), {},
-        fmt::format("{}x{}", _product, info.Amount), name);
+                                   WhileAlive(this, [this, amount = info.Amount] { MakePurchase(amount); }), {},
+                                   fmt::format("{}x{}", _product, info.Amount), name);
 }
 
 void SoftCurrencyStoreProduct::MakePurchase(int amount) {

@@ -22,9 +22,9 @@ void StoreUIController::OnEnable() {
     ProductManager& products = *ProductManager::Instance;
     products.OnStoreInitialized.Subscribe(this, &StoreUIController::RefreshUI);
     products.OnProductPurchased.Subscribe(this, [this](const std::string&) {
- RefreshUI();
- _onPurchased();
- });
+        RefreshUI();
+        _onPurchased();
+    });
     products.OnTimedBundleExpired.Subscribe(this, [this](const TimedBundleInfo&) { RefreshUI(); });
     PlayFabManager::OnInventory.Subscribe(this, [this](const auto&) {
         RefreshUI();
@@ -51,7 +51,8 @@ void StoreUIController::OnDisable() {
 
 void StoreUIController::RefreshUI() {
     for (auto* section : All<StoreEventCategory>()) section->Refresh();
-    _removeAdsBanner->SetActive(!StoreData::Current().HasPurchases && FeatureManager::Instance->IsInterstitialEnabled());
+    _removeAdsBanner->SetActive(!StoreData::Current().HasPurchases &&
+                                FeatureManager::Instance->IsInterstitialEnabled());
 
     const ProductManager& products = *ProductManager::Instance;
     if (!products.Initialized || !PlayFabManager::HasServerConnection()) return;
@@ -60,7 +61,8 @@ void StoreUIController::RefreshUI() {
     bool showsBundle = false;
     for (const platform::OfferedProduct& offered : platform::Platform::Get().Purchases.Products()) {
         const StoreProduct* product = products.PurchaseHandler->GetStoreProductByStoreIdOrDefault(offered.StoreId);
-        PurchaseButton* const* button = product ? FindBy(buttons, product->GetId(), &PurchaseButton::ProductId) : nullptr;
+        PurchaseButton* const* button =
+            product ? FindBy(buttons, product->GetId(), &PurchaseButton::ProductId) : nullptr;
         if (!button) continue;
 
         (*button)->Offer(offered.PriceText);
