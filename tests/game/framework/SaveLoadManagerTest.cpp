@@ -47,6 +47,21 @@ TEST_F(SaveLoadManagerTest, ANewerCloudCopyReplacesTheRecordsButKeepsWhatNoSaveH
     RunUntil([] { return Backend().GetCurrentCloudSaveVersion() > 2000; }, 11);
 }
 
+TEST_F(SaveLoadManagerTest, TheStartUpSyncStoresANewerCopyAsItsSuccessorAndUploadsThat) {
+    PlayFabManager::OnCloudSaveLoaded.Unsubscribe(&Saves());
+    Saves().BlockSaving();
+    PutIntoCloud(20);
+    RunFor(0.1);
+    Saves().SaveVersion = 12;
+
+    Saves().SyncWithCloud();
+    EXPECT_EQ(PlayerResourceData::Current().Gold, CloudGold);
+    EXPECT_EQ(Saved().At("SaveVersion").AsInt(), 21);
+    EXPECT_EQ(Saved("SaveData-backup").At("SaveVersion").AsInt(), 20);
+    RunFor(0.1);
+    EXPECT_EQ(Backend().GetCurrentCloudSaveVersion(), 21u);
+}
+
 TEST_F(SaveLoadManagerTest, AnOlderCloudCopyIsOverwritten) {
     const int gold = PlayerResourceData::Current().Gold;
     PutIntoCloud(1);

@@ -1,6 +1,8 @@
 #include "engine/ui/Ui.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
+#include "game/castle/rules/CastleData.h"
+#include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/LevelUpRewards.h"
 #include "game/framework/resources/PlayerResourceData.h"
@@ -83,11 +85,18 @@ TEST_F(MigrationTest, AForgeUnderConstructionIsFinished) {
     EXPECT_TRUE(JobManager::Instance->GetActiveJobs().empty());
 }
 
-TEST_F(MigrationTest, TierFourBlocksBecomeThreeOfTierThreeAndTheNotesShow) {
+TEST_F(MigrationTest, TheLastStepsLowerTierFourMendJobsAndShowTheirNotes) {
     PrepareSave("kingdom", R"({"MIGRATION_VERSION": "1.0.9",
+        "PLAYER_CASTLES": {"PlayerCastlesData": [{"SavedCastleRooms": [{"X": 2, "BlockMaterial": 12}]}, {}]},
+        "KINGDOM": {"Buildings": [{"BuildingType": 0}, {"BuildingType": 1}, {"BuildingType": 2, "Tier": 1, "ActiveJobGUID": "eggs"}],
+                    "ActiveJobs": [{"GUID": "eggs", "JobIdentifier": "FarmJobFast1", "JobLengthInSeconds": 180,
+                                    "JobStartTime": "2027-01-15T12:00:00", "AssignedWorkers": 1}]},
         "INVENTORY": {"RoomBlocks": [{"Material": 12, "Quantity": 2}, {"Material": 0, "Quantity": 4},
                                      {"Material": 13, "Quantity": 1}, {"Material": 9, "Quantity": 1}]}})");
     StartGame();
+    const CastleData& castle = *SaveLoadManager::Instance->CurrentPlayerCastles->PlayerCastlesData.front();
+    EXPECT_EQ(castle.SavedCastleRooms.front()->BlockMaterial, BlockMaterial::WoodT3);
+    EXPECT_EQ(JobManager::Instance->GetActiveJobs().at(0).JobType, JobType::FarmTier1);
     EXPECT_EQ(Blocks(BlockMaterial::WoodT3), 6);
     EXPECT_EQ(Blocks(BlockMaterial::StoneT3), 4);
     EXPECT_EQ(Blocks(BlockMaterial::WoodT4) + Blocks(BlockMaterial::StoneT4), 0);

@@ -4,6 +4,7 @@
 #include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/store/ProductManager.h"
 #include "game/kingdom/store/StoreGoods.h"
 
@@ -19,10 +20,13 @@ void SoftCurrencyProductUIController::OnEnable() {
     products.OnSoftCurrencyOfferStarted.Subscribe(this, &SoftCurrencyProductUIController::ShowOffer);
     products.OnSoftCurrencyOfferRemainingTimeChanged.Subscribe(
         this, [this](TimeSpan remaining) { _remainingTimeText->Text = Utility::GetPrettyTime(remaining); });
+    SaveLoadManager::OnRecordsReplaced.Subscribe(
+        this, [this] { ShowOffer(ProductManager::Instance->CurrentSoftCurrencyProductOffer()); });
     ShowOffer(products.CurrentSoftCurrencyProductOffer());
 }
 
 void SoftCurrencyProductUIController::OnDisable() {
+    SaveLoadManager::OnRecordsReplaced.Unsubscribe(this);
     if (!ProductManager::Instance) return;
     ProductManager::Instance->OnSoftCurrencyOfferStarted.Unsubscribe(this);
     ProductManager::Instance->OnSoftCurrencyOfferRemainingTimeChanged.Unsubscribe(this);
