@@ -216,7 +216,7 @@ std::string SaveLoadManager::GetMigrationVersionCode() {
 }
 
 std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
-    const auto old = DeserializeRecord<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData());
+    auto old = DeserializeRecord<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData());
     if (!old) return nullptr;
     Log::Info("Mapping player resource version {}", ToJson(*old));
     CurrentPlayerResources->Gold = old->Gold;

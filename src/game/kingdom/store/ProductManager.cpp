@@ -45,6 +45,7 @@ void ProductManager::Initialize() {
 
     const std::vector<StoreProduct> catalogue = StoreData::Current().StoreProducts;
     std::vector<std::string> storeIds;
+    storeIds.reserve(catalogue.size());
     for (const StoreProduct& product : catalogue) storeIds.push_back(product.GetStoreSpecificId(CurrentStoreType));
     platform::Platform::Get().Purchases.Initialize(storeIds, WhileAlive(this, [this] {
                                                        Initialized = true;
@@ -164,7 +165,7 @@ void ProductManager::Purchase(const StoreProduct& product) {
     UserInitiatedPurchaseInProgress = true;
     PopupManager::Instance->LoadingSpinnerController->StartLoading();
 
-    const std::string storeId = product.GetStoreSpecificId(CurrentStoreType);
+    const std::string& storeId = product.GetStoreSpecificId(CurrentStoreType);
     const auto onDone = WhileAlive(this, [this, storeId](platform::PurchaseResult result) {
         UserInitiatedPurchaseInProgress = false;
         if (result == platform::PurchaseResult::Completed) return OnProductPurchased(storeId);
