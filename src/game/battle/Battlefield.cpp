@@ -76,6 +76,10 @@ void Battlefield::SailInOpponent(float time) {
 void Battlefield::CrashAfterTime(float time) {
     _leftIslandController->CrashAfterTime(time);
     _rightIslandController->CrashAfterTime(time);
+    SetEnvironmentCollisionEffects(time);
+}
+
+void Battlefield::SetEnvironmentCollisionEffects(float time) {
     _battleEnvironmentController->SetIslandCollision(time);
     _battleEnvironmentController->SetApproachWaves(true, true, time);
 }

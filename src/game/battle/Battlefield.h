@@ -50,6 +50,7 @@ public:
 private:
     void OnUpdate() override;
     void CrashAfterTime(float time);
+    void SetEnvironmentCollisionEffects(float time);
 
     Handle<IslandController> _leftIslandController;
     Handle<IslandController> _rightIslandController;

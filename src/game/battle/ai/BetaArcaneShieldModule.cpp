@@ -96,6 +96,7 @@ void BetaArcaneShieldModule::ScoreShields(TrackedProjectile& tracked) {
                                  tuning.ArcaneShieldProjectileTrajectoryPredictionLengthSeconds,
                                  tuning.ArcaneShieldProjectileTrajectoryPredictionTimeStepSeconds,
                                  tuning.ArcaneShieldProjectileTrajectoryPredictionDistanceMax);
+    DebugDraw(path, Finding::Predicted);
 
     for (TrackedArcaneShield& shield : _arcaneShields) {
         if (shield.IsDestroyed() || !shield.Shield->ShieldUpOrReadyToUse()) continue;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <span>
+
 namespace tarnhold {
 
 class AiAgentProfile;
@@ -15,6 +19,10 @@ protected:
     Castle& OwnCastle() const;
     Castle& EnemyCastle() const;
     const AiAgentProfile& Profile() const;
+
+    enum class Finding { Clear, Blocked, Chosen, Predicted };
+    /// Shows a line through the points, if the computer player has somewhere to draw.
+    void DebugDraw(std::span<const Vec2> points, Finding finding) const;
 
     AIPlayerAgentBeta& _agent;
 };

@@ -48,10 +48,6 @@ auto ByThreat(const AiAgentProfile::ByWeapon& levels) {
     return kinds;
 }
 
-bool IsClear(Vec2 from, Vec2 direction, float length) {
-    return !Physics::Raycast(from, direction, length, CommonAIConfiguration::Reference().WallHitMask);
-}
-
 float Spread(float deviance) {
     return Random::Rules().Float(-deviance, deviance);
 }
@@ -101,6 +97,7 @@ std::vector<WeaponTarget> BetaWeaponModule::GetTargetOrder(const TowerWeaponBase
 
 void BetaWeaponModule::FireWeapon(TowerWeaponBase& weapon, Vec2 targetPosition, bool addError) const {
     const auto [power, angle] = GetWeaponFiringParameters(weapon, targetPosition, addError);
+    DebugDraw(std::array{weapon.ProjectileLaunchPoint->Position(), targetPosition}, Finding::Chosen);
     weapon.SetElevation(angle);
     OwnCastle().CurrentWeapon = &weapon;
     weapon.Shoot(power);
@@ -200,9 +197,17 @@ BetaWeaponModule::Target BetaWeaponModule::FindInterceptTarget(const TowerWeapon
     return std::nullopt;
 }
 
-bool BetaWeaponModule::TestLineOfSight(Vec2 source, Vec2 target) {
-    const Vec2 direction = Normalized(target - source);
-    return IsClear(source + direction * UntestedEnd, direction, Distance(source, target) - 2 * UntestedEnd);
+bool BetaWeaponModule::IsClear(Vec2 from, Vec2 to) const {
+    const bool isClear =
+        !Physics::Raycast(from, to - from, Distance(from, to), CommonAIConfiguration::Reference().WallHitMask);
+    DebugDraw(std::array{from, to}, isClear ? Finding::Clear : Finding::Blocked);
+    return isClear;
+}
+
+bool BetaWeaponModule::TestLineOfSight(Vec2 source, Vec2 target) const {
+    if (Distance(source, target) <= 2 * UntestedEnd) return true;
+    const Vec2 end = Normalized(target - source) * UntestedEnd;
+    return IsClear(source + end, target - end);
 }
 
 bool BetaWeaponModule::TestIndirectLineOfSight(const TowerWeaponBase& weapon, Vec2 target) const {
@@ -212,7 +217,7 @@ bool BetaWeaponModule::TestIndirectLineOfSight(const TowerWeaponBase& weapon, Ve
 
     Vec2 from = weapon.ProjectileLaunchPoint->Position();
     for (const Vec2& to : AIUtility::GetTrajectory(from, gravity, velocity, 0, TestedFlightTime, TestedFlightStep)) {
-        if (!IsClear(from, to - from, Distance(from, to))) return false;
+        if (!IsClear(from, to)) return false;
         from = to;
     }
     return true;

@@ -29,7 +29,7 @@ public:
     std::vector<WeaponTarget> GetTargetOrder(const TowerWeaponBase& weapon) const;
 
     /// Whether no wall is on the straight line, of which a little at both ends does not count.
-    static bool TestLineOfSight(Vec2 source, Vec2 target);
+    bool TestLineOfSight(Vec2 source, Vec2 target) const;
     /// Whether no wall is on the first two seconds of a lobbed shot at the target.
     bool TestIndirectLineOfSight(const TowerWeaponBase& weapon, Vec2 target) const;
 
@@ -42,6 +42,7 @@ private:
     Target FindWeaponTarget(const TowerWeaponBase& weapon) const;
     Target FindTroopTarget(const TowerWeaponBase& weapon) const;
     Target FindInterceptTarget(const TowerWeaponBase& weapon) const;
+    bool IsClear(Vec2 from, Vec2 to) const;
 
     /// Both go from the greatest threat to the least.
     std::vector<Handle<TowerWeaponBase>> _weaponTargets;

@@ -3,6 +3,7 @@
 #include "game/battle/ai/AiAgentProfile.h"
 #include "game/battle/ai/BetaInteriorModule.h"
 #include "game/battle/ai/BetaWeaponModule.h"
+#include "game/battle/ai/DebugLines.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
 
@@ -16,6 +17,7 @@ constexpr float LongestProcessingTime = 2;
 
 DESCRIBE(AIPlayerAgentBeta) {
     schema.Base<AIPlayerAgentBase>();
+    FIELDS(DebugDraw);
 }
 
 AIPlayerAgentBeta::AIPlayerAgentBeta() = default;

@@ -6,6 +6,7 @@ namespace tarnhold {
 
 class BetaInteriorModule;
 class BetaWeaponModule;
+class DebugLines;
 
 /// The computer player: it looks after its weapons every frame, and after its interiors in steps of uneven length.
 class AIPlayerAgentBeta final : public AIPlayerAgentBase {
@@ -16,6 +17,9 @@ public:
     ~AIPlayerAgentBeta() override;
 
     void Initialize() override;
+
+    /// Where the modules draw their rays, predictions and choices; usually nowhere. It changes no decision.
+    Handle<DebugLines> DebugDraw;
 
 private:
     void OnUpdate() override;

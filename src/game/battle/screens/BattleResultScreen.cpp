@@ -37,10 +37,13 @@ constexpr int ExperienceGlyph = 32;
 constexpr int SpiritPointsGlyph = 36;
 constexpr const char* GreenTextColor = "green";
 constexpr const char* RedTextColor = "red";
-constexpr const char* MaxSuffix = "<voffset=3><size=40>(MAX)</size></voffset>";
 
 constexpr float PauseBeforeCounting = 0.5f;
 constexpr float CountingStep = 0.05f;
+
+const char* GetMaxTextOrEmpty(int currentPoints, int maxPoints) {
+    return currentPoints >= maxPoints ? "<voffset=3><size=40>(MAX)</size></voffset>" : "";
+}
 
 } // namespace
 
@@ -51,7 +54,7 @@ struct BattleResultScreen::RewardLine {
     const char* Color = GreenTextColor;
     const char* Suffix = "";
 
-    std::string Showing(int amount) const {
+    std::string MakeBattleRewardText(int amount) const {
         return fmt::format("<sprite={}>  {} <color={}>{}</color> {}", Glyph, Sign, Color, amount, Suffix);
     }
 };
@@ -94,9 +97,9 @@ void BattleResultScreen::ShowSummary(std::string text) {
 }
 
 void BattleResultScreen::DisplayBattleRewards(int chestPoints, int experience, int spiritPointsSpent) {
-    const bool isFull = PlayerResourceData::Current().ChestPoints >= ResourceManager::MaxTreasurePoints();
-    StartRoutine(AnimateReward(_chestRewardText,
-                               {.Glyph = ChestPointsGlyph, .Amount = chestPoints, .Suffix = isFull ? MaxSuffix : ""}));
+    const char* suffix =
+        GetMaxTextOrEmpty(PlayerResourceData::Current().ChestPoints, ResourceManager::MaxTreasurePoints());
+    StartRoutine(AnimateReward(_chestRewardText, {.Glyph = ChestPointsGlyph, .Amount = chestPoints, .Suffix = suffix}));
     StartRoutine(AnimateReward(_experienceRewardText, {ExperienceGlyph, experience}));
     StartRoutine(AnimateReward(_spiritConsumptionText, {SpiritPointsGlyph, spiritPointsSpent, '-', RedTextColor}));
     FlyToCounter(ResourceType::ChestPoints, chestPoints);
@@ -106,13 +109,13 @@ void BattleResultScreen::DisplayBattleRewards(int chestPoints, int experience, i
 Routine BattleResultScreen::AnimateReward(Handle<Label> label, RewardLine line) {
     const auto amount = static_cast<float>(line.Amount);
     const float duration = Clamp(amount * CountingStep, 1, 2);
-    label->Text = line.Showing(0);
+    label->Text = line.MakeBattleRewardText(0);
     co_await Seconds(PauseBeforeCounting);
     for (float time = 0; time < duration; time += CountingStep) {
-        label->Text = line.Showing(RoundToInt(amount * Eased(Ease::InOutSine, time / duration)));
+        label->Text = line.MakeBattleRewardText(RoundToInt(amount * Eased(Ease::InOutSine, time / duration)));
         co_await Seconds(CountingStep);
     }
-    label->Text = line.Showing(line.Amount);
+    label->Text = line.MakeBattleRewardText(line.Amount);
 }
 
 void BattleResultScreen::FlyToCounter(ResourceType type, int amount) const {

@@ -29,9 +29,7 @@ void BaseTrooper::OnCreate() {
 void BaseTrooper::Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) {
     Castle = garrison.Castle;
     SpawnerGarrison = &garrison;
-    UnitSide = Castle->ID;
-    if (const BattleManagerBase* battle = BattleManagerBase::Instance)
-        _targetThroneRoom = battle->Castles[UnitSide == CastleID::CastleA ? 1 : 0]->ThroneRoom;
+    SetOwnerAndTargetThroneroom(Castle->ID);
     DecideAttackDirection();
 
     InteriorType = garrison.InteriorType;
@@ -53,6 +51,12 @@ void BaseTrooper::OnUpdate() {
 
 void BaseTrooper::OnDestroy() {
     if (Castle) std::erase(Castle->AttackingTrooper, this);
+}
+
+void BaseTrooper::SetOwnerAndTargetThroneroom(CastleID owner) {
+    UnitSide = owner;
+    if (const BattleManagerBase* battle = BattleManagerBase::Instance)
+        _targetThroneRoom = battle->Castles[owner == CastleID::CastleA ? 1 : 0]->ThroneRoom;
 }
 
 void BaseTrooper::DecideAttackDirection() {

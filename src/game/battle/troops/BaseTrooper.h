@@ -54,6 +54,7 @@ protected:
     Handle<Rigidbody> _body;
 
 private:
+    void SetOwnerAndTargetThroneroom(CastleID owner);
     void DecideAttackDirection();
 
     LayerMask _groundLayer;

@@ -139,13 +139,23 @@ void TowerWeaponBase::Launch() {
     shot.Body->SetContinuous(true);
     shot.SetEnabled(true);
     shot.Launched = true;
+    if (WeaponType != TowerTopArmStatus::Cannon) shot.Body->SetAngularDrag(WeaponItemData->AmmoAngularDrag);
+    LaunchProjectile(_launchForce, LaunchDirection());
+}
+
+void TowerWeaponBase::LaunchProjectile(float launchForce, Vec2 direction) {
+    Projectile& shot = *_loadedAmmo;
     shot.JoinFlight(*Castle, GetAmmunition().FlyingList);
     RefreshLoadedAmmo();
-
     // The new body weighs 1 until the projectile starts, so this impulse is its velocity.
-    shot.Body->AddImpulse(LaunchDirection() * std::exchange(_launchForce, 0) * LaunchPower);
+    shot.Body->AddImpulse(direction * launchForce * LaunchPower);
     shot.StartTimers();
+    ClearLoadedAmmo();
+}
+
+void TowerWeaponBase::ClearLoadedAmmo() {
     _loadedAmmo = nullptr;
+    _launchForce = 0;
 }
 
 void TowerWeaponBase::UpdateElemental() {
@@ -165,8 +175,7 @@ void TowerWeaponBase::ShowElementOutline() {
     const ElementItemData* element = isShown ? Elemental : nullptr;
     if (std::exchange(_outlinedElement, element) == element) return;
 
-    _outlineTween.Stop();
-    for (SpriteRenderer* sprite : _elementalEffectOutlineSprites) sprite->OutlineThickness = 0;
+    KillOutlineAnimation();
     if (!element) return;
     const auto pulse = [this, element](float swell) {
         for (SpriteRenderer* sprite : _elementalEffectOutlineSprites) {
@@ -175,6 +184,11 @@ void TowerWeaponBase::ShowElementOutline() {
         }
     };
     _outlineTween = Tween::Run(*this, OutlinePulseTime, pulse).With(Ease::OutQuad).PingPong(Tween::Forever);
+}
+
+void TowerWeaponBase::KillOutlineAnimation() {
+    _outlineTween.Stop();
+    for (SpriteRenderer* sprite : _elementalEffectOutlineSprites) sprite->OutlineThickness = 0;
 }
 
 } // namespace tarnhold

@@ -93,7 +93,10 @@ private:
     bool IsCovered() const;
     void Die();
     void RefreshLoadedAmmo();
+    void LaunchProjectile(float launchForce, Vec2 direction);
+    void ClearLoadedAmmo();
     void ShowElementOutline();
+    void KillOutlineAnimation();
 
     Handle<Animator> _animator;
     /// The part of an aimed weapon that is seen to swing round to `LaunchAngle`.

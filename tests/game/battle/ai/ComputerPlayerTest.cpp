@@ -3,6 +3,7 @@
 #include "game/battle/ai/BetaGarrisonModule.h"
 #include "game/battle/ai/BetaWeaponModule.h"
 #include "game/battle/ai/BotProfileAssets.h"
+#include "game/battle/ai/CommonAIConfiguration.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/items/WeaponItemData.h"
 #include "game/castle/rooms/TowerTop.h"
@@ -98,6 +99,27 @@ TEST_F(ComputerPlayerTest, ItFiresOneWeaponAnIntervalAndOnlyWhileActive) {
     AgentOf(0).Active = true;
     RunFor(2.5 * _profile.GlobalWeaponCooldown);
     EXPECT_EQ(fired(), 2);
+}
+
+TEST_F(ComputerPlayerTest, EitherSideAimsAtAShotThatComesTowardsIt) {
+    _profile.BlockingShots = true;
+    for (const int side : {0, 1}) {
+        const CastleData castle = Sketch({"..^LC", "..###"});
+        Stage(castle, castle);
+        TowerWeaponBase& ballista = *CastleOf(side).Weapons[0];
+        ballista.TowerTop()->RoomData->WeaponPriorityData = {{Interception, WeaponTargetPriority::High}};
+        BetaWeaponModule(AgentOf(1 - side))
+            .FireWeapon(*CastleOf(1 - side).Weapons[1], ballista.Object().Position(), false);
+        const auto& shots = CastleOf(1 - side).FlyingCatapultProjectiles;
+        const float reach = CommonAIConfiguration::Reference().ProjectileInterceptFarThreshold;
+        RunUntil([&] {
+            return !shots.empty() && Distance(shots[0]->Object().Position(), ballista.Object().Position()) < reach;
+        });
+
+        BetaWeaponModule(AgentOf(side)).FireWeapons(_profile.GlobalWeaponCooldown);
+        const Vec2 way = shots[0]->Object().Position() - ballista.ProjectileLaunchPoint->Position();
+        EXPECT_GT(glm::dot(ballista.LaunchDirection(), Normalized(way)), 0.98f) << side;
+    }
 }
 
 TEST_F(ComputerPlayerTest, ACarefulGarrisonWaitsUntilTheEnemyIsDisarmed) {
