@@ -108,6 +108,8 @@ void Projectile::RefreshData(const tarnhold::WeaponItemData* itemData, const Eff
     _localEffects = localEffects;
     _globalEffects = globalEffects;
     _modifier = ElementalExtensions::GetModifier(elemental);
+    _modifier->Reset();
+    _modifier->AssignElementalConfig(itemData ? itemData->GetElementalConfigOrDefault(_modifier->Type()) : nullptr);
     UpdateElementalDisplay();
 }
 
