@@ -203,7 +203,7 @@ TEST_F(BattleTest, ThePlayersTutorialCastleWinsInOnePiece) {
     const auto skipDialoguesUntil = [&](BattleState phase, double seconds) {
         RunUntil(
             [&] {
-                DialogueManager::Instance->DialogueEnd();
+                DialogueManager::Instance->ShowNextDialogue();
                 return Battle().BattleState == phase;
             },
             seconds);

@@ -9,8 +9,11 @@
 #include "game/castle/rooms/CastleBrick.h"
 #include "game/castle/rooms/CastleRoom.h"
 #include "game/castle/rooms/TowerTop.h"
+#include "game/castle/rules/CastleRules.h"
 #include "game/framework/state/StateManager.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace tarnhold {
 
@@ -187,6 +190,15 @@ TEST_F(CastleTest, SwitchingWeaponsPassesOverTheLostOnes) {
     castle.RemoveWeaponInBattle(weapons[0]);
     castle.SwitchNextWeapon();
     EXPECT_EQ(castle.CurrentWeapon.Get(), weapons[2].Get());
+}
+
+TEST_F(CastleTest, TheLadderShowsEveryInterior) {
+    std::set<RoomInterior> seen;
+    for (const CastleText& text : CastleTextAssets::Reference().CastleAssets) {
+        const CastleData castle = CastleRules::Reference().ReadCastle(text.Text);
+        for (const auto& cell : castle.SavedCastleRooms) seen.insert(cell->RoomInterior);
+    }
+    for (int kind = 0; IsDefined(RoomInterior{kind}); ++kind) EXPECT_TRUE(seen.contains(RoomInterior{kind})) << kind;
 }
 
 TEST_F(CastleTest, TheLadderHasABotNearEveryPower) {

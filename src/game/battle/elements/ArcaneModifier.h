@@ -13,15 +13,20 @@ public:
     explicit ArcaneModifier(const ArcaneElementItemData& data);
 
 private:
-    void OnWallStaticCollision(Projectile& origin, SceneObject&) override { Implode(origin); }
-    void OnDebrisCollision(Projectile& origin) override { Implode(origin); }
+    void OnWallStaticCollision(Projectile& origin, SceneObject&) override { Collapse(origin); }
+    void OnDebrisCollision(Projectile& origin) override { Collapse(origin); }
     void OnArcaneBubbleCollision(Projectile& origin, ArcaneBubble& bubble) override;
-    void OnPhysicalCollision(Projectile& origin, Projectile&) override { Implode(origin); }
+    void OnPhysicalCollision(Projectile& origin, Projectile&) override { Collapse(origin); }
     void OnElectricCollision(Projectile& origin, Projectile&) override { Fizzle(origin); }
     void OnArcaneCollision(Projectile& origin, Projectile& other) override;
     void OnFireCollision(Projectile& origin, Projectile&) override { Fizzle(origin); }
 
-    void Implode(Projectile& shot) const;
+    Colliders ImplosionSelector(Vec2 origin) const override;
+    float CalculateImplosionForce(Vec2 origin, Vec2 target) const override;
+    Rooms AoEDamagerSelector(Vec2 origin) const override;
+    float CalculateAoEDamage(Vec2 origin, Vec2 target) const override;
+
+    void Collapse(Projectile& shot) const { Detonate(shot, &ArcaneModifier::Implode); }
 
     const ArcaneElementItemData& _data;
 };

@@ -20,46 +20,49 @@ ElectricModifier::ElectricModifier(const ElectricElementItemData& data)
     : ElementalModifier(&data, AudioType::SpecialAbilityActivatedLightningElemental), _data(data) {}
 
 void ElectricModifier::OnWallStaticCollision(Projectile& origin, SceneObject& target) {
-    ShowActivation(origin, origin.Object().Position());
+    SpawnElementalActivationParticles(origin, origin.Object().Position());
     Nullify();
-    if (!target.Get<CastleRoomBase>()) return;
-    for (CastleRoomBase* room : Conduct(target.Position())) Strike(*room, origin);
+    if (target.Get<CastleRoomBase>()) Conduct(origin, target.Position());
 }
 
 void ElectricModifier::OnElectricCollision(Projectile& origin, Projectile&) {
-    ShowBounce(origin);
+    SpawnElementalBounceParticles(origin);
     const Vec2 direction = Normalized(Random::Rules().InsideUnitCircle());
     origin.Body->SetVelocity(direction * origin.Body->Speed() * _data.ElectricRandomSpeedMultiplier);
 }
 
 void ElectricModifier::Repel(Projectile& origin, Projectile& other) const {
-    ShowBounce(origin);
-    const Vec2 impulse = (origin.Object().Position() - other.Object().Position()) * _data.BounceForce;
-    origin.Body->AddImpulse(impulse);
-    if (other.Body) other.Body->AddImpulse(-impulse);
+    SpawnElementalBounceParticles(origin);
+    BounceBoost(origin, other, _data.BounceForce);
+    BounceBoost(other, origin, _data.BounceForce);
 }
 
-std::vector<CastleRoomBase*> ElectricModifier::Conduct(Vec2 position) const {
-    std::vector<CastleRoomBase*> reached;
-    const auto spreadFrom = [&](Vec2 centre, float reach) {
-        for (CastleRoomBase* room : RoomsAround(centre, _data.ConductionRadius * reach, _data.ConductionLayerMask))
+ElementalModifier::Rooms ElectricModifier::FindConductionTargets(Vec2 position, Vec2 offset,
+                                                                 float radiusMultiplier) const {
+    return RoomsAround(position + offset, _data.ConductionRadius * radiusMultiplier, _data.ConductionLayerMask);
+}
+
+void ElectricModifier::Conduct(const Projectile& origin, Vec2 position) const {
+    Rooms reached;
+    const auto spreadTo = [&reached](const Rooms& rooms) {
+        for (CastleRoomBase* room : rooms)
             if (std::ranges::find(reached, room) == reached.end()) reached.push_back(room);
     };
 
-    spreadFrom(position, 1);
+    spreadTo(FindConductionTargets(position));
     for (size_t next = 0; next < reached.size(); ++next) {
         const CastleRoomBase& room = *reached[next];
         if (!room.ItemData().ElectricConductive) continue;
         if (dynamic_cast<const TowerTop*>(&room))
-            spreadFrom(room.Object().Position() + TowerTopFoot, TowerTopReach);
+            spreadTo(FindConductionTargets(room.Object().Position(), TowerTopFoot, TowerTopReach));
         else
-            spreadFrom(room.Object().Position(), 1);
+            spreadTo(FindConductionTargets(room.Object().Position()));
     }
-    return reached;
+    for (CastleRoomBase* room : reached) Strike(*room, origin);
 }
 
 void ElectricModifier::Strike(CastleRoomBase& room, const Projectile& shot) const {
-    ShowActivation(shot, room.Object().Position());
+    SpawnElementalActivationParticles(shot, room.Object().Position());
     Hurt(room, _data.ConductionDamage, shot);
     if (const auto* top = dynamic_cast<TowerTop*>(&room)) {
         if (top->CurrentWeapon) top->CurrentWeapon->Stun(_data.CooldownStunAdditionWeapon);

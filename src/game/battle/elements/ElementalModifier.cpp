@@ -22,6 +22,28 @@ bool IsDebris(const SceneObject& object) {
     return object.Layer() == "Debris";
 }
 
+/// Pushes each body away from the shot, once for each of its colliders; a negative force pulls.
+template <class ForceAt>
+void PushBodies(const Projectile& shot, const std::vector<Collider*>& colliders, ForceAt forceAt) {
+    for (const Collider* collider : colliders) {
+        Rigidbody* body = collider->Body();
+        if (!body || &body->Object() == &shot.Object()) continue;
+        const Vec2 place = body->Object().Position();
+        const float force = forceAt(place) * (IsDebris(body->Object()) ? DebrisPushShare : 1);
+        body->AddImpulse(Normalized(place - shot.Object().Position()) * (force * shot.AmmoMass()));
+    }
+}
+
+float Unimplemented(std::string_view formula) {
+    Log::Error("Implement {} in the element that uses it", formula);
+    return 0;
+}
+
+Routine InNextFrame(std::function<void()> callback) {
+    co_await NextFrame();
+    callback();
+}
+
 } // namespace
 
 ElementalModifier::ElementalModifier(const ElementItemData* itemData, AudioType activationSound)
@@ -40,7 +62,10 @@ float ElementalModifier::MinProjectileImpactTriggerVelocity() const {
 }
 
 void ElementalModifier::OnElementCollision(Projectile& origin, SceneObject& target) {
-    if (_triggered) return;
+    if (!_triggered) ResolveCollision(origin, target);
+}
+
+void ElementalModifier::ResolveCollision(Projectile& origin, SceneObject& target) {
     if (auto* other = target.Get<Projectile>())
         MeetShot(origin, *other);
     else if (const auto* shield = target.GetInParents<ArcaneBubbleShield>())
@@ -66,8 +91,16 @@ void ElementalModifier::Consume(Projectile& shot) {
     shot.RemoveImmediate();
 }
 
-std::vector<CastleRoomBase*> ElementalModifier::RoomsAround(Vec2 centre, float radius, LayerMask layers) {
-    std::vector<CastleRoomBase*> rooms;
+float ElementalModifier::Falloff(float base, float minRadius, float maxRadius, float distance) {
+    return base * (1 - InverseLerp(minRadius, maxRadius, distance));
+}
+
+void ElementalModifier::BounceBoost(Projectile& origin, const Projectile& other, float force) {
+    if (origin.Body) origin.Body->AddImpulse((origin.Object().Position() - other.Object().Position()) * force);
+}
+
+ElementalModifier::Rooms ElementalModifier::RoomsAround(Vec2 centre, float radius, LayerMask layers) {
+    Rooms rooms;
     for (const Collider* collider : Physics::OverlapCircle(centre, radius, layers)) {
         auto* room = collider->Body() ? collider->Body()->Object().Get<CastleRoomBase>() : nullptr;
         if (room && room->Object().IsActive()) rooms.push_back(room);
@@ -75,27 +108,33 @@ std::vector<CastleRoomBase*> ElementalModifier::RoomsAround(Vec2 centre, float r
     return rooms;
 }
 
-void ElementalModifier::Detonate(Projectile& shot, const Falloff& damage, const Falloff& force) const {
-    const Vec2 centre = shot.Object().Position();
-    ShowActivation(shot, centre);
-    for (CastleRoomBase* room : RoomsAround(centre, damage.MaxRadius, damage.Layers))
-        Hurt(*room, damage.At(Distance(centre, room->Object().Position())), shot);
+void ElementalModifier::Detonate(Projectile& shot, Push push) const {
+    SpawnElementalActivationParticles(shot, shot.Object().Position());
+    AoEDamage(shot);
     shot.Modifier().Nullify();
-    shot.StartRoutine(PushAndVanish(shot, force));
+    // Waiting a frame lets the rooms that the blast has destroyed turn into bricks, so that it throws those. The
+    // routine is the shot's, which need not be the one that owns this modifier.
+    shot.StartRoutine(InNextFrame([self = shared_from_this(), push, &shot] {
+        std::invoke(push, self, shot);
+        Consume(shot);
+    }));
 }
 
-/// Waiting a frame lets the rooms that the blast has destroyed turn into bricks, so that it throws those.
-Routine ElementalModifier::PushAndVanish(Projectile& shot, Falloff force) {
-    co_await NextFrame();
-    const Vec2 centre = shot.Object().Position();
-    for (const Collider* collider : Physics::OverlapCircle(centre, force.MaxRadius, force.Layers)) {
-        Rigidbody* body = collider->Body();
-        if (!body || &body->Object() == &shot.Object()) continue;
-        const Vec2 away = body->Object().Position() - centre;
-        const float strength = force.At(Length(away)) * (IsDebris(body->Object()) ? DebrisPushShare : 1);
-        body->AddImpulse(Normalized(away) * (strength * shot.AmmoMass()));
-    }
-    Consume(shot);
+void ElementalModifier::AoEDamage(const Projectile& origin) const {
+    const Vec2 centre = origin.Object().Position();
+    for (CastleRoomBase* room : AoEDamagerSelector(centre))
+        Hurt(*room, CalculateAoEDamage(centre, room->Object().Position()), origin);
+}
+
+void ElementalModifier::Explode(const Projectile& origin) const {
+    const Vec2 centre = origin.Object().Position();
+    PushBodies(origin, ExplosionSelector(centre), [&](Vec2 target) { return CalculateExplosionForce(centre, target); });
+}
+
+void ElementalModifier::Implode(const Projectile& origin) const {
+    const Vec2 centre = origin.Object().Position();
+    PushBodies(origin, ImplosionSelector(centre),
+               [&](Vec2 target) { return -CalculateImplosionForce(centre, target); });
 }
 
 void ElementalModifier::Hurt(CastleRoomBase& room, float damage, const Projectile& shot) const {
@@ -105,20 +144,64 @@ void ElementalModifier::Hurt(CastleRoomBase& room, float damage, const Projectil
         top->CurrentWeapon->DealDamage(taken);
 }
 
-void ElementalModifier::ShowActivation(const Projectile& shot, Vec2 at) const {
-    AudioManager::Play(_activationSound);
+void ElementalModifier::SpawnElementalActivationParticles(const Projectile& shot, Vec2 at) const {
+    SpawnElementalActivationAudio();
     const float scale = std::log2(shot.AmmoMass() / EffectUnitMass) * _itemData->ParticleVisualScale;
     ParticleManager::Play(_itemData->EffectActivationParticle, {.Position = at, .Scale = Vec2(scale)});
 }
 
-void ElementalModifier::ShowBounce(const Projectile& shot) const {
+void ElementalModifier::SpawnElementalActivationAudio() const {
+    AudioManager::Play(_activationSound);
+}
+
+void ElementalModifier::SpawnElementalBounceParticles(const Projectile& shot) const {
     ParticleManager::Play(_itemData->BounceParticle,
                           {.Position = shot.Object().Position(), .Scale = Vec2(_itemData->ParticleVisualScale)});
 }
 
 void ElementalModifier::Fizzle(const Projectile& shot) {
-    ShowBounce(shot);
+    SpawnElementalBounceParticles(shot);
     Nullify();
+}
+
+void ElementalModifier::OnWallStaticCollision(Projectile&, SceneObject&) {
+    Log::Info("No wall/static collision defined");
+}
+
+void ElementalModifier::OnDebrisCollision(Projectile&) {
+    Log::Info("No debris collision defined");
+}
+
+void ElementalModifier::OnArcaneBubbleCollision(Projectile&, ArcaneBubble&) {
+    Log::Info("No arcane shield collision defined");
+}
+
+void ElementalModifier::OnPhysicalCollision(Projectile&, Projectile&) {
+    Log::Info("No physical collision defined");
+}
+
+void ElementalModifier::OnElectricCollision(Projectile&, Projectile&) {
+    Log::Info("No electric collision defined");
+}
+
+void ElementalModifier::OnArcaneCollision(Projectile&, Projectile&) {
+    Log::Info("No arcane collision defined");
+}
+
+void ElementalModifier::OnFireCollision(Projectile&, Projectile&) {
+    Log::Info("No fire collision defined");
+}
+
+float ElementalModifier::CalculateExplosionForce(Vec2, Vec2) const {
+    return Unimplemented("CalculateExplosionForce");
+}
+
+float ElementalModifier::CalculateImplosionForce(Vec2, Vec2) const {
+    return Unimplemented("CalculateImplosionForce");
+}
+
+float ElementalModifier::CalculateAoEDamage(Vec2, Vec2) const {
+    return Unimplemented("CalculateAoEDamage");
 }
 
 } // namespace tarnhold

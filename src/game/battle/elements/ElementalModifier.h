@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "game/castle/rules/ElementType.h"
 #include "game/framework/audio/AudioType.h"
+
+#include <memory>
+#include <vector>
 
 namespace tarnhold {
 
 class ArcaneBubble;
 class CastleRoomBase;
+class Collider;
 class ElementItemData;
 class Projectile;
 class Routine;
@@ -16,7 +21,7 @@ struct WeaponElementalConfig;
 
 /// What one shot's element does, once, depending on what the shot hits. Every shot has its own.
 /// This class itself is the modifier of a plain shot, which never reacts.
-class ElementalModifier {
+class ElementalModifier : public std::enable_shared_from_this<ElementalModifier> {
 public:
     static std::shared_ptr<ElementalModifier> Empty();
     virtual ~ElementalModifier() = default;
@@ -43,46 +48,57 @@ public:
     const WeaponElementalConfig* ElementalConfig() const { return _config; }
 
 protected:
-    /// A value that is full up to `MinRadius` and falls evenly to nothing at `MaxRadius`, for things on `Layers`.
-    struct Falloff {
-        float Base;
-        float MinRadius;
-        float MaxRadius;
-        LayerMask Layers;
-
-        float At(float distance) const { return Base * (1 - InverseLerp(MinRadius, MaxRadius, distance)); }
-    };
+    using Colliders = std::vector<Collider*>;
+    using Rooms = std::vector<CastleRoomBase*>;
+    /// `Explode` or `Implode`.
+    using Push = void (ElementalModifier::*)(const Projectile&) const;
 
     ElementalModifier(const ElementItemData* itemData, AudioType activationSound);
 
+    /// `base` up to `minRadius`, falling evenly to nothing at `maxRadius`.
+    static float Falloff(float base, float minRadius, float maxRadius, float distance);
     /// The room of every collider in reach, so a room comes as often as it has colliders there.
-    static std::vector<CastleRoomBase*> RoomsAround(Vec2 centre, float radius, LayerMask layers);
+    static Rooms RoomsAround(Vec2 centre, float radius, LayerMask layers);
+    static void BounceBoost(Projectile& origin, const Projectile& other, float force);
 
-    /// Hurts the rooms around `shot` now; in the next frame it pushes the bodies around it away (or pulls them, if the
-    /// force is negative) and removes the shot.
-    void Detonate(Projectile& shot, const Falloff& damage, const Falloff& force) const;
+    /// Hurts the rooms around `shot` now; in the next frame it pushes the bodies around it and removes the shot.
+    void Detonate(Projectile& shot, Push push) const;
+    void Explode(const Projectile& origin) const;
+    void Implode(const Projectile& origin) const;
     /// The room loses `damage` for each unit of the shot's mass, a weapon on it just `damage`; both less resistance.
     void Hurt(CastleRoomBase& room, float damage, const Projectile& shot) const;
 
     /// The element's sound and effect, larger for a heavier shot.
-    void ShowActivation(const Projectile& shot, Vec2 at) const;
-    void ShowBounce(const Projectile& shot) const;
+    void SpawnElementalActivationParticles(const Projectile& shot, Vec2 at) const;
+    void SpawnElementalBounceParticles(const Projectile& shot) const;
     /// Shows the bounce and loses the element.
     void Fizzle(const Projectile& shot);
 
 private:
-    /// Walls, the ground, weapons and anything that has no reaction of its own.
-    virtual void OnWallStaticCollision(Projectile& /*origin*/, SceneObject& /*target*/) {}
-    virtual void OnDebrisCollision(Projectile& /*origin*/) {}
-    virtual void OnArcaneBubbleCollision(Projectile& /*origin*/, ArcaneBubble& /*bubble*/) {}
-    virtual void OnPhysicalCollision(Projectile& /*origin*/, Projectile& /*other*/) {}
-    virtual void OnElectricCollision(Projectile& /*origin*/, Projectile& /*other*/) {}
-    virtual void OnArcaneCollision(Projectile& /*origin*/, Projectile& /*other*/) {}
-    virtual void OnFireCollision(Projectile& /*origin*/, Projectile& /*other*/) {}
+    // Every element defines all seven reactions; these only log that it has not.
 
+    /// Walls, the ground, weapons and anything that has no reaction of its own.
+    virtual void OnWallStaticCollision(Projectile& origin, SceneObject& target);
+    virtual void OnDebrisCollision(Projectile& origin);
+    virtual void OnArcaneBubbleCollision(Projectile& origin, ArcaneBubble& bubble);
+    virtual void OnPhysicalCollision(Projectile& origin, Projectile& other);
+    virtual void OnElectricCollision(Projectile& origin, Projectile& other);
+    virtual void OnArcaneCollision(Projectile& origin, Projectile& other);
+    virtual void OnFireCollision(Projectile& origin, Projectile& other);
+
+    // An element that detonates says what it reaches from `origin`, and how strongly for each unit of the shot's mass.
+
+    virtual Colliders ExplosionSelector(Vec2 /*origin*/) const { return {}; }
+    virtual Colliders ImplosionSelector(Vec2 /*origin*/) const { return {}; }
+    virtual Rooms AoEDamagerSelector(Vec2 /*origin*/) const { return {}; }
+    virtual float CalculateExplosionForce(Vec2 origin, Vec2 target) const;
+    virtual float CalculateImplosionForce(Vec2 origin, Vec2 target) const;
+    virtual float CalculateAoEDamage(Vec2 origin, Vec2 target) const;
+
+    void ResolveCollision(Projectile& origin, SceneObject& target);
     void MeetShot(Projectile& origin, Projectile& other);
-    /// A routine of the shot itself, which therefore outlives it.
-    static Routine PushAndVanish(Projectile& shot, Falloff force);
+    void AoEDamage(const Projectile& origin) const;
+    void SpawnElementalActivationAudio() const;
 
     const ElementItemData* _itemData;
     const WeaponElementalConfig* _config = nullptr;

@@ -1,5 +1,6 @@
 #include "game/battle/elements/FireModifier.h"
 
+#include "engine/physics/Physics.h"
 #include "game/castle/items/ElementItemData.h"
 
 namespace tarnhold {
@@ -8,13 +9,25 @@ FireModifier::FireModifier(const FireElementItemData& data)
     : ElementalModifier(&data, AudioType::SpecialAbilityActivatedFireElemental), _data(data) {}
 
 void FireModifier::OnFireCollision(Projectile& origin, Projectile& other) {
-    Explode(origin);
-    Explode(other);
+    Burst(origin);
+    Burst(other);
 }
 
-void FireModifier::Explode(Projectile& shot) const {
-    Detonate(shot, {_data.AoEBaseDamage, _data.AoEDamageMinRadius, _data.AoEDamageMaxRadius, _data.AoELayerMask},
-             {_data.BaseExplosionForce, _data.ExplosionMinRadius, _data.ExplosionMaxRadius, _data.ExplosionLayerMask});
+ElementalModifier::Colliders FireModifier::ExplosionSelector(Vec2 origin) const {
+    return Physics::OverlapCircle(origin, _data.ExplosionMaxRadius, _data.ExplosionLayerMask);
+}
+
+float FireModifier::CalculateExplosionForce(Vec2 origin, Vec2 target) const {
+    return Falloff(_data.BaseExplosionForce, _data.ExplosionMinRadius, _data.ExplosionMaxRadius,
+                   Distance(origin, target));
+}
+
+ElementalModifier::Rooms FireModifier::AoEDamagerSelector(Vec2 origin) const {
+    return RoomsAround(origin, _data.AoEDamageMaxRadius, _data.AoELayerMask);
+}
+
+float FireModifier::CalculateAoEDamage(Vec2 origin, Vec2 target) const {
+    return Falloff(_data.AoEBaseDamage, _data.AoEDamageMinRadius, _data.AoEDamageMaxRadius, Distance(origin, target));
 }
 
 } // namespace tarnhold

@@ -132,7 +132,12 @@ void GauntletBattleManager::RestartGauntletBattle(bool reloadPlayerCastle) {
     BattleResultState = BattleResultState::NotDefined;
     _field->ResultScreen->Close();
     CreateCastles(reloadPlayerCastle);
-    _preparation = Delay(PreparationTime, [this] { CountdownExit(); });
+    _preparation = StartRoutine(PrepareCastles(PreparationTime));
+}
+
+Routine GauntletBattleManager::PrepareCastles(float time) {
+    co_await Seconds(time);
+    CountdownExit();
 }
 
 void GauntletBattleManager::RewardedAdContinue() {

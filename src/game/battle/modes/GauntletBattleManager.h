@@ -32,6 +32,7 @@ private:
     void RemoveActiveTroopsAndProjectiles();
     Routine StartNextBattle();
     void RestartGauntletBattle(bool reloadPlayerCastle);
+    Routine PrepareCastles(float time);
     void ShowCompletion();
     std::string RoundsWonText() const;
 

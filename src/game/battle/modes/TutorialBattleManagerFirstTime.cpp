@@ -8,6 +8,7 @@
 #include "game/castle/CastleTextAssets.h"
 #include "game/castle/rooms/CastleRoomBase.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/state/StateManager.h"
 #include "game/onboarding/dialogue/DialogueManager.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
@@ -27,7 +28,7 @@ constexpr float IndestructibleRoomHealth = 10000;
 DESCRIBE(TutorialBattleManagerFirstTime) {
     schema.Base<BattleManagerBase>();
     FIELDS(_playerAIProfile, _asteroidRain, _skipTutorialCanvas);
-    OPERATIONS(SkipTutorial);
+    OPERATIONS(SkipTutorial, RestartBattle);
 }
 
 void TutorialBattleManagerFirstTime::OnEnable() {
@@ -51,6 +52,10 @@ void TutorialBattleManagerFirstTime::SkipTutorial() {
     TutorialManager::Instance->EndFirstTimeExperience();
 }
 
+void TutorialBattleManagerFirstTime::RestartBattle() {
+    StateManager::Instance->FadeTo(NextGameState::ToBattle);
+}
+
 void TutorialBattleManagerFirstTime::InitializeBattle() {
     InitializeEnvironment();
     CreateCastles();
@@ -68,43 +73,77 @@ void TutorialBattleManagerFirstTime::CreateCastles() {
 }
 
 void TutorialBattleManagerFirstTime::Countdown() {
-    if (!std::exchange(_hasOpened, true)) StartRoutine(Opening());
+    if (_firstTutorialState != FirstTutorialState::LeftIslandComesIn) return;
+    _field->SailInAlone(ArrivalTime);
+    StartRoutine(LeftIslandAnimationTime(ArrivalTime));
+    _firstTutorialState = FirstTutorialState::FirstDialogue;
 }
 
-Routine TutorialBattleManagerFirstTime::Opening() {
-    _field->SailInAlone(ArrivalTime);
-    co_await Seconds(ArrivalTime);
+Routine TutorialBattleManagerFirstTime::LeftIslandAnimationTime(float time) {
+    co_await Seconds(time);
+    Say(DialogueType::TutorialDialogue1);
     AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTETutorialDialogue1Start);
-    co_await DialogueManager::Play(DialogueType::TutorialDialogue1);
+}
 
-    _field->SailInOpponent(IslandApproachTime);
-    const RoutineHandle approach = Delay(IslandApproachTime, [] {});
-    co_await Seconds(SecondDialogueTime);
+Routine TutorialBattleManagerFirstTime::RightIslandAnimationTime(float time) {
+    co_await Seconds(time);
+    DialogueManager::Instance->StartDialogue(DialogueType::TutorialDialogue2);
     AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTETutorialDialogue2Start);
-    co_await DialogueManager::Play(DialogueType::TutorialDialogue2);
-    co_await approach;
+}
 
-    AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTETutorialBattleEnter);
-    BattleState = BattleState::CountdownExit;
+Routine TutorialBattleManagerFirstTime::WaitForSecondDialogue(float time) {
+    co_await Seconds(time);
+    co_await Until([] { return !DialogueManager::Instance->DialogueRunning(); });
+    _firstTutorialState = FirstTutorialState::SecondDialogue;
+    OnTutorialDialogueProgressing(nullptr);
+}
+
+void TutorialBattleManagerFirstTime::Say(DialogueType dialogue) {
+    const auto onProgress = [this](const DialogueLine* line) { OnTutorialDialogueProgressing(line); };
+    DialogueManager::Instance->StartDialogue(dialogue, WhileAlive(this, onProgress));
+}
+
+void TutorialBattleManagerFirstTime::OnTutorialDialogueProgressing(const DialogueLine* line) {
+    if (line) return;
+    switch (_firstTutorialState) {
+    case FirstTutorialState::FirstDialogue:
+        _field->SailInOpponent(IslandApproachTime);
+        StartRoutine(RightIslandAnimationTime(SecondDialogueTime));
+        StartRoutine(WaitForSecondDialogue(IslandApproachTime));
+        _firstTutorialState = FirstTutorialState::OpponentComesIn;
+        break;
+    case FirstTutorialState::SecondDialogue:
+        AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTETutorialBattleEnter);
+        BattleState = BattleState::CountdownExit;
+        _firstTutorialState = FirstTutorialState::BattleStart;
+        break;
+    case FirstTutorialState::ThirdDialogue:
+        BattleState = BattleState::BeginBattleOver;
+        _asteroidRain.Instantiate();
+        _firstTutorialState = FirstTutorialState::PlayerIsAnnihilated;
+        break;
+    default: break;
+    }
 }
 
 void TutorialBattleManagerFirstTime::TrackEndConditions() {
-    if (HasLost(*Castles[1])) StartRoutine(Revenge());
-}
-
-Routine TutorialBattleManagerFirstTime::Revenge() {
+    if (!HasLost(*Castles[1])) return;
     BattleState = BattleState::BattleEnd;
     _field->ControlsCanvas->SetActive(false);
     if (TowerWeaponBase* weapon = Castles[0]->CurrentWeapon) weapon->Selected = false;
-    co_await DialogueManager::Play(DialogueType::TutorialDialogue3);
-    BattleState = BattleState::BeginBattleOver;
-    _asteroidRain.Instantiate();
+    _firstTutorialState = FirstTutorialState::ThirdDialogue;
+    Say(DialogueType::TutorialDialogue3);
 }
 
 void TutorialBattleManagerFirstTime::BeginBattleOver() {
     BattleState = BattleState::BattleOver;
     AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTETutorialBattleComplete);
-    Delay(AsteroidRainTime, [this] { BackToKingdom(); });
+    StartRoutine(WaitAndReturnToKingdom(AsteroidRainTime));
+}
+
+Routine TutorialBattleManagerFirstTime::WaitAndReturnToKingdom(float time) {
+    co_await Seconds(time);
+    BackToKingdom();
 }
 
 } // namespace tarnhold

@@ -4,6 +4,9 @@
 
 namespace tarnhold {
 
+struct DialogueLine;
+enum class DialogueType : int;
+
 /// The scripted battle that opens a new game: the player's grand castle cannot lose, and is then flattened by meteors.
 class TutorialBattleManagerFirstTime final : public BattleManagerBase {
 public:
@@ -13,8 +16,20 @@ public:
 
     /// Ends the whole first-time experience; for developers only.
     void SkipTutorial();
+    /// Leaves for a skirmish.
+    void RestartBattle();
 
 private:
+    enum class FirstTutorialState {
+        LeftIslandComesIn,
+        FirstDialogue,
+        OpponentComesIn,
+        SecondDialogue,
+        BattleStart,
+        ThirdDialogue,
+        PlayerIsAnnihilated
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void OnPlayerDataChanged();
@@ -25,14 +40,19 @@ private:
     void BeginBattleOver() override;
 
     void CreateCastles();
-    Routine Opening();
-    Routine Revenge();
+    Routine LeftIslandAnimationTime(float time);
+    Routine RightIslandAnimationTime(float time);
+    Routine WaitForSecondDialogue(float time);
+    Routine WaitAndReturnToKingdom(float time);
+    void Say(DialogueType dialogue);
+    /// Moves the script on when a dialogue has ended, which is told by a null line.
+    void OnTutorialDialogueProgressing(const DialogueLine* line);
 
     const AiAgentProfile* _playerAIProfile = nullptr;
     Template _asteroidRain;
     Handle<SceneObject> _skipTutorialCanvas;
 
-    bool _hasOpened = false;
+    FirstTutorialState _firstTutorialState = FirstTutorialState::LeftIslandComesIn;
 };
 
 } // namespace tarnhold

@@ -11,8 +11,13 @@ namespace tarnhold {
 namespace {
 
 constexpr float ReadyTolerance = 0.001f;
-/// One second long, so that its speed can fit it to any cooldown.
 constexpr const char* CooldownState = "TH_Core_CRI_ArcaneShield_Cooldown_01";
+constexpr float CooldownClipTime = 1;
+
+/// The speed at which a clip lasts as long as the cooldown.
+float AnimSpeedSynchronizedWithCooldown(float cooldownTime, float animClipTime) {
+    return cooldownTime > 0 ? animClipTime / cooldownTime : 1;
+}
 
 bool IsFightOn() {
     return BattleManagerBase::Instance && BattleManagerBase::Instance->BattleState == BattleState::OnBattle;
@@ -55,7 +60,7 @@ float ArcaneBubble::MaxSize() const {
     return _bubble ? _growthCurve.Evaluate(1) * _data->ShieldSize * _bubble->Radius() : 0;
 }
 
-void ArcaneBubble::UseAbility() {
+void ArcaneBubble::ActivateBubble() {
     if (!_bubble || !ShieldReadyToUse() || !IsFightOn() || StateManager::Instance->CurrentState != GameState::Battle)
         return;
     _activated = true;
@@ -110,7 +115,7 @@ void ArcaneBubble::Shrink() {
     _timer = 0;
     _activated = false;
     _bubble->Object().SetActive(false);
-    Animate(AnimatorStates::ToCooldown, CooldownTime > 0 ? 1 / CooldownTime : 1);
+    Animate(AnimatorStates::ToCooldown, AnimSpeedSynchronizedWithCooldown(CooldownTime, CooldownClipTime));
     SetCasting(false);
 }
 

@@ -14,8 +14,9 @@ public:
     static void Describe(Schema<ArcaneBubble>& schema);
 
     void Initialize(tarnhold::CastleRoom& room) override;
+    void UseAbility() override { ActivateBubble(); }
     /// Raises the bubble, if it is ready and the fight is on.
-    void UseAbility() override;
+    void ActivateBubble();
     /// Also makes a raised bubble shrink.
     void Stun(float amount) override;
     /// A negative amount shortens this raising and every later one; a positive one does nothing.

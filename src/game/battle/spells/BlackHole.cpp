@@ -36,7 +36,9 @@ void BlackHole::ActivateBlackHole(Vec2 targetPosition) {
     if (_activated || !BlackHoleReadyToUse()) return;
     _activated = true;
     SetCasting(true);
-    _activeEffect = &BlackHoleEffect::Open(_vortexTemplate, *_data, targetPosition, this);
+    _activeEffect = _vortexTemplate.Instantiate<BlackHoleEffect>();
+    _activeEffect->Initialize(*_data, this);
+    _activeEffect->ActivateBlackHole(targetPosition);
 }
 
 void BlackHole::Stun(float amount) {

@@ -19,16 +19,17 @@ DESCRIBE(BlackHoleEffect) {
     FIELDS(_growthCurve, _innerTrigger, _outerTrigger, _tinted);
 }
 
-BlackHoleEffect& BlackHoleEffect::Open(Template vortex, const BlackHoleItemData& data, Vec2 position,
-                                       BlackHole* spawner) {
-    BlackHoleEffect& effect = *vortex.Instantiate<BlackHoleEffect>(position);
-    effect._data = &data;
-    effect._spawner = spawner;
-    effect._tinted->Color = data.ColorTint;
-    effect._innerTrigger->SetRadius(data.GravitationInnerRadius);
-    effect._outerTrigger->SetRadius(data.GravitationOuterRadius);
-    effect.Object().SetLocalScale(Vec2(0));
-    return effect;
+void BlackHoleEffect::Initialize(const BlackHoleItemData& data, BlackHole* spawner) {
+    _data = &data;
+    _spawner = spawner;
+    _tinted->Color = data.ColorTint;
+    _innerTrigger->SetRadius(data.GravitationInnerRadius);
+    _outerTrigger->SetRadius(data.GravitationOuterRadius);
+    Object().SetLocalScale(Vec2(0));
+}
+
+void BlackHoleEffect::ActivateBlackHole(Vec2 targetPosition) {
+    if (!std::exchange(_activated, true)) Object().SetPosition(targetPosition);
 }
 
 float BlackHoleEffect::SizeAt(float progress) const {
@@ -36,6 +37,7 @@ float BlackHoleEffect::SizeAt(float progress) const {
 }
 
 void BlackHoleEffect::OnUpdate() {
+    if (!_activated) return;
     const float size = Object().LocalScale().x;
     switch (_state) {
     case BlackHoleState::Growing:
@@ -51,6 +53,7 @@ void BlackHoleEffect::OnUpdate() {
         _shrinkTimer += Time::Delta();
         Object().SetLocalScale(Vec2(std::min(size, SizeAt(1 - Progress(_shrinkTimer, _data->ShrinkTime)))));
         if (_shrinkTimer < _data->ShrinkTime || Object().IsBeingDestroyed()) break;
+        _activated = false;
         if (_spawner) _spawner->OnBlackHoleDespawned();
         Object().Destroy();
         break;
@@ -72,6 +75,7 @@ void BlackHoleEffect::ObjectLost(Rigidbody& body, BlackHoleRingType ring) {
 }
 
 void BlackHoleEffect::OnPhysicsStep() {
+    if (!_activated) return;
     Pull(_objectsInRange, _data->GravitationStrength, _data->GravitationDistanceMultiplier);
     Pull(_outerOrbiters, _data->OuterGravitationStrength, _data->OuterGravitationDistanceMultiplier);
 }

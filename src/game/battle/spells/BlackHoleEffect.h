@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Scene.h"
 #include "engine/animation/Curve.h"
-#include "engine/scene/Template.h"
 
 namespace tarnhold {
 
@@ -20,7 +20,10 @@ public:
     static void Describe(Schema<BlackHoleEffect>& schema);
 
     /// `spawner` is told when it has closed; it is null for the vortex of two arcane shots.
-    static BlackHoleEffect& Open(Template vortex, const BlackHoleItemData& data, Vec2 position, BlackHole* spawner);
+    void Initialize(const BlackHoleItemData& data, BlackHole* spawner);
+    /// Opens it there, once.
+    void ActivateBlackHole(Vec2 targetPosition);
+    bool IsActivated() const { return _activated; }
 
     /// Starts shrinking, from whatever size it has.
     void Stun() { _state = BlackHoleState::Shrinking; }
@@ -45,6 +48,7 @@ private:
 
     const BlackHoleItemData* _data = nullptr;
     Handle<BlackHole> _spawner;
+    bool _activated = false;
     BlackHoleState _state = BlackHoleState::Growing;
     float _growthTimer = 0;
     float _activeTimer = 0;

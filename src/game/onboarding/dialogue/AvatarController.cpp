@@ -3,7 +3,6 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/text/TranslationService.h"
 #include "game/kingdom/KingdomDataStore.h"
-#include "game/onboarding/dialogue/DialogueAvatar.h"
 #include "game/onboarding/dialogue/DialogueAvatarData.h"
 #include "game/onboarding/dialogue/DialogueConfiguration.h"
 #include "game/onboarding/profile/AvatarData.h"
@@ -23,20 +22,18 @@ const DialogueAvatarData* AvatarController::GetDialogueAvatarDataOrDefault(Avata
 }
 
 void AvatarController::ShowSpeakerOf(const DialogueLine& line) {
-    if (line.CharacterPosition == Position::Middle) return;
-    const bool onTheLeft = line.CharacterPosition == Position::Left;
-    Show(line.CharacterAvatar, onTheLeft ? *_leftAvatar : *_rightAvatar);
-
-    DialogueAvatar& other = onTheLeft ? *_rightAvatar : *_leftAvatar;
-    if (line.HideOther)
-        other.Hide();
-    else
-        other.Dark();
+    if (line.CharacterPosition == Position::Left) {
+        AvatarAppearLeft(line.CharacterAvatar);
+        line.HideOther ? AvatarHideRight() : AvatarDarkRight();
+    } else if (line.CharacterPosition == Position::Right) {
+        AvatarAppearRight(line.CharacterAvatar);
+        line.HideOther ? AvatarHideLeft() : AvatarDarkLeft();
+    }
 }
 
 void AvatarController::HideBoth() {
-    _leftAvatar->Hide();
-    _rightAvatar->Hide();
+    AvatarHideLeft();
+    AvatarHideRight();
 }
 
 void AvatarController::Show(Avatar type, DialogueAvatar& side) const {

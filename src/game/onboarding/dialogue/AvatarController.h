@@ -2,10 +2,10 @@
 
 #include "engine/Scene.h"
 #include "game/onboarding/dialogue/Avatar.h"
+#include "game/onboarding/dialogue/DialogueAvatar.h"
 
 namespace tarnhold {
 
-class DialogueAvatar;
 class DialogueAvatarData;
 struct DialogueLine;
 
@@ -16,6 +16,13 @@ public:
 
     /// Null, with a warning, for a speaker without a portrait.
     const DialogueAvatarData* GetDialogueAvatarDataOrDefault(Avatar type) const;
+
+    void AvatarAppearLeft(Avatar type) { Show(type, *_leftAvatar); }
+    void AvatarAppearRight(Avatar type) { Show(type, *_rightAvatar); }
+    void AvatarHideLeft() { _leftAvatar->Hide(); }
+    void AvatarHideRight() { _rightAvatar->Hide(); }
+    void AvatarDarkLeft() { _leftAvatar->Dark(); }
+    void AvatarDarkRight() { _rightAvatar->Dark(); }
 
     /// Brings the line's speaker forward, and darkens or hides whoever is on the other side.
     void ShowSpeakerOf(const DialogueLine& line);

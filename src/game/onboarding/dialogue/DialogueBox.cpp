@@ -14,8 +14,11 @@ void DialogueBox::Show(std::string text) {
 }
 
 void DialogueBox::Hide() {
-    _text->Text.clear();
     Object().SetActive(false);
+}
+
+void DialogueBox::Wipe() {
+    _text->Text.clear();
 }
 
 } // namespace tarnhold

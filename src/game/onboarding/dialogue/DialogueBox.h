@@ -13,6 +13,7 @@ public:
 
     void Show(std::string text);
     void Hide();
+    void Wipe();
 
 private:
     Handle<Label> _text;

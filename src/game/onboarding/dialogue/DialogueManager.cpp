@@ -19,7 +19,7 @@ void DialogueManager::OnCreate() {
 
 void DialogueManager::OnUpdate() {
     // A press that has just started a dialogue must not skip its first line.
-    if (DialogueRunning() && Input::PointerWentDown() && Time::Frame() != _startFrame) ShowNextDialogue();
+    if (Input::PointerWentDown() && Time::Frame() != _startFrame) ShowNextDialogue();
 }
 
 void DialogueManager::StartDialogue(DialogueType type, OnProgressDialogueCallback callback) {
@@ -46,6 +46,7 @@ Routine DialogueManager::Play(DialogueType type) {
 }
 
 void DialogueManager::ShowNextDialogue() {
+    if (!DialogueRunning()) return;
     // A callback that fails must not leave the story canvas over the game for good.
     const auto report = [callback = _progressCallback](const DialogueLine* line) {
         if (callback) RunGuarded("a dialogue's callback", [&] { callback(line); });
@@ -74,7 +75,10 @@ void DialogueManager::DialogueEnd() {
 }
 
 void DialogueManager::HideBoxes() {
-    for (DialogueBox* box : {_leftDialogue, _middleDialogue, _rightDialogue}) box->Hide();
+    for (DialogueBox* box : {_leftDialogue, _middleDialogue, _rightDialogue}) {
+        box->Wipe();
+        box->Hide();
+    }
 }
 
 DialogueBox& DialogueManager::BoxAt(Position position) const {

@@ -19,6 +19,8 @@ public:
     /// Shows the first line. Ignored while another dialogue runs; a type without a script is logged as an error.
     void StartDialogue(DialogueType type, OnProgressDialogueCallback callback = {});
     bool DialogueRunning() const { return _activeDialogue != nullptr; }
+    /// What a press does: shows the next line, or ends the dialogue after its last.
+    void ShowNextDialogue();
     /// Closes the running dialogue without telling its callback.
     void DialogueEnd();
 
@@ -31,7 +33,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void ShowNextDialogue();
     void HideBoxes();
     DialogueBox& BoxAt(Position position) const;
 

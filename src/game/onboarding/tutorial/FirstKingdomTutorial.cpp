@@ -121,7 +121,7 @@ void FirstKingdomTutorial::GuideBuilding() {
         Report(FTEKingdomBuildingEnter);
         _kingdomUIMotherPanel->SetActive(false);
         _returnToKingdomButton->SetActive(false);
-        _finger->Hide();
+        DeactivateTutorialFinger();
         GoTo(IndicateDragFromMaterials);
     }
     if (state != GameState::Building) return;
@@ -141,7 +141,7 @@ void FirstKingdomTutorial::GuideBuilding() {
     if (Step() == DragFromWeapons) {
         ShowDrag(InventoryItemType::WeaponItem, *_weaponsTab, PlaceForAWeapon(*_castle));
         if (_castle->Rooms.size() > 1 && !_castle->Weapons.empty()) {
-            _finger->Hide();
+            DeactivateTutorialFinger();
             Say(DialogueType::KingdomTutorialDialogue2);
             GoTo(TapToReturnKingdom);
             Report(FTECastleWeaponPlaced);
@@ -162,13 +162,13 @@ void FirstKingdomTutorial::ShowDrag(InventoryItemType layer, SceneObject& tab, S
     if (stack && ItemVessel::ItemVesselRef->Function == UserFunction::None)
         _finger->Drag(&stack->Object(), destination);
     else
-        _finger->Hide();
+        DeactivateTutorialFinger();
 }
 
 void FirstKingdomTutorial::GuideKingdom() {
     const GameState state = StateManager::Instance->CurrentState;
     if (state == GameState::ExitKingdom && Step() == TapToBattle) {
-        _finger->Hide();
+        DeactivateTutorialFinger();
         GoTo(None);
     }
     if (state != GameState::Kingdom) return;
@@ -212,7 +212,7 @@ void FirstKingdomTutorial::GuideChest() {
         _finger->Tap(_tapHereToOpenChest);
         _chestReturnToKingdomButton->SetActive(false);
         break;
-    case WaitingForChest: _finger->Hide(); break;
+    case WaitingForChest: DeactivateTutorialFinger(); break;
     case TapToChooseChestReward: _finger->Tap(&_chest->RewardSlots.at(1)->Object()); break;
     case TapToUnlockChestReward:
         if (const RewardSlot* slot = FirstOf(_chest->RewardSlots, isUnclaimed)) _finger->Tap(slot->HCButton);
@@ -233,7 +233,7 @@ void FirstKingdomTutorial::GuideChest() {
 
 void FirstKingdomTutorial::GuideFarm() {
     if (Step() == BeginBuildingFarm) {
-        _finger->Hide();
+        DeactivateTutorialFinger();
         KingdomCanvasController::Instance->CloseListPanels(); // They cover the farm.
         _toKingdomButton->SetEnabled(false);
         Say(DialogueType::KingdomTutorialDialogue5);
@@ -246,7 +246,7 @@ void FirstKingdomTutorial::GuideFarm() {
         GoTo(WaitingForFarm);
     }
     if (Step() == WaitingForFarm && !HasJobs()) {
-        _finger->Hide();
+        DeactivateTutorialFinger();
         Say(DialogueType::KingdomTutorialDialogue6);
         GoTo(FarmBuilt);
     }
@@ -271,7 +271,7 @@ void FirstKingdomTutorial::GuideTask() {
         GoTo(WaitingForTaskResult);
     }
     if (Step() == TaskResultReady) {
-        _finger->Hide();
+        DeactivateTutorialFinger();
         Report(FTEKingdomFarmTaskStart);
         KingdomCanvasController::Instance->CloseListPanels();
         Say(DialogueType::KingdomTutorialDialogue7);
@@ -306,12 +306,18 @@ void FirstKingdomTutorial::OnDialogueEnded() {
 
 void FirstKingdomTutorial::Finish() {
     GoTo(EndOfTutorial);
-    ShowAllButtons(nullptr);
-    _optionsPanel->SetActive(true);
-    _storeHCButton->SetEnabled(true);
-    _kingdom->BlockTouch(PanelIsOpen());
+    ResetTutorialEffects();
     Report(FTEKingdomBuildingComplete);
     TutorialManager::Instance->EndFirstTimeExperience();
+}
+
+void FirstKingdomTutorial::ResetTutorialEffects() {
+    ShowAllButtons(nullptr);
+    _buildingPanelBlocker->SetActive(false);
+    _optionsPanel->SetActive(true);
+    _chestReturnToKingdomButton->SetActive(true);
+    _storeHCButton->SetEnabled(true);
+    _kingdom->BlockTouch(PanelIsOpen());
 }
 
 BuildingController& FirstKingdomTutorial::Farm() const {

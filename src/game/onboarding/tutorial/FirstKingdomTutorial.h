@@ -31,6 +31,8 @@ private:
     void GuideFarm();
     void GuideTask();
     void Finish();
+    /// Gives back all that the tutorial has hidden or made deaf.
+    void ResetTutorialEffects();
 
     BuildingController& Farm() const;
     std::vector<Button*> NavigationButtons() const;

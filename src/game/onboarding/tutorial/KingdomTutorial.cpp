@@ -23,6 +23,10 @@ void KingdomTutorial::Report(GameAnalyticsProgression milestone) {
     AnalyticsManager::SendTutorialProgressionEvent(milestone);
 }
 
+void KingdomTutorial::DeactivateTutorialFinger() {
+    _finger->Hide();
+}
+
 void KingdomTutorial::Say(DialogueType dialogue) {
     const auto onProgress = [this](const DialogueLine* line) {
         if (!line) OnDialogueEnded();

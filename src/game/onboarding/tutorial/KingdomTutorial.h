@@ -24,6 +24,8 @@ protected:
     static void GoTo(TutorialState step);
     static void Report(GameAnalyticsProgression milestone);
 
+    void DeactivateTutorialFinger();
+
     /// Calls `OnDialogueEnded` when it is over. Ignored while another dialogue runs.
     void Say(DialogueType dialogue);
     virtual void OnDialogueEnded() = 0;

@@ -56,20 +56,21 @@ void MergeTutorial::Poll() {
         if (!Forge().MergeIsPossible()) return;
         _tapHereToCloseMerge->Interactable = false;
         _tutorialRaycastBlocker->SetActive(false);
-        _finger->Tap(_tapHereToStartMerge);
+        _finger->Tap(&_tapHereToStartMerge->Object());
         Report(FTETutorial2ConfirmMerge);
         return GoTo(Tutorial2State5);
     case Tutorial2State5:
         if (Forge().MergeIsPossible()) return;
-        _finger->Hide();
+        DeactivateTutorialFinger();
         _tutorialRaycastBlocker->SetActive(true);
         return GoTo(Tutorial2State6);
     case Tutorial2State6:
         if (!Forge().IsReady) return;
         _tapHereToCloseMerge->Interactable = true;
-        return ActivatePointerClicker(*_tapHereToStartMerge,
-                                      Tutorial2State7); // By now it claims the product and closes.
+        _tapHereToStartMerge->Interactable = false; // It is under the cover, and must not look like the way on.
+        return ActivatePointerClicker(_tapHereToCloseMerge->Object(), Tutorial2State7);
     case Tutorial2State7:
+        _tapHereToStartMerge->Interactable = true;
         Say(DialogueType::Tutorial2Dialogue2);
         LockBuilder(false);
         Report(FTETutorial2Dialogue2Start);
@@ -124,10 +125,16 @@ void MergeTutorial::OnLateUpdate() {
     _pointerClicker->MoveToScreenPoint(area.Centre());
 }
 
-void MergeTutorial::ForwardTap() {
+void MergeTutorial::DisablePointerClicker() {
+    _clickerTarget = nullptr;
     _pointerClicker->Object().SetActive(false);
-    _finger->Hide();
-    Ui::Click(std::exchange(_clickerTarget, nullptr)->Object());
+}
+
+void MergeTutorial::ForwardTap() {
+    SceneObject& target = _clickerTarget->Object();
+    DisablePointerClicker();
+    DeactivateTutorialFinger();
+    Ui::Click(target);
     GoTo(_stepAfterClick);
 }
 

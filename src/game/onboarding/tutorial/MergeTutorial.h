@@ -28,6 +28,7 @@ private:
     void PromptForWalls();
     /// Points at the target, and goes on to `next` once it has been pressed through the cover.
     void ActivatePointerClicker(SceneObject& target, TutorialState next);
+    void DisablePointerClicker();
     void LockBuilder(bool locked);
 
     Handle<SceneObject> _tutorialRaycastBlocker;
@@ -35,7 +36,7 @@ private:
     Handle<ScrollView> _inventoryScrollView;
     Handle<Button> _tapHereToSelectWalls;
     Handle<SceneObject> _tapHereToSelectMerge;
-    Handle<SceneObject> _tapHereToStartMerge;
+    Handle<Button> _tapHereToStartMerge;
     Handle<Button> _tapHereToCloseMerge;
 
     Handle<UiRect> _clickerTarget;

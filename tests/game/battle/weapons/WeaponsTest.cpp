@@ -116,6 +116,14 @@ TEST_F(WeaponsTest, ALobbedWeaponNeedsSkyOrAPhantomAboveIt) {
     EXPECT_EQ(weapons[0]->CoolDown, 0);
 }
 
+TEST_F(WeaponsTest, ALobPassesThroughThePhantomAboveAndTheWeaponOnItsRoofIsSpared) {
+    Stage(Sketch({".^T", ".#P", ".#C", ".##"}), Sketch({"..C", "..#"}));
+    TowerWeaponBase& catapult = *CastleOf(0).Weapons[0];
+    BetaWeaponModule(AgentOf(0)).FireWeapon(catapult, CastleOf(1).Object().Position(), false);
+    const auto& shots = CastleOf(0).FlyingCatapultProjectiles; // A shot that hits anything leaves the list.
+    RunUntil([&] { return !shots.empty() && shots[0]->Object().Position().x > 0; }, 8);
+}
+
 TEST_F(WeaponsTest, AShotHasAPointerEachTimeThatItIsAboveTheView) {
     Stage(Sketch({"..C", "..#"}), Sketch({"..C", "..#"}));
     SceneObject& shot = Throw(TowerTopArmStatus::Catapult, {0, 20}, {0, 0}).Object();
