@@ -51,9 +51,18 @@ Application::~Application() {
     Audio::Close();
 }
 
-void Application::Run() {
+bool Application::Run() {
+    // Data is read when it is first needed, mostly in a callback whose exception is only logged. Playing on would
+    // leave the player waiting for something that was never made.
+    bool dataIsSound = true;
+    const Log::Hook watch([&](LogLevel level, const std::string& line) {
+        if (level != LogLevel::Error || line.find((Paths::Data() / "").string()) == std::string::npos) return;
+        dataIsSound = false;
+        World::Quit();
+    });
     RunMainLoop(_engine, _window, _renderer);
     Quit();
+    return dataIsSound;
 }
 
 void Application::Step() {

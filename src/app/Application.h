@@ -27,8 +27,8 @@ public:
     explicit Application(const ApplicationOptions& options);
     ~Application();
 
-    /// Plays in real time until the player leaves.
-    void Run();
+    /// Plays in real time until the player leaves. Answers false if a broken data file ended the game instead.
+    [[nodiscard]] bool Run();
     /// One frame of a sixtieth of a second, without drawing, once the requests in flight are answered.
     void Step();
     /// The orderly end: tells the game, and gives its last requests a moment.

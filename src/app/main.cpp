@@ -22,8 +22,7 @@ int main(int argc, char** argv) try {
 
     if (!size.empty()) options.Size = ParseScreenSize(size);
     if (verbose) Log::SetConsoleLevel(LogLevel::Info);
-    Application(options).Run();
-    return 0;
+    return Application(options).Run() ? 0 : 1;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     return 1;

@@ -21,8 +21,6 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocus(false);
-    case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
-    case SDL_WINDOWEVENT_RESTORED: return engine.SetPaused(false);
     default: return;
     }
 }
@@ -48,6 +46,7 @@ void RunMainLoop(Engine& engine, Window& window, Renderer& renderer) {
     constexpr Duration ShortestFrame(1.0f / 250);
 
     auto frameStart = SteadyClock::now();
+    bool isPaused = false;
     while (!World::IsQuitting()) {
         const bool displayPaces = window.HasVsync() && !window.IsMinimised();
         std::this_thread::sleep_for((displayPaces ? ShortestFrame : Duration(Engine::StandardFrame)) -
@@ -55,6 +54,8 @@ void RunMainLoop(Engine& engine, Window& window, Renderer& renderer) {
         const auto previousStart = std::exchange(frameStart, SteadyClock::now());
 
         PollEvents(engine, window);
+        // Not by events: a window is also "restored" from being maximised, and may come back maximised instead.
+        if (std::exchange(isPaused, window.IsMinimised()) != window.IsMinimised()) engine.SetPaused(isPaused);
         window.Refresh();
         engine.RunFrame(Duration(frameStart - previousStart).count(), [&] { renderer.Present(); });
     }

@@ -16,7 +16,7 @@ void Prepare(const ScriptLine& line, const std::filesystem::path& userFolder) {
 }
 
 /// Carries out the commands that need no running game. Returns false for any other.
-bool RunBetweenLives(const ScriptLine& line, PlayOptions& options) {
+bool RunBetweenLives(const ScriptLine& line, PlayOptions& options) try {
     if (line.Command() == "prepare")
         Prepare(line, options.Game.UserFolder);
     else if (line.Command() == "delete")
@@ -28,6 +28,8 @@ bool RunBetweenLives(const ScriptLine& line, PlayOptions& options) {
     else
         return false;
     return true;
+} catch (const std::exception& error) {
+    throw std::runtime_error(line.Describe() + ": " + error.what());
 }
 
 } // namespace

@@ -21,6 +21,12 @@ int FramesIn(double seconds) {
     return RoundToInt(seconds / Engine::StandardFrame);
 }
 
+/// From a screenshot's pixels.
+Vec2 PointOnScreen(Vec2 pixel) {
+    if (!Rect{Vec2(0), Screen::Size()}.Contains(pixel)) throw std::runtime_error("the point is off the screen");
+    return Sight::FromPicture(pixel);
+}
+
 bool IsOn(const ScriptLine& line) {
     if (line.Word(1) != "on" && line.Word(1) != "off") throw std::runtime_error("expected on or off");
     return line.Word(1) == "on";
@@ -106,7 +112,7 @@ void Player::Await(double seconds, const Condition& condition) {
 
 Vec2 Player::AwaitPoint(const std::string& target) {
     if (const auto sides = Split(target, ','); sides.size() == 2 && ParseDouble(sides[0]) && ParseDouble(sides[1]))
-        return Sight::FromPicture(Vec2(*ParseDouble(sides[0]), *ParseDouble(sides[1])));
+        return PointOnScreen(Vec2(*ParseDouble(sides[0]), *ParseDouble(sides[1])));
     Sight::Reach reach;
     Await(TargetPatience, [&] { return (reach = Sight::ReachObject(target)).Obstacle; });
     return reach.Point;
@@ -144,7 +150,7 @@ void Player::TapText(const ScriptLine& line) {
 }
 
 void Player::TapAt(const ScriptLine& line) {
-    Press(Sight::FromPicture(Vec2(line.NumberAt(1), line.NumberAt(2))));
+    Press(PointOnScreen(Vec2(line.NumberAt(1), line.NumberAt(2))));
 }
 
 void Player::TapWhile(const ScriptLine& line) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -26,6 +27,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
             if (isEscape) ++i;
             word += isEscape ? Unescaped(text[i]) : text[i];
         }
+        if (isQuoted && i == text.size()) throw std::runtime_error("a closing quote is missing");
         text.remove_prefix(std::min(i + 1, text.size()));
     }
     return words;
@@ -40,7 +42,7 @@ const std::string& ScriptLine::Word(size_t index) const {
 
 double ScriptLine::NumberAt(size_t index, std::optional<double> fallback) const {
     if (fallback && index >= Words.size()) return *fallback;
-    if (const auto number = ParseDouble(Word(index))) return *number;
+    if (const auto number = ParseDouble(Word(index)); number && std::isfinite(*number)) return *number;
     throw std::runtime_error(fmt::format("'{}' is no number", Word(index)));
 }
 
@@ -59,7 +61,8 @@ void Script::Open(const std::filesystem::path& file) {
         stream = std::make_unique<std::istream>(std::cin.rdbuf());
     else
         stream = std::make_unique<std::ifstream>(file);
-    if (!*stream || _sources.size() > DeepestInclude) throw std::runtime_error("Cannot read " + file.string());
+    if (_sources.size() > DeepestInclude) throw std::runtime_error(file.string() + " includes itself");
+    if (!*stream) throw std::runtime_error("Cannot read " + file.string());
     _sources.push_back({file, std::move(stream)});
 }
 
@@ -71,10 +74,15 @@ std::optional<ScriptLine> Script::Next() {
             _sources.pop_back();
             continue;
         }
-        ScriptLine line{source.File, ++source.Line, SplitWords(text)};
-        if (line.Words.empty()) continue;
-        if (line.Command() != "include") return line;
-        Open(line.PathAt(1));
+        ScriptLine line{source.File, ++source.Line, {}};
+        try {
+            line.Words = SplitWords(text);
+            if (line.Words.empty()) continue;
+            if (line.Command() != "include") return line;
+            Open(line.PathAt(1));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}:{}: {}", line.File, line.Number, error.what()));
+        }
     }
     return std::nullopt;
 }

@@ -58,12 +58,15 @@ void GenericResourceDisplay::SetToLoading() {
 void GenericResourceDisplay::Show(int value, std::optional<int> maximum) {
     const bool isNamed = !_numbersAndIconOnly && _resourceType != ResourceType::Time;
     const std::string name = isNamed ? Translate(_settings->ResourceName) + _prefix : "";
+    if (value == _value && maximum == _maximum && name == _name) return;
     const std::string suffix = maximum ? _divider + FloatStringCache::Get(static_cast<float>(*maximum)) : "";
     _text->Text = FloatStringCache::GetWithPrefixSuffix(static_cast<float>(value), 0, name, suffix);
 
     const bool hasGrown = _value && value > *_value;
     if (PopIn* bounce = hasGrown && _icon ? _icon->Object().Get<PopIn>() : nullptr) bounce->Play();
     _value = value;
+    _maximum = maximum;
+    _name = name;
 }
 
 } // namespace tarnhold

@@ -35,7 +35,10 @@ private:
     bool _refreshOnUpdate = true;
 
     const ResourceSettings* _settings = nullptr;
+    /// What the text was last written from; no value while it shows something else.
     std::optional<int> _value;
+    std::optional<int> _maximum;
+    std::string _name;
 };
 
 } // namespace tarnhold

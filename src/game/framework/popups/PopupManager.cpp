@@ -67,16 +67,15 @@ bool PopupManager::TryShowReviewRequestPopup() {
 }
 
 void PopupManager::OnEnable() {
-    PlayFabManager::OnLogin.Subscribe(this, [this](const auto& response) {
-        if (response.Success) OnLoggedIn();
-    });
+    PlayFabManager::OnLogin.Subscribe(this, [this](const auto& response) { OnPlayFabLogin(response.Success); });
 }
 
 void PopupManager::OnDisable() {
     PlayFabManager::OnLogin.Unsubscribe(this);
 }
 
-void PopupManager::OnLoggedIn() {
+void PopupManager::OnPlayFabLogin(bool succeeded) {
+    if (!succeeded) return;
     _loggedInAFKRewards = true;
     DateTime& lastClaim = PlayerData::Current().LastTimeFetchedAFKRewardsTimestamp;
     lastClaim = std::min(lastClaim, Clock::Now());

@@ -52,7 +52,7 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
-    void OnLoggedIn();
+    void OnPlayFabLogin(bool succeeded);
     void ConsiderFetchingAFKRewards();
 
     std::vector<Handle<SceneObject>> _interactablePopups;

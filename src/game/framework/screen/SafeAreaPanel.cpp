@@ -10,9 +10,13 @@ DESCRIBE(SafeAreaPanel) {
     FIELDS(ConformX, ConformY);
 }
 
+Rect SafeAreaPanel::GetSafeArea() {
+    return Screen::SafeArea();
+}
+
 void SafeAreaPanel::Refresh() {
-    if (Screen::SafeArea() == _lastSafeArea && Screen::Size() == _lastScreenSize) return;
-    _lastSafeArea = Screen::SafeArea();
+    if (GetSafeArea() == _lastSafeArea && Screen::Size() == _lastScreenSize) return;
+    _lastSafeArea = GetSafeArea();
     _lastScreenSize = Screen::Size();
     ApplySafeArea(_lastSafeArea);
 }

@@ -10,6 +10,8 @@ public:
     static void Describe(Schema<SafeAreaPanel>& schema);
 
     void Refresh();
+    /// The device's, in screen pixels.
+    static Rect GetSafeArea();
     /// `area` is in screen pixels.
     void ApplySafeArea(Rect area);
 

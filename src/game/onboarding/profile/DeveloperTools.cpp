@@ -50,6 +50,7 @@ void Give(ResourceType type, int amount) {
 
 void GiveItems() {
     InventoryManager& inventory = *InventoryManager::Instance;
+    // By family, so that the inventory lists them that way.
     for (const MaterialFamily family : EnumValues<MaterialFamily>())
         for (const BlockMaterial material : EnumValues<BlockMaterial>())
             if (material >= BlockMaterial::WoodT1 && material < BlockMaterial::CrystalT4 &&

@@ -10,7 +10,7 @@ namespace tarnhold {
 
 DESCRIBE(PlayerNameChangeController) {
     FIELDS(_nameInputField, _nameTagField, _playerLevelField);
-    OPERATIONS(RefreshLevelTranslation, OnEditNameButtonPressed, OnEndEdit);
+    OPERATIONS(RefreshLevelTranslation, OnEditNameButtonPressed, OnSelectInputField, OnEndEdit);
 }
 
 void PlayerNameChangeController::OnCreate() {
@@ -18,7 +18,7 @@ void PlayerNameChangeController::OnCreate() {
 }
 
 void PlayerNameChangeController::OnEnable() {
-    PlayFabManager::OnLogin.Subscribe(this, [this](const auto&) { UpdateUserInfo(); });
+    PlayFabManager::OnLogin.Subscribe(this, [this](const auto&) { OnPlayFabLogin(); });
     UpdateUserInfo();
 }
 
@@ -43,6 +43,10 @@ void PlayerNameChangeController::RefreshLevelTranslation() {
 
 void PlayerNameChangeController::OnEditNameButtonPressed() {
     _nameInputField->BeginEditing();
+}
+
+void PlayerNameChangeController::OnSelectInputField() {
+    _nameInputField->MoveCaretToEnd();
 }
 
 void PlayerNameChangeController::OnEndEdit() {

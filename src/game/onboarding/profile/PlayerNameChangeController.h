@@ -15,12 +15,14 @@ public:
     void UpdateUserInfo();
     void RefreshLevelTranslation();
     void OnEditNameButtonPressed();
+    void OnSelectInputField();
     void OnEndEdit();
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlayFabLogin() { UpdateUserInfo(); }
 
     Handle<InputField> _nameInputField;
     Handle<Label> _nameTagField;

@@ -16,8 +16,8 @@ DESCRIBE(PlayerProfilePanelController) {
 
 void PlayerProfilePanelController::OnUpdate() {
     UpdateFillBar();
+    UpdateLevel();
     UpdateAvatarImage();
-    _playerLevelText->Text = FloatStringCache::Get(static_cast<float>(PlayerData::Current().PlayerLevel));
     if (_lastPlayerName != PlayerData::Current().PlayerName) UpdatePlayerName();
 }
 
@@ -25,6 +25,10 @@ void PlayerProfilePanelController::UpdateFillBar() {
     const int required = ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel);
     _experienceMeter->FillAmount = Clamp01(static_cast<float>(PlayerResourceData::Current().Experience) /
                                            static_cast<float>(std::max(required, 1)));
+}
+
+void PlayerProfilePanelController::UpdateLevel() {
+    _playerLevelText->Text = FloatStringCache::Get(static_cast<float>(PlayerData::Current().PlayerLevel));
 }
 
 void PlayerProfilePanelController::UpdateAvatarImage() {

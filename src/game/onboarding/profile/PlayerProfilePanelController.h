@@ -12,12 +12,15 @@ class PlayerProfilePanelController final : public Component {
 public:
     static void Describe(Schema<PlayerProfilePanelController>& schema);
 
+    void UpdateFillBar();
+    void UpdateLevel();
+    void UpdateAvatarImage();
+    /// An empty name leaves the last one showing.
+    void UpdatePlayerName();
+
 private:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override;
-    void UpdateFillBar();
-    void UpdateAvatarImage();
-    void UpdatePlayerName();
 
     Handle<Image> _experienceMeter;
     Handle<Label> _playerLevelText;

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/text/TranslationService.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 
@@ -40,6 +41,19 @@ void ProfileAndSettingsTabController::Toggle(bool open) {
 void ProfileAndSettingsTabController::UpdateMatchmakingConnectedIndicator() {
     _matchmakingConnectedField->Text =
         fmt::format("Matchmaking: {}", MatchmakingManager::Instance->Connected() ? "Connected" : "Unable to connect");
+}
+
+LocalizationKey ProfileAndSettingsTabController::GetPlatformSpecificSocialServiceLocalizationKey() {
+    return LocalizationKey::GooglePlayGames;
+}
+
+std::string ProfileAndSettingsTabController::GetLoginFailMessage() {
+    return Translate(LocalizationKey::PlayerAccountLoginFail,
+                     Translate(GetPlatformSpecificSocialServiceLocalizationKey()));
+}
+
+void ProfileAndSettingsTabController::OnSocialPlatformAuthenticated(const std::string& /*id*/) {
+    PlayFabManager::Instance->TryLinkSocialAccountToCurrentUser();
 }
 
 } // namespace tarnhold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/framework/text/LocalizationKey.h"
 
 namespace tarnhold {
 
@@ -15,11 +16,18 @@ public:
     void Initialize(int defaultSortingOrder);
     /// An open tab is drawn over the closed ones.
     void Toggle(bool open);
+    /// Before the login it says so, and waits for it.
+    void SetPlayFabId();
+    void UpdateMatchmakingConnectedIndicator();
+
+    /// The name of the service that an account can be linked to, and the message for a failure to sign in to it.
+    static LocalizationKey GetPlatformSpecificSocialServiceLocalizationKey();
+    static std::string GetLoginFailMessage();
+    /// Links the social account that has just signed in to the player's.
+    void OnSocialPlatformAuthenticated(const std::string& id);
 
 private:
     void OnEnable() override;
-    void SetPlayFabId();
-    void UpdateMatchmakingConnectedIndicator();
 
     Handle<Canvas> _tabCanvas;
     Handle<SceneObject> _contentPanel;
