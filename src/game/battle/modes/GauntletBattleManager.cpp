@@ -147,14 +147,16 @@ void GauntletBattleManager::RewardedAdContinue() {
 }
 
 void GauntletBattleManager::OnBattleOver(tarnhold::BattleResultState) {
-    std::string summary = RoundsWonText();
-    if (_rewardableGame)
-        summary =
-            fmt::format("{}\n{} <sprite=31>\n{}", Translate(LocalizationKey::BattleEndRewardText), _roundsWon, summary);
     _continueByWatchingAdButton->SetActive(_adRetrysLeft > 0);
     _field->ResultScreen->ShowOutcome(BattleResultState::Defeat);
-    _field->ResultScreen->ShowSummary(summary);
+    DisplayBattleRewards();
     AnalyticsManager::SendAnalyticsGauntletEnd(_roundsWon, NameOf(GenericRewardType::Gems), _roundsWon);
+}
+
+void GauntletBattleManager::DisplayBattleRewards() {
+    const std::string gems =
+        fmt::format("{}\n{} <sprite=31>\n", Translate(LocalizationKey::BattleEndRewardText), _roundsWon);
+    _field->ResultScreen->ShowSummary((_rewardableGame ? gems : "") + RoundsWonText());
 }
 
 void GauntletBattleManager::ShowCompletion() {

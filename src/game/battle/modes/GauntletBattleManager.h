@@ -33,6 +33,7 @@ private:
     Routine StartNextBattle();
     void RestartGauntletBattle(bool reloadPlayerCastle);
     Routine PrepareCastles(float time);
+    void DisplayBattleRewards();
     void ShowCompletion();
     std::string RoundsWonText() const;
 

@@ -38,8 +38,12 @@ void PvEBattleManager::OnCreate() {
 void PvEBattleManager::InitializeBattle() {
     InitializeEnvironment();
     CreateCastles();
+    StartRoutine(PvECountdownOverTimer(IslandApproachTime));
+}
+
+Routine PvEBattleManager::PvECountdownOverTimer(float time) {
     _startDialogue = StartRoutine(DialogueManager::Play(_questStage->BattleStartDialogue));
-    StartRoutine(CountdownOverTimer(IslandApproachTime));
+    co_await CountdownOverTimer(time);
 }
 
 void PvEBattleManager::CreateCastles() {
@@ -64,11 +68,15 @@ Routine PvEBattleManager::SetBattleResult(float time, tarnhold::BattleResultStat
 }
 
 void PvEBattleManager::OnBattleOver(tarnhold::BattleResultState state) {
-    using Key = LocalizationKey;
     const bool won = state == BattleResultState::Victory;
-    BattleResultScreen& screen = *_field->ResultScreen;
-    screen.ShowOutcome(won ? BattleResultState::Victory : BattleResultState::Defeat);
-    screen.ShowSummary(Translate(won ? Key::QuestBattleQuestUpdated : Key::QuestBattleQuestStageFailedDescription));
+    _field->ResultScreen->ShowOutcome(won ? BattleResultState::Victory : BattleResultState::Defeat);
+    DisplayBattleRewards(won);
+}
+
+void PvEBattleManager::DisplayBattleRewards(bool won) {
+    using Key = LocalizationKey;
+    _field->ResultScreen->ShowSummary(
+        Translate(won ? Key::QuestBattleQuestUpdated : Key::QuestBattleQuestStageFailedDescription));
     _nextBattleButtonText->Text = Translate(won ? Key::BattleButtonNextBattle : Key::QuestBattleTryAgain);
     if (won) WinStage();
 }

@@ -31,6 +31,9 @@ private:
     void OnBattleOver(tarnhold::BattleResultState state) override;
 
     void CreateCastles();
+    /// The islands sail in behind the opening dialogue; the fight waits for both.
+    Routine PvECountdownOverTimer(float time);
+    void DisplayBattleRewards(bool won);
     void WinStage();
 
     const AiAgentProfile* _playerAIProfile = nullptr;
