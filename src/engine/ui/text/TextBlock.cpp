@@ -84,6 +84,24 @@ void WidenSpaces(PangoAttrList* list, std::string_view text) {
         Insert(list, pango_attr_letter_spacing_new(ToPango(ExtraWordSpace)), space, space + 1);
 }
 
+/// The Arabic font draws larger than the Latin one, so that at full size its lines would touch.
+void EvenOutScripts(PangoAttrList* list, const std::string& text) {
+    constexpr double ArabicScale = 0.86;
+    PangoScriptIter* run = pango_script_iter_new(text.c_str(), -1);
+    do {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        PangoScript script{};
+        pango_script_iter_get_range(run, &begin, &end, &script);
+        if (script != PANGO_SCRIPT_ARABIC) continue;
+        PangoAttribute* scale = pango_attr_scale_new(ArabicScale);
+        scale->start_index = static_cast<guint>(begin - text.c_str());
+        scale->end_index = static_cast<guint>(end - text.c_str());
+        pango_attr_list_insert(list, scale);
+    } while (pango_script_iter_next(run));
+    pango_script_iter_free(run);
+}
+
 } // namespace
 
 struct TextBlock::Shaper {
@@ -103,6 +121,7 @@ struct TextBlock::Shaper {
         if (style.Strikethrough) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(true));
         for (const RichText::Span& span : content.Spans) AddAttributes(attributes, span);
         if (style.Outline > 0) WidenSpaces(attributes, content.Characters);
+        EvenOutScripts(attributes, content.Characters);
         pango_layout_set_text(Layout, content.Characters.c_str(), -1);
         pango_layout_set_attributes(Layout, attributes);
         pango_attr_list_unref(attributes);
