@@ -10,8 +10,9 @@ namespace tarnhold {
 namespace {
 
 bool KingdomIsIdle() {
-    return UIMasterController::Instance && UIMasterController::Instance->GetUIState() == UIState::NoRestrictions &&
-           !UIMasterController::Instance->IsRestrictivePopups() && !PopupManager::Instance->PopupsOpen() &&
+    const UIMasterController* ui = UIMasterController::Instance;
+    return ui && ui->GetUIState() == UIState::NoRestrictions && !ui->TogglePanelControlButtonIsActive() &&
+           !ui->IsRestrictivePopups() && !PopupManager::Instance->PopupsOpen() &&
            StateManager::Instance->CurrentState == GameState::Kingdom;
 }
 
