@@ -71,6 +71,12 @@ public:
     void SaveDataToCloud(SaveDictionary saveData, uint64_t version, PlayFabCallback<bool> callback = {});
     void ClearCloudSave();
     void FetchUserData();
+    /// One entry of the downloaded user data; none when it is missing. Throws `DataError` when its JSON is no `T`.
+    template <class T>
+    std::optional<T> GetUserEntryOrDefault(const std::string& key) const {
+        const platform::UserDataRecord* record = _userData.Find(key);
+        return record ? std::optional(FromJson<T>(record->Value)) : std::nullopt;
+    }
     void GetTitleData(PlayFabCallback<bool> callback = {});
 
     /// The title data's JSON as a `T`; the default when it is missing or, with a warning, unreadable.
@@ -104,6 +110,8 @@ public:
     void FetchInventory(bool hasBlockingPopup = false);
     /// Blocks the screen at once, and fetches after `delay` seconds.
     void FetchInventoryDelayed(float delay);
+    /// Picks up what the backend has granted. Unlike `FetchInventory`, it plays no part in start-up.
+    void AddToInventory();
     bool HasItemInInventory(std::string_view id) const;
     bool HasAtLeastOneItemInInventory(const std::vector<std::string>& ids) const;
 
@@ -154,6 +162,8 @@ private:
     void CacheLogin(const LoginResult& login);
     void SetUserData(const platform::UserDataMap& userData);
     const std::string* FindTreatment(const std::string& variableName) const;
+    /// `onAnswer` runs after the cache is replaced and before `OnInventory`.
+    void RequestInventory(std::function<void(bool success)> onAnswer);
     void ChangeBalance(const char* operation, Value request, PlayFabCallback<ModifyUserVirtualCurrencyResult> callback);
     /// Calls `retry` after the connect interval, unless `pending` is still waiting to.
     void RetryLater(RoutineHandle& pending, std::function<void()> retry);

@@ -20,16 +20,26 @@ void PlayFabManager::FetchInventory(bool hasBlockingPopup) {
     if (HandleNotLoggedIn("FetchInventory")) return unblock();
 
     // The screen is unblocked first, so that a listener that throws cannot leave it blocked.
-    const auto onItems = [this, unblock](const platform::GetUserInventoryResult& result) {
-        _inventoryItems = result.Inventory;
-        _inventoryRetrieved = true;
-        unblock();
-        OnInventory(_inventoryItems);
-    };
-    const auto onError = [this, unblock](const PlayFabError& error) {
-        Log::Error("Couldn't get player inventory due to an error: {}", error.ErrorMessage);
+    RequestInventory([this, unblock](bool success) {
+        if (success) _inventoryRetrieved = true;
         if (!_inventoryRetrieved) RetryLater(_inventoryRetry, [this] { FetchInventory(); });
         unblock();
+    });
+}
+
+void PlayFabManager::AddToInventory() {
+    if (!HandleNotLoggedIn("AddToInventory")) RequestInventory([](bool) {});
+}
+
+void PlayFabManager::RequestInventory(std::function<void(bool success)> onAnswer) {
+    const auto onItems = [this, onAnswer](const platform::GetUserInventoryResult& result) {
+        _inventoryItems = result.Inventory;
+        onAnswer(true);
+        OnInventory(_inventoryItems);
+    };
+    const auto onError = [this, onAnswer](const PlayFabError& error) {
+        Log::Error("Couldn't get player inventory due to an error: {}", error.ErrorMessage);
+        onAnswer(false);
         OnInventory(_inventoryItems);
     };
     CallBackend<platform::GetUserInventoryResult>(this, "GetUserInventory", Value::Map(), onItems, onError);

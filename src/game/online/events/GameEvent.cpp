@@ -15,8 +15,8 @@ DESCRIBE(EventPopupSettings) {
 }
 
 DESCRIBE(GameEvent) {
-    FIELDS(Id, MinimumClientVersion, EventActive, GauntletActive, EventPopupSettings, StartTimestamp, EndTimestamp,
-           StoreEventCategoryRules);
+    FIELDS(Id, MinimumClientVersion, EventActive, DebugActive, GauntletActive, EventPopupSettings, StartTimestamp,
+           EndTimestamp, StoreEventCategoryRules);
 }
 
 DESCRIBE(EventWrapper) {

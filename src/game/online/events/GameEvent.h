@@ -25,6 +25,8 @@ struct GameEvent {
     /// Empty means that no client takes part.
     std::string MinimumClientVersion;
     bool EventActive = false;
+    /// For the operators; the game does not act on it.
+    bool DebugActive = false;
     bool GauntletActive = false;
     tarnhold::EventPopupSettings EventPopupSettings;
     /// In UTC; both ends are part of the event.

@@ -119,7 +119,7 @@ bool FeatureManager::IsInterstitialEnabled() const {
 }
 
 RewardUnlockType FeatureManager::GetChestRewardUnlockType() const {
-    return Active(&FeatureData::ChestRewardFeatureData).UnlockType;
+    return Active(&FeatureData::ChestRewardFeatureData).GetUnlockType();
 }
 
 int FeatureManager::GetChestRerollCount() const {
@@ -127,15 +127,27 @@ int FeatureManager::GetChestRerollCount() const {
 }
 
 int FeatureManager::GetGauntletContinueCount() const {
-    return Active(&FeatureData::GauntletContinueFeatureData).ContinueCount;
+    return GetGauntletContinueFeatureData().ContinueCount;
 }
 
 bool FeatureManager::GetBreadRefill() const {
-    return Active(&FeatureData::BreadRefillFeatureData).RefillBread;
+    return GetBreadRefillFeatureData().RefillBread;
 }
 
 int FeatureManager::GetHidePlayerLevel() const {
-    return Active(&FeatureData::HidePlayerLevelFeatureData).HidePlayerLevel;
+    return GetHidePlayerLevelFeatureData().HidePlayerLevel;
+}
+
+GauntletContinueFeatureData FeatureManager::GetGauntletContinueFeatureData() const {
+    return Active(&FeatureData::GauntletContinueFeatureData);
+}
+
+BreadRefillFeatureData FeatureManager::GetBreadRefillFeatureData() const {
+    return Active(&FeatureData::BreadRefillFeatureData);
+}
+
+HidePlayerLevelFeatureData FeatureManager::GetHidePlayerLevelFeatureData() const {
+    return Active(&FeatureData::HidePlayerLevelFeatureData);
 }
 
 ReviewRequestFeatureData FeatureManager::GetReviewRequestFeature() const {

@@ -26,6 +26,9 @@ public:
     bool GetBreadRefill() const;
     /// What the battle's avatar panel hides: 0 the power score, 1 the level, 2 both.
     int GetHidePlayerLevel() const;
+    GauntletContinueFeatureData GetGauntletContinueFeatureData() const;
+    BreadRefillFeatureData GetBreadRefillFeatureData() const;
+    HidePlayerLevelFeatureData GetHidePlayerLevelFeatureData() const;
     ReviewRequestFeatureData GetReviewRequestFeature() const;
 
     AlwaysOnlineFeatureData GetActiveAlwaysOnlineFeatureData() const;

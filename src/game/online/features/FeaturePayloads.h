@@ -32,6 +32,7 @@ struct ChestRewardUnlockFeatureData {
     static void Describe(Schema<ChestRewardUnlockFeatureData>& schema);
     std::string ToString() const;
     bool operator==(const ChestRewardUnlockFeatureData&) const = default;
+    RewardUnlockType GetUnlockType() const { return UnlockType; }
 
     FeatureDataSource DataSource{};
     RewardUnlockType UnlockType{};

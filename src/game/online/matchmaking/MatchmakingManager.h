@@ -32,6 +32,7 @@ public:
     /// Some opponent is cached.
     bool Connected() const { return !_cachedOpponents.empty(); }
 
+    void ForgetOpponents() { _cachedOpponents.clear(); }
     /// Takes the cached opponent nearest to the adjusted power, or makes a bot when there is none. Never waits.
     MatchmakingOpponent GetOpponent(int playerPowerScore, int winStreak);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/scene/Asset.h"
 
 namespace tarnhold {
@@ -11,6 +13,8 @@ public:
     static const NameGenerator& Reference();
 
     std::string GetRandomName() const;
+    /// The first words and the second words.
+    auto GetNames() const { return std::tie(_namesPart1, _namesPart2); }
 
     /// Whether the name begins with one of the first words and ends with one of the second.
     bool IsDefaultName(std::string_view name) const;
