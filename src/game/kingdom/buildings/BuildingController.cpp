@@ -89,6 +89,26 @@ bool BuildingController::JobIsTaskJob() const {
     return job && !job->IsUpgrade();
 }
 
+JobType BuildingController::GetUpgradeResultType() const {
+    return ActiveJobReady() ? ActiveJob()->JobType : JobType::NotDefinedYet;
+}
+
+BuildingMasterPanelStatus BuildingController::ConvertJobTypeToBuildingMasterPanelStatus(JobType type) {
+    switch (type) {
+    case JobType::NotDefinedYet:
+        Log::Warning("Attempting to convert invalid job type to BuildingMasterPanelStatus: {}", type);
+        return BuildingMasterPanelStatus::Closed;
+    case JobType::BuildingTierUpgrade:
+    case JobType::BuildingSubTierUpgrade: return BuildingMasterPanelStatus::BuildingCompleted;
+    default: return BuildingMasterPanelStatus::TaskCompleted;
+    }
+}
+
+BuildingTierUpgradeResult BuildingController::TestTierUpgradeRequirements() const {
+    return CurrentTier().UpgradeableToNextTier ? BuildingTierUpgradeResult::Upgrade
+                                               : BuildingTierUpgradeResult::TierMaxed;
+}
+
 int BuildingController::GetUpgradeGoldCost() const {
     const bool isLevel = ValidateUpgradeOperationType() == UpradeOperationType::SubTierUpgrade;
     return isLevel ? Settings().SubTierUpgradeGoldCost(BuildingData()) : Settings().TierUpgradeGoldCost(BuildingData());
@@ -128,8 +148,8 @@ void BuildingController::Hold(const Job& job) {
 }
 
 void BuildingController::ExecuteActiveJobResult() {
-    if (!ActiveJobReady()) return;
-    const JobType type = ActiveJob()->JobType;
+    const JobType type = GetUpgradeResultType();
+    if (type == JobType::NotDefinedYet) return;
     if (!ActiveJob()->IsUpgrade()) return ReapTaskReward();
 
     tarnhold::BuildingData& building = BuildingData();
@@ -185,7 +205,7 @@ void BuildingController::BuildingOpened() {
     if (!GetOfferedTasks().empty()) {
         canvas.CloseListPanels();
         canvas.KingdomTaskListController->OpenTaskList(*this);
-    } else if (CurrentTier().UpgradeableToNextTier) {
+    } else if (TestTierUpgradeRequirements() == BuildingTierUpgradeResult::Upgrade) {
         canvas.CloseListPanels();
         canvas.KingdomBuildingsListController->Object().SetActive(true);
     }
@@ -196,10 +216,9 @@ void BuildingController::OpenJobResult() {
     Job& job = *ActiveJob();
     job.SetJobReady(); // A tavern task must have its result before it is shown, tick or no tick.
 
-    using enum BuildingMasterPanelStatus;
-    const BuildingMasterPanelStatus status = job.IsUpgrade() ? BuildingCompleted
-                                             : job.IsFailed  ? TaskFailed
-                                                             : TaskCompleted;
+    const BuildingMasterPanelStatus status = job.IsFailed && !job.IsUpgrade()
+                                                 ? BuildingMasterPanelStatus::TaskFailed
+                                                 : ConvertJobTypeToBuildingMasterPanelStatus(job.JobType);
     BuildingPanelMasterController::Instance->ChangeStatus(status, this, job.Settings());
 }
 

@@ -3,12 +3,16 @@
 #include "engine/Scene.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/kingdom/buildings/BuildingSettings.h"
+#include "game/kingdom/jobs/JobType.h"
+#include "game/kingdom/panels/BuildingMasterPanelStatus.h"
 
 namespace tarnhold {
 
 class BoxCollider;
 class Job;
 class JobSettings;
+
+NAMED_ENUM(BuildingTierUpgradeResult, Undefined, Upgrade, TierMaxed, HasAlreadyJob);
 
 /// One building on the island: shows its tier, starts its jobs and carries them out. It holds at most one job.
 /// Its record and its job are looked up at each use, so it stays right when a cloud copy replaces them.
@@ -29,8 +33,13 @@ public:
     /// Its job's time is up.
     bool ActiveJobReady() const;
     bool JobIsTaskJob() const;
+    /// The type of the job that waits to be collected; `NotDefinedYet` without one.
+    JobType GetUpgradeResultType() const;
+    /// The dialog that collects a job of that type, if it succeeded.
+    static BuildingMasterPanelStatus ConvertJobTypeToBuildingMasterPanelStatus(JobType type);
 
     UpradeOperationType ValidateUpgradeOperationType() const { return Settings().NextOperation(BuildingData()); }
+    BuildingTierUpgradeResult TestTierUpgradeRequirements() const;
     /// Of the upgrade that comes next, whichever kind it is.
     int GetUpgradeGoldCost() const;
     int GetUpgradeTime() const;

@@ -22,4 +22,13 @@ public:
     static int WorkerIncrease(int tier);
 };
 
+/// Marks a building that stores spirit. The cap itself comes from the silo's tier, so this adds nothing on top.
+class BuildingEffectSpiritLimitIncrease final : public BuildingEffectBase {
+public:
+    static void Describe(Schema<BuildingEffectSpiritLimitIncrease>& schema);
+
+    BuildingEffectType EffectType() const override { return BuildingEffectType::SpiritMaxCapIncrease; }
+    static int SpiritIncrease(int /*tier*/, int /*subtier*/) { return 0; }
+};
+
 } // namespace tarnhold

@@ -21,6 +21,12 @@ QuestFragmentPossession* PossessionOf(QuestFragmentType type) {
     return FindBy(PlayerData::Current().QuestFragmentsOwned, type, &QuestFragmentPossession::FragmentType);
 }
 
+std::vector<QuestProgression> SavedQuestsThatAre(QuestStatus status) {
+    std::vector<QuestProgression> quests = PlayerData::Current().QuestProgressions;
+    std::erase_if(quests, [status](const QuestProgression& quest) { return quest.QuestStatus != status; });
+    return quests;
+}
+
 } // namespace
 
 DESCRIBE(QuestManager) {}
@@ -44,9 +50,11 @@ QuestStatus QuestManager::GetQuestStatus(QuestIdentifier quest) const {
 }
 
 std::vector<QuestProgression> QuestManager::GetActiveQuests() const {
-    std::vector<QuestProgression> active = PlayerData::Current().QuestProgressions;
-    std::erase_if(active, [](const QuestProgression& quest) { return quest.QuestStatus != QuestStatus::Started; });
-    return active;
+    return SavedQuestsThatAre(QuestStatus::Started);
+}
+
+std::vector<QuestProgression> QuestManager::GetCompletedQuests() const {
+    return SavedQuestsThatAre(QuestStatus::Completed);
 }
 
 std::vector<QuestIdentifier> QuestManager::GetOpenQuests() const {
@@ -61,6 +69,14 @@ std::vector<QuestIdentifier> QuestManager::GetTrackedQuests() const {
     for (const auto& [quest, status] : _allQuests)
         if (status == QuestStatus::NotStarted || status == QuestStatus::Started) tracked.push_back(quest);
     return tracked;
+}
+
+const BattleQuestStage* QuestManager::GetCurrentStageDataOrDefault(QuestIdentifier quest) const {
+    const auto* battles = dynamic_cast<const MultistageBattleQuestData*>(DataOf(quest));
+    const QuestProgression* progression = GetQuestProgressionOrDefault(quest);
+    if (!battles || !progression) return nullptr;
+    const int stage = progression->CurrentStageIndex;
+    return stage >= 0 && stage < battles->StageCount() ? &battles->Stage(stage) : nullptr;
 }
 
 bool QuestManager::CheckQuestRequirements(QuestIdentifier quest, bool excludeFragmentCheck) const {
@@ -102,13 +118,17 @@ void QuestManager::AdvanceQuestStatus(QuestIdentifier quest) {
 
 void QuestManager::StartQuest(QuestIdentifier quest) {
     if (!CanStartQuest(quest)) return;
-    const QuestFragmentRequirement& price = DataOf(quest)->FragmentRequirement;
-    if (!UpdateFragments(price.FragmentType, -price.Amount)) Log::Error("Resolving fragment requirement failed");
+    ResolveQuestRequirements(quest);
 
     QuestProgression* progression = GetQuestProgressionOrDefault(quest);
     if (!progression) progression = &PlayerData::Current().QuestProgressions.emplace_back();
     *progression = {quest, QuestStatus::Started, 0};
     Announce(quest);
+}
+
+void QuestManager::ResolveQuestRequirements(QuestIdentifier quest) {
+    const QuestFragmentRequirement& price = DataOf(quest)->FragmentRequirement;
+    if (!UpdateFragments(price.FragmentType, -price.Amount)) Log::Error("Resolving fragment requirement failed");
 }
 
 void QuestManager::CompleteQuest(QuestIdentifier quest) {

@@ -6,6 +6,8 @@
 
 namespace tarnhold {
 
+struct BattleQuestStage;
+
 /// Keeps the player's quest progress and fragments, and decides what may start or complete.
 /// For a quest that the catalogue lacks, every question is answered with no and every command does nothing.
 class QuestManager final : public ImmortalSingletonBase<QuestManager> {
@@ -18,9 +20,12 @@ public:
     QuestStatus GetQuestStatus(QuestIdentifier quest) const;
     /// Started and not yet completed, in saved order.
     std::vector<QuestProgression> GetActiveQuests() const;
+    std::vector<QuestProgression> GetCompletedQuests() const;
     /// Visible but not started; the tracked ones are those and the started ones. Both in the catalogue's order.
     std::vector<QuestIdentifier> GetOpenQuests() const;
     std::vector<QuestIdentifier> GetTrackedQuests() const;
+    /// The stage to win next. Null before the start and after the last stage.
+    const BattleQuestStage* GetCurrentStageDataOrDefault(QuestIdentifier quest) const;
 
     bool CheckQuestRequirements(QuestIdentifier quest, bool excludeFragmentCheck) const;
     bool CanStartQuest(QuestIdentifier quest) const;
@@ -47,6 +52,8 @@ private:
     void OnUpdate() override;
 
     void AdvanceQuestStatus(QuestIdentifier quest);
+    /// Takes what a start costs.
+    void ResolveQuestRequirements(QuestIdentifier quest);
     void RebuildStatuses();
     void Announce(QuestIdentifier quest);
 
