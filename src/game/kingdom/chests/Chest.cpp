@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "engine/animation/Animator.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/framework/config/ConfigurationPreset.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Utility.h"
@@ -247,6 +248,7 @@ void Chest::SelectSlot(RewardSlot& slot, bool force, bool adReward) {
         AnalyticsManager::SendAnalyticsChestRewardPosition(static_cast<ChestRewardPosition>(slot.SlotIndex),
                                                            ClaimTypeOf(reward));
         slot.Celebrate();
+        if (chest.SelectedSlotIndices.size() > 1) AudioManager::Play(AudioType::ChestSystemRewardExtraLockBreak);
     }
     SaveLoadManager::Instance->Save();
 
