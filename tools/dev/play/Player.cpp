@@ -58,7 +58,7 @@ bool Player::Run(const ScriptLine& line) {
         {"network", &Player::Network}, {"server", &Player::Server},
         {"quit", &Player::Quit},       {"kill", &Player::Kill},
         {"expect", &Player::Expect},   {"dump", &Player::Dump},
-        {"shot", &Player::Shot},       {"monkey", &Player::Monkey}};
+        {"shot", &Player::Shot},       {"monkey", &Player::LetMonkeyPlay}};
 
     _currentLine = line.Describe();
     try {
@@ -171,13 +171,21 @@ void Player::Drag(const ScriptLine& line) {
 }
 
 void Player::Scroll(const ScriptLine& line) {
-    Input::Queue(PointerMoved{AwaitPoint(line.Word(1))});
-    Input::Queue(WheelTurned{Vec2(0, -line.NumberAt(2))});
+    TurnWheel(AwaitPoint(line.Word(1)), line.NumberAt(2));
+}
+
+void Player::TurnWheel(Vec2 point, double notches) {
+    Input::Queue(PointerMoved{point});
+    Input::Queue(WheelTurned{Vec2(0, -notches)});
     Step(FramesIn(0.5));
 }
 
 void Player::Type(const ScriptLine& line) {
-    for (const char32_t character : DecodeUtf8(line.Word(1))) {
+    TypeText(line.Word(1));
+}
+
+void Player::TypeText(const std::string& text) {
+    for (const char32_t character : DecodeUtf8(text)) {
         if (character == '\n')
             Input::Queue(KeyPressed{InputKey::Enter});
         else if (character == '\b')
@@ -189,6 +197,10 @@ void Player::Type(const ScriptLine& line) {
 }
 
 void Player::Back(const ScriptLine&) {
+    PressBack();
+}
+
+void Player::PressBack() {
     Input::Queue(KeyPressed{InputKey::Back});
     Step(2);
 }
@@ -216,8 +228,12 @@ void Player::Skip(const ScriptLine& line) {
 }
 
 void Player::Focus(const ScriptLine& line) {
-    _game.GetEngine().SetFocus(IsOn(line));
-    _game.GetEngine().SetPaused(!IsOn(line));
+    SetFocus(IsOn(line));
+}
+
+void Player::SetFocus(bool hasFocus) {
+    _game.GetEngine().SetFocus(hasFocus);
+    _game.GetEngine().SetPaused(!hasFocus);
     Step();
 }
 
@@ -248,28 +264,38 @@ void Player::Shot(const ScriptLine& line) {
     _game.Screenshot().Save(line.Word(1));
 }
 
-void Player::Monkey(const ScriptLine& line) {
-    // A generator of its own, so that the monkey's choices leave the game's chances alone.
-    Random random(_options.Seed * 7919 + static_cast<uint64_t>(Time::Frame()));
-    const auto pickPoint = [&](int percentOnTarget) {
-        const auto targets = Sight::Targets();
-        if (!targets.empty() && random.Int(0, 100) < percentOnTarget) return random.Pick(targets).Area.Centre();
-        return Screen::Size() * Vec2{random.Float(), random.Float()};
-    };
+void Player::LetMonkeyPlay(const ScriptLine& line) {
+    const bool isRough = line.Words.size() > 2;
+    if (isRough && line.Word(2) != "rough") throw std::runtime_error("expected rough or nothing");
 
+    Monkey monkey(_options.Seed * 7919 + static_cast<uint64_t>(Time::Frame()), isRough);
     for (int actions = RoundToInt(line.NumberAt(1)); actions > 0; --actions) {
-        const int roll = random.Int(0, 100);
-        const Vec2 point = pickPoint(75);
-        if (roll < 6 || Sight::WouldQuit(point))
-            Back(line);
-        else if (roll < 20)
-            DragBetween(point, pickPoint(40));
-        else
-            Press(point);
-        Step(random.Int(0, 10) == 0 ? FramesIn(2) : random.Int(0, 20));
+        Perform(monkey.Next());
         ThrowOnLoggedError();
         if (World::IsQuitting()) throw std::runtime_error("the game quit");
     }
+    if (isRough) platform::Platform::Get().SetReachable(true);
+    fmt::print("{}\n", monkey.Report());
+}
+
+void Player::Perform(const Monkey::Action& action) {
+    using enum Monkey::Gesture;
+    platform::Platform& platform = platform::Platform::Get();
+    switch (action.Kind) {
+    case Tap: Press(action.From); break;
+    case Drag: DragBetween(action.From, action.To); break;
+    case Scroll: TurnWheel(action.From, action.Notches); break;
+    case Back: PressBack(); break;
+    case Type: TypeText(action.Text); break;
+    case Look: _game.Screenshot(); break;
+    case SkipTime: Clock::Advance(action.Skip); break;
+    case SwitchNetwork: platform.SetReachable(!platform.IsReachable()); break;
+    case SwitchAway:
+        SetFocus(false);
+        SetFocus(true);
+        break;
+    }
+    Step(action.FramesAfter);
 }
 
 } // namespace tarnhold

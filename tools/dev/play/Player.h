@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/play/Monkey.h"
 #include "dev/play/Play.h"
 #include "dev/play/Script.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,7 @@ private:
     void Expect(const ScriptLine& line);
     void Dump(const ScriptLine& line);
     void Shot(const ScriptLine& line);
-    void Monkey(const ScriptLine& line);
+    void LetMonkeyPlay(const ScriptLine& line);
 
     void Step(int frames = 1);
     /// Runs frames until the condition holds; throws what is amiss after `seconds`.
@@ -52,6 +53,11 @@ private:
     Vec2 AwaitPoint(const std::string& target);
     void Press(Vec2 point);
     void DragBetween(Vec2 from, Vec2 to);
+    void TurnWheel(Vec2 point, double notches);
+    void TypeText(const std::string& text);
+    void PressBack();
+    void SetFocus(bool hasFocus);
+    void Perform(const Monkey::Action& action);
     /// Takes the first line that holds `text` and was logged after the last one taken.
     bool TakeLogLine(const std::string& text);
     void ThrowOnLoggedError();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dev/play/Sight.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
+
+#include <map>
+
+namespace tarnhold {
+
+/// Decides what a restless player does next. It prefers what it has tried least, and notices when it gets nowhere.
+class Monkey final {
+public:
+    enum class Gesture { Tap, Drag, Scroll, Back, Type, Look, SkipTime, SwitchAway, SwitchNetwork };
+
+    struct Action {
+        Gesture Kind = Gesture::Tap;
+        Vec2 From{0};
+        Vec2 To{0};
+        int Notches = 0;
+        std::string Text;
+        TimeSpan Skip;
+        int FramesAfter = 0;
+    };
+
+    /// A rough monkey also loses the network and sets the clock back.
+    Monkey(uint64_t seed, bool isRough) : _random(seed), _isRough(isRough) {}
+
+    /// Throws when the game has shown no way on for too long.
+    Action Next();
+
+    /// How often it entered each state, and how many controls it worked.
+    std::string Report() const;
+
+private:
+    using Targets = std::vector<Sight::Target>;
+
+    void WatchProgress(const Targets& targets);
+    Gesture PickGesture();
+    Vec2 PickPoint(const Targets& targets, int percentOnTarget);
+
+    /// A generator of its own, so that the monkey's choices leave the game's chances alone.
+    Random _random;
+    bool _isRough;
+    /// Every control seen, by its path.
+    std::map<std::string, int> _tries;
+    std::map<std::string, int> _visits;
+    std::string _state;
+    int _actionsWithoutProgress = 0;
+};
+
+} // namespace tarnhold
