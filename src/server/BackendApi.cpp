@@ -184,24 +184,40 @@ Value GetPlayerCombinedInfo(const Call& call) {
     return Value::Map({{"InfoResultPayload", WriteCombinedInfo(call)}});
 }
 
-Value ChangeBalance(const Call& call, int sign) {
+/// Answers the balance after `change` has had its way with it.
+Value ChangeBalance(const Call& call, const std::function<void(Economy&)>& change) {
     if (RequiredText(call.Body, "VirtualCurrency", LongestKey) != GemCurrency)
         throw ApiError(refusals::InvalidVirtualCurrency, "There is no such currency");
-    const int amount = OptionalInt(call.Body, "Amount");
-    if (amount <= 0) throw ApiError(refusals::InvalidParams, "Amount must be positive");
-    return Value::Map({{"VirtualCurrency", GemCurrency},
-                       {"BalanceChange", sign * amount},
-                       {"Balance", call.Realm.Economy.ChangeGems(call.Player, sign * amount)}});
+    const int before = call.Realm.Economy.Gems(call.Player);
+    change(call.Realm.Economy);
+    const int after = call.Realm.Economy.Gems(call.Player);
+    return Value::Map({{"VirtualCurrency", GemCurrency}, {"BalanceChange", after - before}, {"Balance", after}});
+}
+
+Value ChangeByAmount(const Call& call, int sign, const std::string& itemId) {
+    return ChangeBalance(call, [&](Economy& economy) {
+        const int amount = OptionalInt(call.Body, "Amount");
+        if (amount <= 0) throw ApiError(refusals::InvalidParams, "Amount must be positive");
+
+        const std::string changeId = OptionalText(call.Body, "ChangeId", LongestKey);
+        const int refundable = sign < 0 && itemId.empty() ? amount : 0;
+        if (!changeId.empty() && !economy.NoteChange(call.Player, changeId, refundable)) return;
+        if (!itemId.empty()) economy.AddToInventory(call.Player, itemId);
+        economy.ChangeGems(call.Player, sign * amount);
+    });
 }
 
 Value AddCurrency(const Call& call) {
-    return ChangeBalance(call, +1);
+    return ChangeByAmount(call, +1, "");
 }
 
 Value SubtractCurrency(const Call& call) {
-    const std::string itemId = OptionalText(OptionalMap(call.Body, "CustomTags"), "PurchasedItemID", LongestKey);
-    if (!itemId.empty()) call.Realm.Economy.AddToInventory(call.Player, itemId);
-    return ChangeBalance(call, -1);
+    return ChangeByAmount(call, -1, OptionalText(OptionalMap(call.Body, "CustomTags"), "PurchasedItemID", LongestKey));
+}
+
+Value RefundCurrency(const Call& call) {
+    return ChangeBalance(
+        call, [&](Economy& economy) { economy.Refund(call.Player, RequiredText(call.Body, "ChangeId", LongestKey)); });
 }
 
 Value RedeemCoupon(const Call& call) {
@@ -246,6 +262,7 @@ constexpr Operation Operations[] = {
     {"GetPlayerCombinedInfo", GetPlayerCombinedInfo},
     {"AddUserVirtualCurrency", AddCurrency},
     {"SubtractUserVirtualCurrency", SubtractCurrency},
+    {"RefundUserVirtualCurrency", RefundCurrency},
     {"RedeemCoupon", RedeemCoupon},
     {"ReportSandboxPurchase", ReportSandboxPurchase},
     {"WritePlayerEvent", WritePlayerEvent},

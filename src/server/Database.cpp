@@ -64,6 +64,12 @@ CREATE TABLE IF NOT EXISTS inventory (
     item   TEXT NOT NULL,
     PRIMARY KEY (player, item)
 ) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS gem_changes (
+    player     INTEGER NOT NULL REFERENCES players,
+    id         TEXT NOT NULL,
+    refundable INTEGER NOT NULL,
+    PRIMARY KEY (player, id)
+) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS redeemed_coupons (
     player INTEGER NOT NULL REFERENCES players,
     code   TEXT NOT NULL,

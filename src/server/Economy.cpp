@@ -20,6 +20,17 @@ int Economy::ChangeGems(PlayerId player, int change) {
     return static_cast<int>(balance);
 }
 
+bool Economy::NoteChange(PlayerId player, std::string_view changeId, int refundable) {
+    return _database.Execute("INSERT OR IGNORE INTO gem_changes VALUES (?, ?, ?)", player, changeId, refundable) > 0;
+}
+
+void Economy::Refund(PlayerId player, std::string_view changeId) {
+    if (NoteChange(player, changeId, 0)) return;
+    ChangeGems(player, static_cast<int>(_database.Scalar(
+                           "SELECT refundable FROM gem_changes WHERE player = ? AND id = ?", player, changeId)));
+    _database.Execute("UPDATE gem_changes SET refundable = 0 WHERE player = ? AND id = ?", player, changeId);
+}
+
 std::vector<std::string> Economy::Inventory(PlayerId player) const {
     std::vector<std::string> items;
     for (Rows rows = _database.Query("SELECT item FROM inventory WHERE player = ?", player); rows.Next();)

@@ -15,6 +15,12 @@ public:
     /// Answers the new balance, which can neither go below 0 nor overflow.
     int ChangeGems(PlayerId player, int change);
 
+    /// Notes a change that the client has named. False when it is known, and so must not be made again.
+    bool NoteChange(PlayerId player, std::string_view changeId, int refundable);
+
+    /// Gives back what is refundable of a change, once. One that is not known yet will never be made.
+    void Refund(PlayerId player, std::string_view changeId);
+
     std::vector<std::string> Inventory(PlayerId player) const;
 
     /// Puts a catalogue item in the inventory, where it is held at most once.

@@ -8,7 +8,11 @@ namespace tarnhold {
 struct HardCurrencyChange {
     static void Describe(Schema<HardCurrencyChange>& schema);
 
+    /// The source type of a gain that takes back the spend whose GUID is its `SourceId`, if that was ever made.
+    static constexpr const char* RefundSource = "Refund";
+
     bool IsSpend() const { return Amount < 0; }
+    bool IsRefund() const { return SourceType == RefundSource; }
 
     int Amount = 0;
     std::string Guid;

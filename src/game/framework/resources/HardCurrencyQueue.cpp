@@ -1,5 +1,6 @@
 #include "game/framework/resources/HardCurrencyQueue.h"
 
+#include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
@@ -26,6 +27,11 @@ std::string ItemNote(const HardCurrencyChange& change) {
     return item.empty() ? "" : " for itemID " + item;
 }
 
+/// Without a readable answer there is no telling what the backend did.
+bool MayHaveArrived(const PlayFabError& error) {
+    return error.Code == PlayFabErrorCode::ConnectionError || error.Code == PlayFabErrorCode::JsonParseError;
+}
+
 /// The save comes whatever the caller does, or a restart would send a confirmed change again.
 void CallBackAndSave(const std::function<void()>& callback) {
     if (callback) RunGuarded("a gem change's callback", callback);
@@ -42,7 +48,7 @@ void HardCurrencyQueue::Enqueue(HardCurrencyChange change) {
 
 void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
     if (_hcRequestInProgress || Queue().empty() || !PlayFabManager::HasServerConnection()) return;
-    if (Clock::Now() <= _requestLimitEndingTime) return;
+    if (IsPausing(_requestLimitEndingTime, PauseAfterFailure)) return;
 
     const HardCurrencyChange change = Queue().front();
     if (_resolvedGuids.contains(change.Guid)) return Remove(change);
@@ -58,13 +64,15 @@ void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
     _hcRequestInProgress = true;
     const auto onAnswer = WhileAlive(this, [this, change](const auto& response) {
         _hcRequestInProgress = false;
-        response.Success ? OnConfirmed(change) : OnRefused(change);
+        response.Success ? OnConfirmed(change) : OnRefused(change, MayHaveArrived(*response.Error));
     });
-    if (change.IsSpend())
+    if (change.IsRefund())
+        PlayFabManager::Instance->RefundVirtualCurrency(ResourceManager::HcKey, change.SourceId, onAnswer);
+    else if (change.IsSpend())
         PlayFabManager::Instance->SubtractVirtualCurrency(ResourceManager::HcKey, -change.Amount,
-                                                          change.InventoryItemID.value_or(""), onAnswer);
+                                                          change.InventoryItemID.value_or(""), onAnswer, change.Guid);
     else
-        PlayFabManager::Instance->AddVirtualCurrency(ResourceManager::HcKey, change.Amount, onAnswer);
+        PlayFabManager::Instance->AddVirtualCurrency(ResourceManager::HcKey, change.Amount, onAnswer, change.Guid);
 }
 
 void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
@@ -77,6 +85,7 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     Remove(change);
     CallBackAndSave(change.OnSuccess);
 
+    if (change.IsRefund()) return;
     if (change.IsSpend())
         AnalyticsManager::SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType,
                                                      change.SourceId);
@@ -85,10 +94,12 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
                                                       change.SourceId);
 }
 
-void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change) {
+void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change, bool mayHaveArrived) {
     if (change.IsSpend()) {
         Log::Info("Unable to subtract {} hc and with hc change {} {}", change.Amount, change.Guid, ItemNote(change));
         Remove(change);
+        if (mayHaveArrived)
+            Queue().push_back({-change.Amount, Utility::NewGuid(), HardCurrencyChange::RefundSource, change.Guid});
     } else {
         Log::Info("Unable to add {} hc with hc change {}", change.Amount, change.Guid);
     }

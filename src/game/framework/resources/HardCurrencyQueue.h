@@ -7,7 +7,8 @@
 namespace tarnhold {
 
 /// Sends the gem changes of the resources record to the backend: one at a time, oldest first, whenever it is
-/// reachable. A refused gain is tried again after a pause; a refused spend is dropped.
+/// reachable. A refused gain is tried again after a pause; a refused spend is dropped, and taken back if its answer
+/// was lost. The backend makes each change once, however often it is sent.
 class HardCurrencyQueue final : public Tracked {
 public:
     /// Gives the change its identity, appends it and saves.
@@ -17,7 +18,7 @@ public:
 
 private:
     void OnConfirmed(const HardCurrencyChange& change);
-    void OnRefused(const HardCurrencyChange& change);
+    void OnRefused(const HardCurrencyChange& change, bool mayHaveArrived);
     void TimeoutRequests(const HardCurrencyChange& change);
 
     /// The changes confirmed in this run, which a cloud copy may bring back into the queue.

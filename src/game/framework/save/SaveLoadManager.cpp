@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "game/castle/inventory/InventoryData.h"
+#include "game/framework/core/Pause.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/PlayerResourceData_Old.h"
@@ -202,7 +203,8 @@ void SaveLoadManager::Upload() {
 }
 
 void SaveLoadManager::OnUpdate() {
-    if (!MigrationsDone || !PlayFabManager::HasServerConnection() || Clock::Now() <= _nextCloudSaveTimestamp) return;
+    if (!MigrationsDone || !PlayFabManager::HasServerConnection()) return;
+    if (IsPausing(_nextCloudSaveTimestamp, CloudSaveInterval)) return;
     const uint64_t cloudVersion = PlayFabManager::Instance->GetCurrentCloudSaveVersion();
     Log::Info("Checking if cloud saving is needed. Local version {}, Cloud version {}", SaveVersion, cloudVersion);
     _nextCloudSaveTimestamp = Clock::Now() + CloudSaveInterval;

@@ -1,6 +1,7 @@
 #include "game/framework/spending/HardCurrencySpendingComponent.h"
 
 #include "engine/ui/Label.h"
+#include "game/framework/core/Pause.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/spending/PaymentConfirmationPopup.h"
@@ -32,8 +33,10 @@ bool HardCurrencySpendingComponent::LooksAffordable() const {
 void HardCurrencySpendingComponent::OnUpdate() {
     SpendingComponent::OnUpdate();
     // The popup is shared: once it asks about something else, this button's price must stay out of it.
-    if (!_confirmPopup || _ownQuestion != _confirmPopup->OpenQuestion() || Clock::Now() < _shouldNextUpdate) return;
-    _shouldNextUpdate = Clock::Now() + TimeSpan::FromSeconds(1);
+    if (!_confirmPopup || _ownQuestion != _confirmPopup->OpenQuestion()) return;
+    constexpr TimeSpan PricingInterval{TimeSpan::TicksPerSecond};
+    if (IsPausing(_shouldNextUpdate, PricingInterval)) return;
+    _shouldNextUpdate = Clock::Now() + PricingInterval;
     _confirmPopup->UpdateValues(Cost(), ConfirmText());
 }
 

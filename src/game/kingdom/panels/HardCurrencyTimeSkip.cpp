@@ -1,5 +1,6 @@
 #include "game/kingdom/panels/HardCurrencyTimeSkip.h"
 
+#include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/popups/PopupManager.h"
@@ -47,7 +48,7 @@ void HardCurrencyTimeSkip::Refresh() {
     if (!_slot) throw std::runtime_error("No slot controller reference assigned");
     const BuildingController* building = _slot->GetBuildingController();
     const Job* job = building ? building->ActiveJob() : nullptr;
-    if (!job || (job->GUID == _currentJob && Clock::Now() <= _lastTime + PricingInterval)) return;
+    if (!job || (job->GUID == _currentJob && IsPausing(_lastTime + PricingInterval, PricingInterval))) return;
 
     _currentJob = job->GUID;
     _lastTime = Clock::Now();

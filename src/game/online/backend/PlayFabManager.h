@@ -120,11 +120,17 @@ public:
     const CatalogItem* GetCatalogItemOrDefault(std::string_view itemId) const;
 
     void FetchVirtualCurrencyBalance(PlayFabCallback<bool> callback = {});
+    /// A change that is sent again under the same `changeId` succeeds without being made again.
     void AddVirtualCurrency(const std::string& id, int amount,
-                            PlayFabCallback<ModifyUserVirtualCurrencyResult> callback);
+                            PlayFabCallback<ModifyUserVirtualCurrencyResult> callback,
+                            const std::string& changeId = "");
     /// `amount` is positive. The backend grants `purchasedItemId`, unless that is empty, in the same step.
     void SubtractVirtualCurrency(const std::string& id, int amount, const std::string& purchasedItemId,
-                                 PlayFabCallback<ModifyUserVirtualCurrencyResult> callback);
+                                 PlayFabCallback<ModifyUserVirtualCurrencyResult> callback,
+                                 const std::string& changeId);
+    /// Takes back a subtraction that bought no catalogue item. One that has not arrived yet will come to nothing.
+    void RefundVirtualCurrency(const std::string& id, const std::string& changeId,
+                               PlayFabCallback<ModifyUserVirtualCurrencyResult> callback);
     /// False, even for 0, while the balance is unknown.
     bool HasEnoughCurrency(const std::string& currency, int amount) const;
     int GetVirtualCurrencyBalance(const std::string& id) const { return _userVirtualCurrency.ValueOr(id); }

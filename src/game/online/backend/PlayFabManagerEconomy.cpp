@@ -90,18 +90,29 @@ void PlayFabManager::FetchVirtualCurrencyBalance(PlayFabCallback<bool> callback)
 }
 
 void PlayFabManager::AddVirtualCurrency(const std::string& id, int amount,
-                                        PlayFabCallback<ModifyUserVirtualCurrencyResult> callback) {
+                                        PlayFabCallback<ModifyUserVirtualCurrencyResult> callback,
+                                        const std::string& changeId) {
     if (HandleNotLoggedIn("AddVirtualCurrency", callback)) return;
-    ChangeBalance("AddUserVirtualCurrency", Value::Map({{"VirtualCurrency", id}, {"Amount", amount}}), callback);
+    ChangeBalance("AddUserVirtualCurrency",
+                  Value::Map({{"VirtualCurrency", id}, {"Amount", amount}, {"ChangeId", changeId}}), callback);
 }
 
 void PlayFabManager::SubtractVirtualCurrency(const std::string& id, int amount, const std::string& purchasedItemId,
-                                             PlayFabCallback<ModifyUserVirtualCurrencyResult> callback) {
+                                             PlayFabCallback<ModifyUserVirtualCurrencyResult> callback,
+                                             const std::string& changeId) {
     if (HandleNotLoggedIn("SubtractVirtualCurrency", callback)) return;
     Value tags = Value::Map({{"HCChange", fmt::format("-{}", amount)}});
     if (!purchasedItemId.empty()) tags["PurchasedItemID"] = purchasedItemId;
-    ChangeBalance("SubtractUserVirtualCurrency",
-                  Value::Map({{"VirtualCurrency", id}, {"Amount", amount}, {"CustomTags", tags}}), callback);
+    ChangeBalance(
+        "SubtractUserVirtualCurrency",
+        Value::Map({{"VirtualCurrency", id}, {"Amount", amount}, {"ChangeId", changeId}, {"CustomTags", tags}}),
+        callback);
+}
+
+void PlayFabManager::RefundVirtualCurrency(const std::string& id, const std::string& changeId,
+                                           PlayFabCallback<ModifyUserVirtualCurrencyResult> callback) {
+    if (HandleNotLoggedIn("RefundVirtualCurrency", callback)) return;
+    ChangeBalance("RefundUserVirtualCurrency", Value::Map({{"VirtualCurrency", id}, {"ChangeId", changeId}}), callback);
 }
 
 void PlayFabManager::ChangeBalance(const char* operation, Value request,

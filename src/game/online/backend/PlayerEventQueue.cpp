@@ -1,6 +1,7 @@
 #include "game/online/backend/PlayerEventQueue.h"
 
 #include "engine/core/Schema.h"
+#include "game/framework/core/Pause.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/CallBackend.h"
 
@@ -22,8 +23,7 @@ void PlayerEventQueue::SendNext() {
     if (_analyticsEventSending || queue.empty()) return;
 
     const DateTime now = Clock::UtcNow();
-    const bool clockWasSetBack = _nextAnalyticsCallTimestamp - now > SendInterval;
-    if (now <= _nextAnalyticsCallTimestamp && !clockWasSetBack) return;
+    if (IsPausing(_nextAnalyticsCallTimestamp, SendInterval, now)) return;
 
     const PlayerEvent event = std::move(queue.front());
     queue.erase(queue.begin());
