@@ -3,7 +3,14 @@
 #include "dev/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "support/EngineTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 namespace tarnhold {
 namespace {
@@ -67,6 +74,46 @@ TEST_F(SaveSystemTest, AFileThatCannotBeOpenedIsNeverOverwritten) {
     _system.SaveToFile({}, 8, "1");
     EXPECT_TRUE(std::filesystem::is_symlink(_main));
     EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(SaveSystemTest, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore) {
+    constexpr int Kills = 200;
+    constexpr int LongestLifeInMicroseconds = 8000;
+    const auto ownerFor = [](uint64_t version) { return std::string(20000, static_cast<char>('a' + version % 26)); };
+    _system.SaveToFile({{"Owner", ownerFor(1)}}, 1, "1");
+
+    uint64_t finished = 1;
+    for (int round = 0; round < Kills; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Reports each version that it has finished with. Loading writes too, so some lives end there.
+            for (uint64_t version = finished; write(reports[1], &version, sizeof version) > 0;) {
+                if (version == finished && round % 4 == 0) _system.LoadData();
+                ++version;
+                _system.SaveToFile({{"Owner", ownerFor(version)}}, version, "1");
+            }
+            _exit(1);
+        }
+        close(reports[1]);
+        const auto readReport = [&] { return read(reports[0], &finished, sizeof finished) > 0; };
+        readReport();
+        std::this_thread::sleep_for(std::chrono::microseconds(Random::Decoration().Int(0, LongestLifeInMicroseconds)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (readReport()) {
+        }
+        close(reports[0]);
+
+        const SaveDictionary loaded = _system.LoadData();
+        const uint64_t version = SaveSystem::VersionOf(loaded);
+        ASSERT_TRUE(version == finished || version == finished + 1) << version << " after " << finished;
+        ASSERT_TRUE(loaded.at("Owner") == ownerFor(version));
+        ASSERT_EQ(TakeErrors(), std::vector<std::string>{});
+        finished = version;
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@ using Gesture = Monkey::Gesture;
 constexpr int Patience = 800;
 /// Whoever can reach this button is in the kingdom with nothing in the way.
 constexpr std::string_view HomeButton = "BattleButton";
+constexpr int PercentAfterFinger = 25;
+constexpr size_t LongestFingerTrail = 30;
 constexpr int LongPauseFrames = 120;
 constexpr int ShortPauseFrames = 20;
 
@@ -20,8 +22,8 @@ constexpr std::pair<Gesture, int> GestureChances[] = {
     {Gesture::Drag, 170}, {Gesture::Back, 40},     {Gesture::Scroll, 30},    {Gesture::Type, 10},
     {Gesture::Look, 5},   {Gesture::SkipTime, 10}, {Gesture::SwitchAway, 4}, {Gesture::SwitchNetwork, 10}};
 
-const std::vector<std::string> Typings{"Sir Monkey\n", "\b\b\b\b", "\n", "<b>{0}%s\\\"", "قلعة 城 🏰\n",
-                                       std::string(70, 'W')};
+const std::vector<std::string> Typings{"Sir Monkey\n", "\b\b\b\b",     "\n",
+                                       "<b>{0}%s\\\"", "قلعة 城 🏰\n", std::string(70, 'W')};
 const std::vector<double> SkippedMinutes{1, 10, 90, 1500};
 
 } // namespace
@@ -29,6 +31,9 @@ const std::vector<double> SkippedMinutes{1, 10, 90, 1500};
 Monkey::Action Monkey::Next() {
     const Targets targets = Sight::Targets();
     WatchProgress(targets);
+    WatchFinger();
+    if (!_fingerTrail.empty() && _random.Int(0, 100) < PercentAfterFinger)
+        return {Gesture::Drag, _random.Pick(_fingerTrail), _random.Pick(_fingerTrail)};
 
     Action action{PickGesture()};
     action.FramesAfter = _random.Int(0, 10) == 0 ? LongPauseFrames : _random.Int(0, ShortPauseFrames);
@@ -65,6 +70,13 @@ void Monkey::WatchProgress(const Targets& targets) {
         throw std::runtime_error(fmt::format("stuck: {} actions led nowhere new, nor back to the kingdom", Patience));
 }
 
+void Monkey::WatchFinger() {
+    const Targets fingers = Sight::Visible("Fingertip");
+    if (fingers.empty()) return _fingerTrail.clear();
+    if (_fingerTrail.size() == LongestFingerTrail) _fingerTrail.erase(_fingerTrail.begin());
+    _fingerTrail.push_back(fingers.front().Area.Centre());
+}
+
 Gesture Monkey::PickGesture() {
     int roll = _random.Int(0, 1000);
     for (const auto& [gesture, chance] : GestureChances) {
@@ -84,6 +96,11 @@ Vec2 Monkey::PickPoint(const Targets& targets, int percentOnTarget) {
     const Sight::Target& chosen = _tries[first.Object->Path()] <= _tries[second.Object->Path()] ? first : second;
     ++_tries[chosen.Object->Path()];
     return chosen.Area.Centre();
+}
+
+bool Monkey::AskedFor(const std::string& error) const {
+    const auto says = [&](const char* text) { return error.find(text) != std::string::npos; };
+    return says("CouponCodeNotFound") || (_isRough && (says("unreachable") || says("Coupon error: ConnectionError")));
 }
 
 std::string Monkey::Report() const {

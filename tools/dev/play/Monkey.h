@@ -8,7 +8,8 @@
 
 namespace tarnhold {
 
-/// Decides what a restless player does next. It prefers what it has tried least, and notices when it gets nowhere.
+/// Decides what a restless player does next. It prefers what it has tried least, now and then copies the tutorial's
+/// finger, and notices when it gets nowhere.
 class Monkey final {
 public:
     enum class Gesture { Tap, Drag, Scroll, Back, Type, Look, SkipTime, SwitchAway, SwitchNetwork };
@@ -29,6 +30,9 @@ public:
     /// Throws when the game has shown no way on for too long.
     Action Next();
 
+    /// Whether a logged error is the right answer to a made-up coupon code, or to the network having been cut.
+    bool AskedFor(const std::string& error) const;
+
     /// How often it entered each state, and how many controls it worked.
     std::string Report() const;
 
@@ -36,6 +40,7 @@ private:
     using Targets = std::vector<Sight::Target>;
 
     void WatchProgress(const Targets& targets);
+    void WatchFinger();
     Gesture PickGesture();
     Vec2 PickPoint(const Targets& targets, int percentOnTarget);
 
@@ -45,6 +50,8 @@ private:
     /// Every control seen, by its path.
     std::map<std::string, int> _tries;
     std::map<std::string, int> _visits;
+    /// Where the tutorial's finger has been since it appeared.
+    std::vector<Vec2> _fingerTrail;
     std::string _state;
     int _actionsWithoutProgress = 0;
 };

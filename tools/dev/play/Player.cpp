@@ -271,6 +271,7 @@ void Player::LetMonkeyPlay(const ScriptLine& line) {
     Monkey monkey(_options.Seed * 7919 + static_cast<uint64_t>(Time::Frame()), isRough);
     for (int actions = RoundToInt(line.NumberAt(1)); actions > 0; --actions) {
         Perform(monkey.Next());
+        std::erase_if(_errors, [&](const LoggedError& error) { return monkey.AskedFor(error.Text); });
         ThrowOnLoggedError();
         if (World::IsQuitting()) throw std::runtime_error("the game quit");
     }
