@@ -37,6 +37,8 @@ namespace tarnhold {
 namespace {
 
 constexpr float MusicChangeSeconds = 3;
+// Extra sky above the grid, which keeps the tallest spires below the power bar.
+constexpr float SpireHeadroom = 3;
 
 std::string CastlesJson() {
     return ToJson(*SaveLoadManager::Instance->CurrentPlayerCastles);
@@ -51,7 +53,7 @@ DESCRIBE(CastleBuildManager) {
 }
 
 float CastleBuildManager::CameraSize(float aspect) {
-    return Lerp(26.0f, 20.0f, InverseLerp(4.0f / 3, 16.0f / 9, aspect));
+    return Lerp(26.0f, 20.0f + SpireHeadroom / 2, InverseLerp(4.0f / 3, 16.0f / 9, aspect));
 }
 
 void CastleBuildManager::OnCreate() {
@@ -87,7 +89,8 @@ void CastleBuildManager::BeginState() {
 
 void CastleBuildManager::FrameCastle() {
     // The view is centred on the grid's last column, which leaves the right of the screen to the panel.
-    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width / 2), Castle::GridSizeY * Castle::Height * 0.5f};
+    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width / 2),
+                              (Castle::GridSizeY * Castle::Height + SpireHeadroom) / 2};
     TransitionManager& transitions = *TransitionManager::Instance;
     const Vec2 position = Castle->Object().Position();
     transitions.OrderOffScreenCameraShift(position + viewCentre, CameraSize(transitions.MainCamera->Aspect()));
