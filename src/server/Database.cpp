@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace tarnhold::server {
@@ -103,7 +104,11 @@ CREATE TABLE IF NOT EXISTS timers (
 )sql";
 
 [[noreturn]] void ThrowLastError(sqlite3* connection) {
-    throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(connection));
+    std::string message = std::string("Database error: ") + sqlite3_errmsg(connection);
+    // "disk I/O error" alone would not tell a player that the disk is full.
+    if (const int cause = sqlite3_system_errno(connection); cause != 0 && sqlite3_errcode(connection) == SQLITE_IOERR)
+        message += " (" + std::generic_category().message(cause) + ")";
+    throw std::runtime_error(message);
 }
 
 } // namespace

@@ -123,6 +123,19 @@ TEST_F(MishapTest, ALostAnswerNeitherDoublesAGainNorChargesForNothing) {
     TakeErrors();
 }
 
+TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {
+    const int gems = Record().Gems();
+    bool hasFailed = false;
+    Game().EmbeddedServer()->Stop();
+    Resources().AddHardCurrency(5, "Test", "Test");
+    Resources().SubtractHardCurrency(20, "Test", "Test", "", {}, [&] { hasFailed = true; });
+    RunUntil([&] { return hasFailed; });
+
+    Game().EmbeddedServer()->Start();
+    EXPECT_EQ(SettleGems(), gems + 5);
+    TakeErrors();
+}
+
 TEST_F(MishapTest, AClockSetBackHoldsUpNeitherGemsNorTheCloudCopy) {
     const int gems = Record().Gems();
     Game().EmbeddedServer()->Stop();

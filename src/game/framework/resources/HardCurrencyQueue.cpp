@@ -105,6 +105,10 @@ void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change, bool mayHave
     }
     TimeoutRequests(change);
     CallBackAndSave(change.OnAttemptFail);
+
+    // The screen is blocked while a spend waits, and the gain before it may go on failing for good.
+    const auto spend = std::ranges::find_if(Queue(), &HardCurrencyChange::IsSpend);
+    if (!change.IsSpend() && spend != Queue().end()) OnRefused(HardCurrencyChange(*spend), false);
 }
 
 void HardCurrencyQueue::TimeoutRequests(const HardCurrencyChange& change) {
