@@ -37,8 +37,6 @@ namespace tarnhold {
 namespace {
 
 constexpr float MusicChangeSeconds = 3;
-// Extra sky above the grid, which keeps the tallest spires below the power bar.
-constexpr float SpireHeadroom = 3;
 
 std::string CastlesJson() {
     return ToJson(*SaveLoadManager::Instance->CurrentPlayerCastles);
@@ -53,7 +51,7 @@ DESCRIBE(CastleBuildManager) {
 }
 
 float CastleBuildManager::CameraSize(float aspect) {
-    return Lerp(26.0f, 20.0f + SpireHeadroom / 2, InverseLerp(4.0f / 3, 16.0f / 9, aspect));
+    return Lerp(26.0f, 20.0f, InverseLerp(4.0f / 3, 16.0f / 9, aspect));
 }
 
 void CastleBuildManager::OnCreate() {
@@ -89,8 +87,7 @@ void CastleBuildManager::BeginState() {
 
 void CastleBuildManager::FrameCastle() {
     // The view is centred on the grid's last column, which leaves the right of the screen to the panel.
-    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width / 2),
-                              (Castle::GridSizeY * Castle::Height + SpireHeadroom) / 2};
+    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width / 2), Castle::GridSizeY * Castle::Height * 0.5f};
     TransitionManager& transitions = *TransitionManager::Instance;
     const Vec2 position = Castle->Object().Position();
     transitions.OrderOffScreenCameraShift(position + viewCentre, CameraSize(transitions.MainCamera->Aspect()));
