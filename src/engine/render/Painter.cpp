@@ -54,7 +54,7 @@ void Feather(Band& band, float texels) {
 
 SDL_Color Premultiplied(Color tint, float opacity, bool additive) {
     const float alpha = Clamp01(tint.A * opacity) * 255;
-    const auto channel = [alpha](float value) { return static_cast<Uint8>(Clamp01(value) * alpha + 0.5f); };
+    const auto channel = [alpha](float value) { return static_cast<Uint8>(std::lrint(Clamp01(value) * alpha)); };
     return {channel(tint.R), channel(tint.G), channel(tint.B), channel(additive ? 0 : 1)};
 }
 

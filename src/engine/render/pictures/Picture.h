@@ -22,7 +22,7 @@ struct Picture {
     bool Empty() const { return Pixels.empty(); }
     /// Bytes to a row.
     int Stride() const { return Width * static_cast<int>(sizeof(uint32_t)); }
-    uint32_t At(int column, int row) const { return Pixels[static_cast<size_t>(row * Width + column)]; }
+    uint32_t At(int column, int row) const { return Pixels[static_cast<size_t>(row) * Width + column]; }
 
     // These three are meant for opaque pictures: they drop alpha.
     /// Three bytes to a pixel, top row first.

@@ -87,7 +87,8 @@ void CastleBuildManager::BeginState() {
 
 void CastleBuildManager::FrameCastle() {
     // The view is centred on the grid's last column, which leaves the right of the screen to the panel.
-    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width / 2), Castle::GridSizeY * Castle::Height * 0.5f};
+    constexpr Vec2 viewCentre{Castle::GridSizeX * (Castle::Width - 1) * 0.5f,
+                              Castle::GridSizeY * Castle::Height * 0.5f};
     TransitionManager& transitions = *TransitionManager::Instance;
     const Vec2 position = Castle->Object().Position();
     transitions.OrderOffScreenCameraShift(position + viewCentre, CameraSize(transitions.MainCamera->Aspect()));

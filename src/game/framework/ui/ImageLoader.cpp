@@ -21,7 +21,7 @@ void ImageLoader::LoadImage() {
     if (!picture) return;
     const int width = _width > 0 ? std::min(_width, picture->Width) : picture->Width;
     const int height = _height > 0 ? std::min(_height, picture->Height) : picture->Height;
-    const auto firstShown = static_cast<size_t>((picture->Height - height) * picture->Width);
+    const auto firstShown = static_cast<size_t>(picture->Height - height) * picture->Width;
     Object().Require<Image>().Photo =
         Texture(&picture->Pixels[firstShown], width, height, picture->Width * static_cast<int>(sizeof(uint32_t)));
     if (_frame) _frame->SetActive(true);

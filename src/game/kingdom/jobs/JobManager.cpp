@@ -38,6 +38,7 @@ Job& JobManager::AddJob(JobIdentifier identifier, JobType type, int lengthInSeco
 
 void JobManager::RemoveReadyJob(const Job& jobToRemove) {
     if (!jobToRemove.JobReady) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the reference may point into the list.
     const Job ended = jobToRemove;
     std::erase_if(_activeJobs, [&](const Job& job) { return job.GUID == ended.GUID; });
     AnalyticsManager::SendAnalyticsJobEnded(ended);
