@@ -53,6 +53,19 @@ TEST_F(MigrationTest, AMalformedCodeChangesNothing) {
     EXPECT_EQ(PlayerData::Current().PlayerLevel, 2);
 }
 
+TEST_F(MigrationTest, ACodeThatIsNoTextChangesNothing) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": [1, 1, 2]})");
+    Migrate();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 2);
+}
+
+TEST_F(MigrationTest, NullStacksArePassedOver) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "1.0.0", "INVENTORY": {"RoomBlocks": [null], "Interiors": [null]},
+                               "PLAYER": {"QuestProgressions": [{"QuestIdentifier": 1, "QuestStatus": 3}]}})");
+    Migrate();
+    EXPECT_TRUE(InventoryManager::Data().Find(InventoryItemType::InteriorItem, {RoomInterior::StarCaller, 1}));
+}
+
 TEST_F(MigrationTest, LocalGemsAndThoseOfPastLevelsMoveToTheBackend) {
     PrepareSave("kingdom", R"({"MIGRATION_VERSION": "0.3.30", "PLAYER": {"PlayerName": null, "PlayerLevel": 3},
                                "PLAYER_RESOURCES": {"Gems": 1000, "NotResolvedHardCurrencyChanges": []}})");

@@ -14,15 +14,15 @@ Template ObjectTemplateList::GetInteriorTemplate(RoomInterior kind, int tier) co
     switch (kind) {
     case RoomInterior::KingsRoom: return _kingsRoom;
     case RoomInterior::NoClip: return _noClip;
-    case RoomInterior::ArcaneShield: return _arcaneShields.at(tier);
-    case RoomInterior::BlackHole: return _blackHoles.at(tier);
-    case RoomInterior::StarCaller: return _starCallers.at(tier);
-    case RoomInterior::Footmen: return _footmanGarrisons.at(tier);
-    case RoomInterior::Pikemen: return _pikemanGarrisons.at(tier);
-    case RoomInterior::Archers: return _archerGarrisons.at(tier);
-    case RoomInterior::ArcaneElement: return _arcaneElementTemplates.at(tier);
-    case RoomInterior::FireElement: return _fireElementTemplates.at(tier);
-    case RoomInterior::ElectricElement: return _electricElementTemplates.at(tier);
+    case RoomInterior::ArcaneShield: return GetArcaneShieldByTier(tier);
+    case RoomInterior::BlackHole: return GetBlackHoleByTier(tier);
+    case RoomInterior::StarCaller: return GetStarCallerByTier(tier);
+    case RoomInterior::Footmen: return GetFootmanGarrison(tier);
+    case RoomInterior::Pikemen: return GetPikemanGarrison(tier);
+    case RoomInterior::Archers: return GetArcherGarrison(tier);
+    case RoomInterior::ArcaneElement: return GetArcaneElementByTier(tier);
+    case RoomInterior::FireElement: return GetFireElementByTier(tier);
+    case RoomInterior::ElectricElement: return GetElectricElementByTier(tier);
     default: return {};
     }
 }

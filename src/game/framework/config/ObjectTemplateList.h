@@ -24,6 +24,15 @@ public:
     Template GetFromAllTemplates(AllObjectTemplates name) const { return Templates.at(name); }
     /// Empty for a value that is no interior. The king's room and the no-clip room have no tiers.
     Template GetInteriorTemplate(RoomInterior kind, int tier) const;
+    Template GetArcaneShieldByTier(int tier) const { return _arcaneShields.at(tier); }
+    Template GetBlackHoleByTier(int tier) const { return _blackHoles.at(tier); }
+    Template GetStarCallerByTier(int tier) const { return _starCallers.at(tier); }
+    Template GetFootmanGarrison(int tier) const { return _footmanGarrisons.at(tier); }
+    Template GetPikemanGarrison(int tier) const { return _pikemanGarrisons.at(tier); }
+    Template GetArcherGarrison(int tier) const { return _archerGarrisons.at(tier); }
+    Template GetArcaneElementByTier(int tier) const { return _arcaneElementTemplates.at(tier); }
+    Template GetFireElementByTier(int tier) const { return _fireElementTemplates.at(tier); }
+    Template GetElectricElementByTier(int tier) const { return _electricElementTemplates.at(tier); }
 
     /// The troops that garrisons send.
     Template GetFromFootmen(int tier) const { return _footmanTemplates.at(tier); }

@@ -31,6 +31,13 @@ const IslandThemeData* FindTheme(const std::vector<const IslandThemeData*>& them
     return entry ? *entry : nullptr;
 }
 
+void AddAlphaTesterBenefits() {
+    for (const RoomInterior element :
+         {RoomInterior::ElectricElement, RoomInterior::FireElement, RoomInterior::ArcaneElement})
+        for (int tier = 1; tier <= HighestElementTier; ++tier)
+            InventoryManager::Instance->AddInteriorsUntilRequiredCount(element, tier, AlphaTesterItemCount);
+}
+
 } // namespace
 
 DESCRIBE(PlayerManager) {
@@ -93,11 +100,7 @@ void PlayerManager::GiveEarlyAccessBenefits() {
 }
 
 void PlayerManager::ResolveAlphaFeatures(bool isAlphaTester) {
-    if (!isAlphaTester) return;
-    for (const RoomInterior element :
-         {RoomInterior::ElectricElement, RoomInterior::FireElement, RoomInterior::ArcaneElement})
-        for (int tier = 1; tier <= HighestElementTier; ++tier)
-            InventoryManager::Instance->AddInteriorsUntilRequiredCount(element, tier, AlphaTesterItemCount);
+    if (isAlphaTester) AddAlphaTesterBenefits();
 }
 
 void PlayerManager::GiveAlphaBenefits() {

@@ -165,6 +165,7 @@ int ResourceManager::HardCurrencySubstitutionForTime(int timeLeftInSeconds, floa
 int ResourceManager::HardCurrencySubstitution(HardCurrencySubstitutionType type, int amount) {
     using enum HardCurrencySubstitutionType;
     if (type == BuildTime || type == UpgradeTime) return HardCurrencySubstitutionForTime(amount, BuildTimePricePower);
+    if (type == GoldAmount) return HardCurrencySubstitutionForGold(amount);
     return type == JobTime ? HardCurrencySubstitutionForTime(amount, JobTimePricePower) : 0;
 }
 

@@ -57,7 +57,8 @@ bool ResourceManager::GiveResource(ResourceType type, int amount, const std::str
                                    const std::string& sourceId, bool canOverflow) {
     const auto current = GetResource(type);
     if (!current) return false;
-    const int value = ResolveResourceOverflow(*current, amount, 0, GetResourceMaxValue(type), false, canOverflow);
+    const int value = ResolveResourceOverflow(*current, amount, GetResourceMinValue(type), GetResourceMaxValue(type),
+                                              false, canOverflow);
     AnalyticsManager::SendAnalyticsResourceGained(NameOf(type), amount, sourceType, sourceId);
     return SetResource(type, value);
 }
@@ -66,7 +67,8 @@ bool ResourceManager::TakeResource(ResourceType type, int amount, const std::str
                                    const std::string& sourceId) {
     const auto current = GetResource(type);
     if (!current || amount == 0 || *current < amount) return false;
-    const int value = ResolveResourceOverflow(*current, -amount, 0, GetResourceMaxValue(type), false, false);
+    const int value =
+        ResolveResourceOverflow(*current, -amount, GetResourceMinValue(type), GetResourceMaxValue(type), false, false);
     AnalyticsManager::SendAnalyticsResourceSpent(NameOf(type), amount, sourceType, sourceId);
     return SetResource(type, value);
 }

@@ -40,6 +40,7 @@ public:
     /// Takes all of `amount`, reports and saves; or nothing (false) when it is 0 or more than the player has.
     bool TakeResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId);
     bool HasEnoughResource(ResourceType type, double amount) const;
+    static int GetResourceMinValue(ResourceType) { return 0; }
     int GetResourceMaxValue(ResourceType type) const;
     /// `value` + `change`, held within the limits unless allowed past them. A value already past a limit stays.
     static int ResolveResourceOverflow(int value, int change, int minValue, int maxValue, bool canUnderflow,
@@ -83,6 +84,8 @@ public:
     static int BuildingSubtierUpgradeTime(float baseTime, float upgradeLevel, float multiplier);
     /// The gem price of skipping time: at least 1.
     static int HardCurrencySubstitutionForTime(int timeLeftInSeconds, float power);
+    /// Gems never stand in for gold.
+    static int HardCurrencySubstitutionForGold(int /*goldAmount*/) { return 0; }
     static int HardCurrencySubstitution(HardCurrencySubstitutionType type, int amount);
     static int HardCurrencyCostForChestRewardUnlock(const RewardItemBase& rewardItem);
 

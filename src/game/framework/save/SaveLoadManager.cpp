@@ -121,8 +121,9 @@ void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t versio
     CurrentBehaviourData->FirstLoginTimestamp = previousBehaviour->FirstLoginTimestamp;
 
     JobManager::Instance->ReadActiveJobsFromKingdomData();
-    LastStoredMigrationVersion =
-        Deserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String").value_or("");
+    // A damaged code must not read as none, which has the migrations reset the game.
+    LastStoredMigrationVersion = Deserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String")
+                                     .value_or(data.ValueOr(LAST_STORED_MIGRATION_VERSION_KEY));
     SaveVersion = version;
     if (const std::string name = PlayFabManager::Instance->UserName(); !name.empty())
         CurrentPlayerData->PlayerName = name;

@@ -41,6 +41,10 @@ SaveDictionary Stamped(SaveDictionary data, uint64_t saveVersion, const std::str
     return data;
 }
 
+const SaveDictionary& GetMoreRecent(const SaveDictionary& main, const SaveDictionary& twin) {
+    return SaveSystem::VersionOf(main) < SaveSystem::VersionOf(twin) ? twin : main;
+}
+
 } // namespace
 
 SaveSystem::SaveSystem(const std::filesystem::path& mainFile)
@@ -58,7 +62,7 @@ uint64_t SaveSystem::VersionOf(const SaveDictionary& data) {
 SaveDictionary SaveSystem::LoadData() {
     const SaveDictionary main = LoadData(_fullPath);
     const SaveDictionary twin = LoadData(_fullBackUpFilePath);
-    const SaveDictionary& recent = VersionOf(main) < VersionOf(twin) ? twin : main;
+    const SaveDictionary& recent = GetMoreRecent(main, twin);
 
     const SaveDictionary data = Stamped(recent, VersionOf(recent), recent.at(GAME_VERSION_SAVE_KEY));
     SafeSave(data, _fullPath);

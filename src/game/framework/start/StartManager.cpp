@@ -89,6 +89,10 @@ Routine StartManager::Run() {
     co_await FetchServerPlayerData();
 
     StartServices();
+    ProceedToMigrations();
+}
+
+void StartManager::ProceedToMigrations() {
     _migrationHandler->RunMigrations();
 }
 

@@ -31,6 +31,7 @@ private:
     Routine AwaitBackend();
     Routine FetchServerPlayerData();
     void StartServices();
+    void ProceedToMigrations();
     void ContinueAfterSplashScreen();
     Routine Leave(NextGameState target);
 

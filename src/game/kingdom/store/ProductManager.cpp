@@ -1,6 +1,7 @@
 #include "game/kingdom/store/ProductManager.h"
 
 #include "engine/core/Random.h"
+#include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
@@ -26,6 +27,10 @@ struct SavingBlock {
     SavingBlock() { SaveLoadManager::Instance->BlockSaving(); }
     ~SavingBlock() { SaveLoadManager::Instance->UnblockSaving(); }
 };
+
+int CalculateRandomPrice(const SoftCurrencyProductMapping& candidate) {
+    return Random::Rules().Int(candidate.MinimumPrice, candidate.MaximumPrice + 1);
+}
 
 } // namespace
 
@@ -62,7 +67,7 @@ void ProductManager::OnUpdate() {
 
 void ProductManager::UpdateTimedBundles() {
     const DateTime now = Clock::Now();
-    if (now < _nextBundleUpdate) return;
+    if (IsPausing(_nextBundleUpdate, BundleUpdateInterval, now)) return;
     _nextBundleUpdate = now + BundleUpdateInterval;
     for (const StoreProduct& product : StoreData::Current().StoreProducts)
         if (product.IsBundle()) ResolveProductState(product);
@@ -134,7 +139,7 @@ SoftCurrencyProductOffer ProductManager::DrawSoftCurrencyOffer() {
     StoreData& store = StoreData::Current();
     store.CurrentSoftCurrencyOfferStartTimeStamp = Clock::Now();
     store.CurrentSoftCurrencyOffer = candidate.Product;
-    store.CurrentSoftCurrencyOfferPrice = Random::Rules().Int(candidate.MinimumPrice, candidate.MaximumPrice + 1);
+    store.CurrentSoftCurrencyOfferPrice = CalculateRandomPrice(candidate);
     store.CurrentSoftCurrencyOfferHasBeenPurchased = false;
     store.CurrentSoftCurrencyOfferHasBeenSeen = false;
     return CurrentSoftCurrencyProductOffer();

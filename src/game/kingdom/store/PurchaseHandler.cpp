@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/records/StoreData.h"
 
 namespace tarnhold {
@@ -26,6 +27,18 @@ bool AddOrOverwrite(std::vector<StoreProduct>& catalogue, const StoreProduct& pr
     else
         catalogue.push_back(product);
     return true;
+}
+
+/// Whether the game knows each content and its quantity. Otherwise the product could be neither shown nor granted.
+bool HasSoundContents(const StoreProduct& product) {
+    try {
+        for (const StoreItem& item : product.Items) GoodsOf(item);
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto hasQuantity = [](const auto& content) { return !content.StoreSpecificData.empty(); };
+    return std::ranges::all_of(product.Items, hasQuantity) && std::ranges::all_of(product.Resources, hasQuantity) &&
+           std::ranges::all_of(product.IslandThemes, [](const auto& theme) { return IsValid(theme.IslandTheme); });
 }
 
 template <class Info, class Product>
@@ -76,9 +89,12 @@ void PurchaseHandler::OnLoaded() {
 
 void PurchaseHandler::InitializeProducts(const std::vector<StoreProduct>& dynamicProducts) const {
     std::vector<StoreProduct> catalogue = StaticStoreProducts;
-    for (const StoreProduct& product : dynamicProducts)
-        if (!AddOrOverwrite(catalogue, product))
+    for (const StoreProduct& product : dynamicProducts) {
+        if (!HasSoundContents(product))
+            Log::Error("The store product {} holds something that cannot be granted and is left out", product.GetId());
+        else if (!AddOrOverwrite(catalogue, product))
             Log::Error("The store product {} has no store id of its own and is left out", product.GetId());
+    }
     StoreData::Current().StoreProducts = std::move(catalogue);
 }
 

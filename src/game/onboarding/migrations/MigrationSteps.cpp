@@ -51,7 +51,8 @@ void ResetFlags(const LevelUpRewards&) {
 void GrantMissingStarCaller(const LevelUpRewards&) {
     if (QuestManager::Instance->GetQuestStatus(QuestIdentifier::StarCallerUnlock) != QuestStatus::Completed) return;
     const auto& stacks = Saves().CurrentInventoryData->Interiors;
-    const auto stack = std::ranges::find(stacks, RoomInterior::StarCaller, &InteriorInventoryItem::Interior);
+    const auto stack = std::ranges::find_if(
+        stacks, [](const auto& entry) { return entry && entry->Interior == RoomInterior::StarCaller; });
     if (stack == stacks.end() || (*stack)->Quantity == 0)
         InventoryManager::Instance->AddInterior(1, 1, RoomInterior::StarCaller, false, false);
 }
@@ -84,6 +85,7 @@ void TurnTier4IntoTier3(const LevelUpRewards&) {
 
     const auto stacks = Saves().CurrentInventoryData->RoomBlocks;
     for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
+        if (!*stack) continue;
         const BlockMaterial material = (*stack)->Material;
         const int quantity = (*stack)->Quantity;
         if (TierOf(material) != WithdrawnTier) continue;

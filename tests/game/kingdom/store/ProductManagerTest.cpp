@@ -73,9 +73,13 @@ TEST_F(ProductManagerTest, ADynamicProductReplacesItsNamesakeAndABrokenOneIsLeft
     impostor.StoreSpecificData = statics[0].StoreSpecificData;
     StoreProduct nameless = Product("nameless");
     nameless.StoreSpecificData.clear();
+    StoreProduct unknown = Product("unknown");
+    unknown.Items = {Banner("NoSuchBanner")};
+    const StoreProduct countless = Product("countless", R"({"Resources": [{"CurrencyType": 4}]})");
 
-    Products().PurchaseHandler->InitializeProducts({impostor, replacement, nameless, Product("new")});
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    Products().PurchaseHandler->InitializeProducts(
+        {impostor, replacement, nameless, unknown, countless, Product("new")});
+    EXPECT_EQ(TakeErrors().size(), 4u);
     ASSERT_EQ(Store().StoreProducts.size(), statics.size() + 1);
     EXPECT_EQ(Store().StoreProducts[1].LevelUntilOffer, 9);
 }
@@ -131,7 +135,8 @@ TEST_F(ProductManagerTest, AGrantIsSavedOnceAndAFailedOneLeavesSavingOn) {
     StartGame();
     StoreProduct broken = Product("broken");
     broken.Items = {Banner("NoSuchBanner")};
-    Products().PurchaseHandler->InitializeProducts({broken, TimedBundle("spring")});
+    Products().PurchaseHandler->InitializeProducts({TimedBundle("spring")});
+    Store().StoreProducts.push_back(broken);
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     const uint64_t version = saves.SaveVersion;
 

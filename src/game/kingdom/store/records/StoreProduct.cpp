@@ -39,15 +39,15 @@ TextKey StoreProduct::GetDescriptionLocalizationKey() const {
 }
 
 int StoreProduct::GetItemCount(StoreType store) const {
-    if (IsBundle() || IslandThemes.size() == 1 || Avatars.size() == 1) return 1;
-    return Resources.size() == 1 ? Resources.front().GetQuantity(store) : Items.at(0).GetQuantity(store);
+    if (IsBundle() || IsIslandTheme() || IsAvatar()) return 1;
+    return IsResource() ? GetSingularResource().GetQuantity(store) : GetSingularItem().GetQuantity(store);
 }
 
 bool StoreProduct::StartingRequirementsAreMet(const OfferContext& context) const {
-    return (TimeFromFirstLoginToOffer != TimeSpan{} &&
-            context.Now > context.FirstLoginTime + TimeFromFirstLoginToOffer) ||
-           (LevelUntilOffer != 0 && context.PlayerLevel >= LevelUntilOffer) ||
-           (MatchesPlayedUntilOffer != 0 && context.MatchesPlayed >= MatchesPlayedUntilOffer);
+    return (HasTimeFromFirstLoginToOffer() &&
+            IsTimeFromFirstLoginReachedForOffer(context.FirstLoginTime, context.Now)) ||
+           (HasLevelUntilOffer() && IsLevelLimitReachedForOffer(context.PlayerLevel)) ||
+           (HasMatchCountUntilOffer() && IsMatchLimitReachedForOffer(context.MatchesPlayed));
 }
 
 } // namespace tarnhold

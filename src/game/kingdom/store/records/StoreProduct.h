@@ -39,13 +39,37 @@ struct StoreProduct {
 
     /// Avatars do not count towards a bundle.
     bool IsBundle() const { return Items.size() + Resources.size() + IslandThemes.size() > 1; }
+    bool IsSingularItem() const { return !IsBundle(); }
+    /// Whether there is exactly one content of that kind, whatever else there is.
+    bool IsItem() const { return Items.size() == 1; }
+    bool IsResource() const { return Resources.size() == 1; }
+    bool IsIslandTheme() const { return IslandThemes.size() == 1; }
+    bool IsAvatar() const { return Avatars.size() == 1; }
+    /// The first content of that kind. Throws when there is none.
+    const StoreItem& GetSingularItem() const { return Items.at(0); }
+    const StoreResource& GetSingularResource() const { return Resources.at(0); }
+    const StoreIslandTheme& GetSingularIslandTheme() const { return IslandThemes.at(0); }
+    const StoreAvatar& GetSingularAvatar() const { return Avatars.at(0); }
     /// The quantity that a tile shows: of the one resource or item; 1 for anything else.
     int GetItemCount(StoreType store) const;
 
     bool HasEndingTime() const { return EndingTime != DateTime::Min(); }
-    bool IsTimed() const { return HasEndingTime() || Duration != TimeSpan{}; }
+    bool HasDuration() const { return Duration != TimeSpan{}; }
+    bool IsTimed() const { return HasEndingTime() || HasDuration(); }
     /// When an offer that starts now ends.
     DateTime GetEndingTime(DateTime now) const { return HasEndingTime() ? EndingTime : now + Duration; }
+
+    bool HasTimeFromFirstLoginToOffer() const { return TimeFromFirstLoginToOffer != TimeSpan{}; }
+    bool HasLevelUntilOffer() const { return LevelUntilOffer != 0; }
+    bool HasMatchCountUntilOffer() const { return MatchesPlayedUntilOffer != 0; }
+    bool HasRequirementsToOffer() const {
+        return HasTimeFromFirstLoginToOffer() || HasLevelUntilOffer() || HasMatchCountUntilOffer();
+    }
+    bool IsTimeFromFirstLoginReachedForOffer(DateTime firstLoginTime, DateTime now) const {
+        return now > firstLoginTime + TimeFromFirstLoginToOffer;
+    }
+    bool IsLevelLimitReachedForOffer(int playerLevel) const { return playerLevel >= LevelUntilOffer; }
+    bool IsMatchLimitReachedForOffer(int matchesPlayed) const { return matchesPlayed >= MatchesPlayedUntilOffer; }
     /// Whether any requirement that is set is reached; so never, if none is set.
     bool StartingRequirementsAreMet(const OfferContext& context) const;
 

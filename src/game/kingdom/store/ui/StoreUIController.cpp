@@ -49,8 +49,12 @@ void StoreUIController::OnDisable() {
     if (PlayFabManager::Instance) PlayFabManager::Instance->FetchInventory();
 }
 
-void StoreUIController::RefreshUI() {
+void StoreUIController::UpdateEventCategories() {
     for (auto* section : All<StoreEventCategory>()) section->Refresh();
+}
+
+void StoreUIController::RefreshUI() {
+    UpdateEventCategories();
     _removeAdsBanner->SetActive(!StoreData::Current().HasPurchases &&
                                 FeatureManager::Instance->IsInterstitialEnabled());
 

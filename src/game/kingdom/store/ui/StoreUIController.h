@@ -13,6 +13,7 @@ public:
     /// The event sections, the banner and, once their prices are known, the real-money tiles.
     void RefreshUI();
     void RefreshHardCurrencyProducts();
+    void UpdateEventCategories();
 
 private:
     void OnEnable() override;
