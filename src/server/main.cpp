@@ -20,7 +20,7 @@ void Serve(const ServerOptions& options) {
 
     Server server(options);
     server.Start();
-    std::cout << "listening on " << server.Url() << std::endl;
+    std::cout << "listening on " << server.Url() << '\n' << std::flush;
     int signal = 0;
     sigwait(&endings, &signal);
 }
