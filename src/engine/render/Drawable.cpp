@@ -4,7 +4,6 @@ namespace tarnhold {
 
 DESCRIBE(Drawable) {
     FIELDS(SortingOrder);
-    OPERATIONS(SetSortingOrder);
 }
 
 } // namespace tarnhold

@@ -29,8 +29,6 @@ public:
     /// Draw at `Object().DrawnPose()`. Must not change the game, since frames also run without drawing.
     virtual void Draw(Painter& painter, const Affine& worldToScreen) = 0;
 
-    void SetSortingOrder(int order) { SortingOrder = order; }
-
     int SortingOrder = 0;
 };
 

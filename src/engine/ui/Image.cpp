@@ -24,7 +24,7 @@ Rect Shortened(Rect area, FillMethod fill, float amount) {
 DESCRIBE(Image) {
     schema.Base<Widget>();
     FIELDS(Sprite, Tint, Solid, Fit, FillAmount, Fill, ArtScale, Look, Additive, FlipX);
-    OPERATIONS(SetSprite, SetTint, SetFillAmount);
+    OPERATIONS(SetFillAmount);
 }
 
 Vec2 Image::NaturalSize() const {

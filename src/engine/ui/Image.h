@@ -15,8 +15,6 @@ class Image final : public Widget {
 public:
     static void Describe(Schema<Image>& schema);
 
-    void SetSprite(tarnhold::Sprite sprite) { Sprite = sprite; }
-    void SetTint(Color tint) { Tint = tint; }
     void SetFillAmount(float amount) { FillAmount = amount; }
 
     /// Without a sprite or a texture nothing is drawn, unless `Solid`.

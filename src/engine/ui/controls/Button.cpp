@@ -14,7 +14,7 @@ constexpr float SunkScale = 0.93f;
 DESCRIBE(Button) {
     schema.Base<PointerTarget>();
     FIELDS(OnClick, Interactable, Sinks);
-    OPERATIONS(Click, SetInteractable);
+    OPERATIONS(Click);
 }
 
 void Button::Click() {

@@ -11,7 +11,6 @@ class Button : public PointerTarget {
 public:
     static void Describe(Schema<Button>& schema);
 
-    void SetInteractable(bool interactable) { Interactable = interactable; }
     /// Does what a tap does; nothing unless `IsTappable`.
     void Click();
 

@@ -21,7 +21,6 @@ constexpr float ShortestThumb = 0.1f;
 DESCRIBE(ScrollView) {
     schema.Base<PointerTarget>();
     FIELDS(Content, Direction, Locked, _thumb);
-    OPERATIONS(ScrollToStart);
 }
 
 float ScrollView::Range() const {

@@ -18,7 +18,6 @@ public:
     /// The most that `Scrolled` can be at rest.
     float Range() const;
     void ScrollTo(float distance);
-    void ScrollToStart() { ScrollTo(0); }
     /// Scrolls just far enough to show a rectangle of the content.
     void Reveal(UiRect& item);
 
