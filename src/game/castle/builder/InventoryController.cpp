@@ -60,7 +60,7 @@ DESCRIBE(InventoryTab) {
 DESCRIBE(InventoryController) {
     FIELDS(_tabs, _stackCell, _settingsView, _vessel, _buildingPanel, _itemName, _itemDescriptionText, _hint,
            _mergeButton, MergePopup, _demolishMarks, _castleSelectionGroup, _slotToggle);
-    OPERATIONS(TabPressed, DemolishButtonPressed, MergeButtonPressed);
+    OPERATIONS(TabPressed, DemolishButtonPressed, MergeButtonPressed, ResetOrderablesQueue);
 }
 
 void InventoryController::OnCreate() {
@@ -252,7 +252,7 @@ void InventoryController::LoadPlayerCastle(int slotNumber) {
 
     UnSelectAllItems();
     SelectedItems.clear();
-    _currentOrderable = 0;
+    ResetOrderablesQueue();
     // A whole castle comes and goes here, without the dust and noise of building each room.
     ParticleAndSoundTool::IsActive = false;
     KingdomStateManager::Instance->LoadCastle();

@@ -42,6 +42,8 @@ public:
     void TabPressed(InventoryItemType type);
     void DemolishButtonPressed();
     void MergeButtonPressed();
+    /// Makes the orders tab start again from the castle's first weapon or garrison.
+    void ResetOrderablesQueue() { _currentOrderable = 0; }
     /// Switches to a blueprint slot, counted from 1.
     void LoadPlayerCastle(int slotNumber);
 
