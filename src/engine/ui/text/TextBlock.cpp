@@ -91,9 +91,10 @@ void EvenOutScripts(PangoAttrList* list, const std::string& text) {
     do {
         const char* begin = nullptr;
         const char* end = nullptr;
-        PangoScript script{};
-        pango_script_iter_get_range(run, &begin, &end, &script);
-        if (script != PANGO_SCRIPT_ARABIC) continue;
+        // Pango answers with GLib's scripts, the newer of which lie outside its own enumeration.
+        GUnicodeScript script{};
+        pango_script_iter_get_range(run, &begin, &end, reinterpret_cast<PangoScript*>(&script));
+        if (script != G_UNICODE_SCRIPT_ARABIC) continue;
         PangoAttribute* scale = pango_attr_scale_new(ArabicScale);
         scale->start_index = static_cast<guint>(begin - text.c_str());
         scale->end_index = static_cast<guint>(end - text.c_str());
