@@ -79,6 +79,18 @@ void InventoryManager::RemoveRoomBlock(int quantity, BlockMaterial material, boo
     Remove(InventoryItemType::RoomBlockItem, {material, 0}, quantity, updateExistingCells);
 }
 
+void InventoryManager::RemoveInterior(int quantity, int tier, RoomInterior interior, bool updateExistingCells) {
+    Remove(InventoryItemType::InteriorItem, {interior, tier}, quantity, updateExistingCells);
+}
+
+void InventoryManager::RemoveWeapon(int quantity, int tier, TowerTopArmStatus weapon, bool updateExistingCells) {
+    Remove(InventoryItemType::WeaponItem, {weapon, tier}, quantity, updateExistingCells);
+}
+
+void InventoryManager::RemoveDecoration(int quantity, int tier, Decoration decoration, bool updateExistingCells) {
+    Remove(InventoryItemType::DecorationItem, {decoration, tier}, quantity, updateExistingCells);
+}
+
 void InventoryManager::MergeItems(std::shared_ptr<InventoryItem> stack) {
     const BaseItemData* data = stack->GetItemData();
     if (!data || !data->Mergeable()) return;

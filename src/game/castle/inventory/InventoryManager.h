@@ -32,6 +32,9 @@ public:
     /// Saves, and drops a stack that runs out. Does nothing when there is no such stack.
     void Remove(InventoryItemType type, InventoryItemIdentifier item, int quantity, bool updateExistingCells);
     void RemoveRoomBlock(int quantity, BlockMaterial material, bool updateExistingCells);
+    void RemoveInterior(int quantity, int tier, RoomInterior interior, bool updateExistingCells);
+    void RemoveWeapon(int quantity, int tier, TowerTopArmStatus weapon, bool updateExistingCells);
+    void RemoveDecoration(int quantity, int tier, Decoration decoration, bool updateExistingCells);
 
     /// Turns some of a mergeable stack into one of its product. The caller has made sure that enough are free.
     void MergeItems(std::shared_ptr<InventoryItem> stack);

@@ -1,5 +1,7 @@
 #include "game/castle/rules/RoomData.h"
 
+#include "engine/core/Format.h"
+
 #include "engine/core/Schema.h"
 
 namespace tarnhold {
@@ -45,6 +47,14 @@ WeaponPriorityData* RoomData::GetWeaponPriorityData(WeaponTarget target) {
 
 const WeaponPriorityData* RoomData::GetWeaponPriorityData(WeaponTarget target) const {
     return const_cast<RoomData*>(this)->GetWeaponPriorityData(target);
+}
+
+std::string RoomData::ToString() const {
+    return Format("RoomBlockType: {0}\nArmStatus: {1}\nWeaponTier: {2}\nBlockMaterial: {3}\nRoomInterior: {4}\n"
+                  "Decoration: {5}\nInteriorTier: {6}\nDecorationTier: {7}\nJoinedToLeft: {8}\nJoinedToRight: {9}\n"
+                  "Y: {10}\nX: {11}\nIsGarrison: {12}\nIsElement: {13}\n",
+                  RoomBlockType, ArmStatus, WeaponTier, BlockMaterial, RoomInterior, Decoration, InteriorTier,
+                  DecorationTier, JoinedToLeft, JoinedToRight, Y, X, IsGarrison(), IsElement());
 }
 
 void RoomData::Clear() {

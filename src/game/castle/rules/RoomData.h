@@ -63,6 +63,9 @@ struct RoomData {
     /// Takes out only the interior.
     void ClearRoom();
 
+    /// One line for each value, for the log.
+    std::string ToString() const;
+
     /// The object built for this cell. Not saved.
     Handle<CastleRoomBase> Room;
 
