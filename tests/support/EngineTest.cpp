@@ -1,8 +1,14 @@
 #include "support/EngineTest.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Yaml.h"
 
 namespace tarnhold {
+
+EngineTest::EngineTest() {
+    Random::Rules().Seed(1);
+    Random::Decoration().Seed(2);
+}
 
 void EngineTest::TearDown() {
     for (const std::string& line : TakeErrors()) ADD_FAILURE() << "Logged: " << line;

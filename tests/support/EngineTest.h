@@ -14,6 +14,8 @@ public:
     static SceneObject* Make(const std::string& yaml, SceneObject* parent = nullptr);
 
 protected:
+    /// Both generators start from fixed seeds, so a test that fails does so every time.
+    EngineTest();
     void TearDown() override;
 
     /// The error lines logged since the last call.
