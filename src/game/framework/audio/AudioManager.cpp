@@ -130,6 +130,7 @@ void AudioManager::ApplySavedVolumes() {
 
 void AudioManager::Mute(bool muted) {
     SoundEffectsMuted = muted;
+    MusicMuted = muted;
     if (muted) _currentMusic.FadeTo(0, MuteFadeTime);
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr float MuteFadeTime = 0.2f;
 
     bool SoundEffectsMuted = false;
+    /// Set together with `SoundEffectsMuted`; the music itself follows by its fade.
+    bool MusicMuted = false;
 
 private:
     /// A music source and the fade that it is going through, if any.

@@ -54,13 +54,21 @@ bool TestFloatEquals(float value, float expectedValue, float epsilon) {
     return std::abs(value - expectedValue) < epsilon;
 }
 
+} // namespace tarnhold::Utility
+
+namespace tarnhold::ModFix {
+
 int Mod(int x, int m) {
     const int remainder = m == 0 ? x : x % m;
     return remainder < 0 ? remainder + m : remainder;
 }
 
+} // namespace tarnhold::ModFix
+
+namespace tarnhold::ExtensionMethods {
+
 float Map(float value, float x1, float x2, float y1, float y2) {
     return (value - x1) * (y2 - y1) / (x2 - x1) + y1;
 }
 
-} // namespace tarnhold::Utility
+} // namespace tarnhold::ExtensionMethods

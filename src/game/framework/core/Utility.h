@@ -32,9 +32,25 @@ bool IsDefault(const T& value) {
     return value == T{};
 }
 
+} // namespace tarnhold::Utility
+
+namespace tarnhold::ModFix {
+
 /// A remainder that is never negative for a positive `m`, to wrap an index: Mod(-1, 5) is 4. Mod(x, 0) is x.
 int Mod(int x, int m);
+
+} // namespace tarnhold::ModFix
+
+namespace tarnhold::ExtensionMethods {
+
 /// Carries `value` from the range x1..x2 over to y1..y2, without limiting it.
 float Map(float value, float x1, float x2, float y1, float y2);
+
+} // namespace tarnhold::ExtensionMethods
+
+namespace tarnhold::Utility {
+
+using ExtensionMethods::Map;
+using ModFix::Mod;
 
 } // namespace tarnhold::Utility

@@ -7,7 +7,7 @@
 namespace tarnhold {
 
 DESCRIBE(EffectAction) {
-    FIELDS(ParticleEffect, Sound, Origin);
+    FIELDS(ParticleEffect, Sound, ParticleOriginTransform);
 }
 
 DESCRIBE(EffectEvent) {
@@ -27,9 +27,9 @@ DESCRIBE(CollisionEvent) {
 
 void EffectAction::Run(const SceneObject& owner) const {
     if (ParticleEffect) {
-        if (Origin.IsDestroyed())
+        if (ParticleOriginTransform.IsDestroyed())
             return Log::Warning("The particle origin of an action on {} is missing", owner.Path());
-        const Pose& origin = (Origin ? *Origin : owner).WorldPose();
+        const Pose& origin = (ParticleOriginTransform ? *ParticleOriginTransform : owner).WorldPose();
         ParticleManager::Play(*ParticleEffect,
                               {origin.Position, origin.Rotation, {Sign(origin.Scale.x), Sign(origin.Scale.y)}});
     }

@@ -19,7 +19,7 @@ struct EffectAction {
     std::optional<ParticleType> ParticleEffect;
     std::optional<AudioType> Sound;
     /// The effect takes this object's position, rotation and mirroring.
-    Handle<SceneObject> Origin;
+    Handle<SceneObject> ParticleOriginTransform;
 };
 
 /// What a trigger plays: its own action, then any further ones.

@@ -100,7 +100,14 @@ void PlayerManager::GiveEarlyAccessBenefits() {
 }
 
 void PlayerManager::ResolveAlphaFeatures(bool isAlphaTester) {
-    if (isAlphaTester) AddAlphaTesterBenefits();
+    if (isAlphaTester)
+        AddAlphaTesterBenefits();
+    else
+        RemoveAlphaTesterBenefits();
+}
+
+void PlayerManager::RemoveAlphaTesterBenefits() {
+    // A player who has lost the tag keeps what the tests gave: items once in the inventory may stand in a castle.
 }
 
 void PlayerManager::GiveAlphaBenefits() {

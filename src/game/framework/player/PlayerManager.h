@@ -39,6 +39,7 @@ public:
     void GiveEarlyAccessBenefits();
     /// Tops an alpha tester's element interiors up.
     void ResolveAlphaFeatures(bool isAlphaTester);
+    void RemoveAlphaTesterBenefits();
     /// A pile of every decoration.
     void GiveAlphaBenefits();
 

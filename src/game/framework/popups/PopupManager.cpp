@@ -28,7 +28,6 @@ namespace tarnhold {
 namespace {
 
 /// Seconds in the kingdom within which the login must come for this run to fetch the away reward.
-constexpr float AfkLoginPatience = 2.5f;
 constexpr int MinutesBetweenAfkRewards = 60;
 
 } // namespace
@@ -95,7 +94,7 @@ void PopupManager::OnUpdate() {
 void PopupManager::ConsiderFetchingAFKRewards() {
     if (!_loggedInAFKRewards) {
         _afkRewardPopupTimer += Time::Delta();
-        _checkAFKRewards = _afkRewardPopupTimer < AfkLoginPatience;
+        _checkAFKRewards = _afkRewardPopupTimer < _afkRewardPopupTimerThreshold;
         return;
     }
     _checkAFKRewards = false;

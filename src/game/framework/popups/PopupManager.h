@@ -60,6 +60,8 @@ private:
     bool _loggedInAFKRewards = false;
     /// Seconds spent in the kingdom waiting for a login.
     float _afkRewardPopupTimer = 0;
+    /// How long the kingdom waits for a login before it lets this run's away reward go.
+    static constexpr float _afkRewardPopupTimerThreshold = 2.5f;
     /// The wins of a fetched reward that waits to be shown.
     std::optional<int> _afkRewardWins;
 };

@@ -11,7 +11,9 @@ namespace tarnhold {
 
 namespace {
 
-constexpr TimeSpan PauseAfterFailure{5 * TimeSpan::TicksPerSecond};
+/// The pause after a refused or lost request, in milliseconds.
+constexpr double MsToWaitOnRequestLimit = 5000.0;
+constexpr TimeSpan PauseAfterFailure{static_cast<int64_t>(MsToWaitOnRequestLimit) * (TimeSpan::TicksPerSecond / 1000)};
 
 std::vector<HardCurrencyChange>& Queue() {
     return PlayerResourceData::Current().NotResolvedHardCurrencyChanges;
@@ -51,13 +53,13 @@ void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
     if (IsPausing(_requestLimitEndingTime, PauseAfterFailure)) return;
 
     const HardCurrencyChange change = Queue().front();
-    if (_resolvedGuids.contains(change.Guid)) return Remove(change);
+    if (ResolvedHardCurrencyChanges.contains(change.Guid)) return Remove(change);
 
     Log::Info("Attempting to resolve HC {} change from buffer which affects HC amount by {}", change.Guid,
               change.Amount);
     if (change.Amount == 0) {
         Log::Info("Hc change with guid {} is zero - no changes were made", change.Guid);
-        _resolvedGuids.insert(change.Guid);
+        ResolvedHardCurrencyChanges.insert(change.Guid);
         return Remove(change);
     }
 
@@ -81,7 +83,7 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     else
         Log::Info("Successfully added {} hc to the player with hc change {}", change.Amount, change.Guid);
 
-    _resolvedGuids.insert(change.Guid);
+    ResolvedHardCurrencyChanges.insert(change.Guid);
     Remove(change);
     CallBackAndSave(change.OnSuccess);
 

@@ -16,13 +16,15 @@ public:
     /// Call once a frame.
     void UpdateNotResolvedHardCurrencyBuffer();
 
+    /// The identities of the changes confirmed in this run. They are kept here rather than in the resources record,
+    /// because a cloud copy replaces that record and may bring a confirmed change back into the queue.
+    std::set<std::string> ResolvedHardCurrencyChanges;
+
 private:
     void OnConfirmed(const HardCurrencyChange& change);
     void OnRefused(const HardCurrencyChange& change, bool mayHaveArrived);
     void TimeoutRequests(const HardCurrencyChange& change);
 
-    /// The changes confirmed in this run, which a cloud copy may bring back into the queue.
-    std::set<std::string> _resolvedGuids;
     DateTime _requestLimitEndingTime;
     bool _hcRequestInProgress = false;
 };

@@ -135,20 +135,23 @@ void ResourceManager::CheckLevelUpToNextLevel() {
 
 void ResourceManager::TimeToGiveBattlePoints() {
     // The stamp rests while the bar is full, so the first spend after a long pause is refilled at once.
-    int& spiritPoints = PlayerResources().SpiritPoints;
-    const int maximum = GetMaxSpiritPoints();
-    if (spiritPoints >= maximum) return;
+    if (PlayerResources().SpiritPoints >= GetMaxSpiritPoints()) return;
 
     const Constants& constants = Constants::Reference();
-    DateTime& lastGrant = PlayerData::Current().LastTimeGotBattlePointsTimestamp;
-    const DateTime now = Clock::Now();
-    const auto minutes = static_cast<float>((now - lastGrant).TotalMinutes());
+    const DateTime lastGrant = PlayerData::Current().LastTimeGotBattlePointsTimestamp;
+    const auto minutes = static_cast<float>((Clock::Now() - lastGrant).TotalMinutes());
     if (minutes <= constants.MinutesUntilGamePointsAddition) return;
+    GiveBattlePoints(minutes);
+}
 
-    const auto minutesToFull = static_cast<float>(constants.HoursToMaxedGamePoints * 60);
-    const int amount = RoundToInt(static_cast<float>(maximum) * minutes / minutesToFull);
+void ResourceManager::GiveBattlePoints(float elapsedMinutes) {
+    // Straight into the record, unreported and unsaved: the next save takes it along.
+    int& spiritPoints = PlayerResources().SpiritPoints;
+    const int maximum = GetMaxSpiritPoints();
+    const auto minutesToFull = static_cast<float>(Constants::Reference().HoursToMaxedGamePoints * 60);
+    const int amount = RoundToInt(static_cast<float>(maximum) * elapsedMinutes / minutesToFull);
     spiritPoints = std::min(SaturatingSum(spiritPoints, amount), maximum);
-    lastGrant = now;
+    PlayerData::Current().LastTimeGotBattlePointsTimestamp = Clock::Now();
 }
 
 } // namespace tarnhold

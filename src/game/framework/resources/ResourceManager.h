@@ -96,6 +96,8 @@ private:
     void OnUpdate() override;
     void CheckLevelUpToNextLevel();
     void TimeToGiveBattlePoints();
+    /// Refills spirit points for the minutes since the last grant, up to the maximum, and moves the stamp to now.
+    void GiveBattlePoints(float elapsedMinutes);
 
     HardCurrencyQueue _hardCurrencyQueue;
 };

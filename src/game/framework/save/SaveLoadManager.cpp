@@ -26,9 +26,7 @@ namespace tarnhold {
 
 namespace {
 
-constexpr TimeSpan CloudSaveInterval{10 * TimeSpan::TicksPerSecond};
-/// The setting in which old installations kept their migration code.
-constexpr const char* PreviousVersionCodeSetting = "PreviousVersionCode";
+constexpr TimeSpan CloudSaveInterval{SaveLoadManager::CloudSaveIntervalSeconds * TimeSpan::TicksPerSecond};
 
 platform::Device& Device() {
     return platform::Platform::Get().Device;
@@ -40,7 +38,7 @@ const char* BoolText(bool value) {
 
 /// None for a section that is missing; none and a warning for one that is unreadable or null.
 template <class T>
-std::optional<T> Deserialize(const std::string& key, const SaveDictionary& data, std::string_view typeName) {
+std::optional<T> TryDeserialize(const std::string& key, const SaveDictionary& data, std::string_view typeName) {
     const std::string* text = data.Find(key);
     if (!text) return std::nullopt;
     try {
@@ -53,13 +51,25 @@ std::optional<T> Deserialize(const std::string& key, const SaveDictionary& data,
     return std::nullopt;
 }
 
+} // namespace
+
 template <class Record>
-std::shared_ptr<Record> DeserializeRecord(const std::string& key, const SaveDictionary& data) {
-    auto record = Deserialize<Record>(key, data, TypeName(typeid(Record)));
-    return record ? std::make_shared<Record>(std::move(*record)) : nullptr;
+std::shared_ptr<Record> SaveLoadManager::DeserializeOrDefault(const std::string& key, const SaveDictionary& data,
+                                                              std::shared_ptr<Record> defaultValue) {
+    auto record = TryDeserialize<Record>(key, data, TypeName(typeid(Record)));
+    return record ? std::make_shared<Record>(std::move(*record)) : std::move(defaultValue);
 }
 
-} // namespace
+template <class Record>
+std::pair<std::string, std::string> SaveLoadManager::Serialize(const std::string& key, const Record& value) {
+    try {
+        return {key, ToJson(value)};
+    } catch (const std::exception& error) {
+        Log::Error("Problem with serializing data with key {}. Message {}", key, error.what());
+        Log::Warning("Unable to serialize {}. Message {}", key, error.what());
+        return {key, ""};
+    }
+}
 
 DESCRIBE(SaveLoadManager) {}
 
@@ -83,8 +93,8 @@ SaveLoadManager::SaveLoadManager() {
 
 void SaveLoadManager::OnCreate() {
     if (!InitializeSingleton()) return;
-    _saveSystem.emplace(Device().UserFolder() / "SaveData");
-    _keyValueStoreSystem.emplace(Device().UserFolder() / "KeyValueStore");
+    _saveSystem.emplace(Device().UserFolder() / _saveFilename);
+    _keyValueStoreSystem.emplace(Device().UserFolder() / _keyValueStoreFilename);
     _keyValueStore = _keyValueStoreSystem->LoadFromFile();
 }
 
@@ -96,12 +106,8 @@ SaveDictionary SaveLoadManager::GetCurrentData() {
     SaveDictionary data{{PRIVACY_POLICY_KEY, ToJson(IsPrivacyPolicyAccepted())},
                         {LAST_STORED_MIGRATION_VERSION_KEY, ToJson(LastStoredMigrationVersion)}};
     ForEachRecord([&](const char* key, const auto& record) {
-        try {
-            _lastGoodSections[key] = ToJson(*record);
-        } catch (const std::exception& error) {
-            Log::Error("Problem with serializing data with key {}. Message {}", key, error.what());
-            Log::Warning("Unable to serialize {}. Message {}", key, error.what());
-        }
+        // A section that fails to serialise keeps its last good text rather than losing the record in the file.
+        if (auto [name, text] = Serialize(key, *record); !text.empty()) _lastGoodSections[name] = std::move(text);
         data[key] = _lastGoodSections.ValueOr(key);
     });
     return data;
@@ -111,7 +117,7 @@ void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t versio
     const auto previousStore = CurrentStoreData;
     const auto previousBehaviour = CurrentBehaviourData;
     ForEachRecord([&]<class Record>(const char* key, std::shared_ptr<Record>& record) {
-        if (auto read = DeserializeRecord<Record>(key, data)) {
+        if (auto read = DeserializeOrDefault(key, data, record); read != record) {
             record = std::move(read);
             _lastGoodSections[key] = data.at(key);
         }
@@ -122,7 +128,7 @@ void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t versio
 
     JobManager::Instance->ReadActiveJobsFromKingdomData();
     // A damaged code must not read as none, which has the migrations reset the game.
-    LastStoredMigrationVersion = Deserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String")
+    LastStoredMigrationVersion = TryDeserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String")
                                      .value_or(data.ValueOr(LAST_STORED_MIGRATION_VERSION_KEY));
     SaveVersion = version;
     if (const std::string name = PlayFabManager::Instance->UserName(); !name.empty())
@@ -213,13 +219,14 @@ void SaveLoadManager::OnUpdate() {
 }
 
 std::string SaveLoadManager::GetMigrationVersionCode() {
-    const std::string legacyCode = Device().GetSetting(PreviousVersionCodeSetting).value_or("");
-    Device().DeleteSetting(PreviousVersionCodeSetting);
+    const std::string legacyCode = Device().GetSetting(_playerPrefsVersionCodeKey).value_or("");
+    Device().DeleteSetting(_playerPrefsVersionCodeKey);
     return legacyCode.empty() ? LastStoredMigrationVersion : legacyCode;
 }
 
 std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
-    auto old = DeserializeRecord<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData());
+    auto old =
+        DeserializeOrDefault<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData(), nullptr);
     if (!old) return nullptr;
     Log::Info("Mapping player resource version {}", ToJson(*old));
     CurrentPlayerResources->Gold = old->Gold;
@@ -259,8 +266,8 @@ bool SaveLoadManager::IsPrivacyPolicyAccepted() const {
 
 bool SaveLoadManager::LoadPrivacyPolicyAccepted() {
     const SaveDictionary data = _saveSystem->LoadData();
-    if (Deserialize<bool>(PRIVACY_POLICY_KEY, data, "Boolean").value_or(false)) return true;
-    const auto player = DeserializeRecord<PlayerData>(PLAYER_SAVE_KEY, data);
+    if (TryDeserialize<bool>(PRIVACY_POLICY_KEY, data, "Boolean").value_or(false)) return true;
+    const auto player = DeserializeOrDefault<PlayerData>(PLAYER_SAVE_KEY, data, nullptr);
     return player && player->PrivacyPolicyAccepted == 1;
 }
 

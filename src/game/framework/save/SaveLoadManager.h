@@ -33,6 +33,8 @@ public:
     static constexpr const char* INVENTORY_SAVE_KEY = "INVENTORY";
     static constexpr const char* STORE_DATA_SAVE_KEY = "STORE_DATA";
     static constexpr const char* FEATURE_SAVE_KEY = "FEATURE";
+    /// How often, while the backend is reachable, a local save newer than the cloud copy is uploaded.
+    static constexpr int CloudSaveIntervalSeconds = 10;
 
     SaveLoadManager();
 
@@ -106,6 +108,19 @@ private:
     void OnUpdate() override;
     void OnFocusChanged(bool hasFocus) override;
     void OnPauseChanged(bool isPaused) override;
+
+    static constexpr const char* _saveFilename = "SaveData";
+    static constexpr const char* _keyValueStoreFilename = "KeyValueStore";
+    /// The setting in which old installations kept their migration code.
+    static constexpr const char* _playerPrefsVersionCodeKey = "PreviousVersionCode";
+
+    /// A section's JSON text; empty, with the fault logged, when the record cannot be written.
+    template <class Record>
+    static std::pair<std::string, std::string> Serialize(const std::string& key, const Record& value);
+    /// The section `key` read as a record; `defaultValue` when it is missing or unreadable (a warning is logged).
+    template <class Record>
+    static std::shared_ptr<Record> DeserializeOrDefault(const std::string& key, const SaveDictionary& data,
+                                                        std::shared_ptr<Record> defaultValue);
 
     /// Calls `visit(key, record)` for every record, in the order of the file.
     template <class Visitor>

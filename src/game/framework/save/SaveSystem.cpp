@@ -16,19 +16,13 @@ std::string SortableText(DateTime time) {
     return DateTime{wholeSeconds, DateTimeKind::Unspecified}.ToString();
 }
 
-SaveDictionary CreateDefaultSaveDictionary() {
-    return {{SaveSystem::TIMESTAMP_SAVE_KEY, SortableText(DateTime::Min())},
-            {SaveSystem::GAME_VERSION_SAVE_KEY, "0"},
-            {SaveSystem::SAVE_VERSION_SAVE_KEY, "0"}};
-}
-
 /// Throws `DataError` unless the text is empty, null, or an object of strings with a sound version.
 SaveDictionary ParseSave(std::string_view text) {
     SaveDictionary data;
     if (const Value file = Trim(text).empty() ? Value() : ParseJson(text); !file.IsNull())
         for (const auto& [key, content] : file.Members()) data[key] = content.AsText();
 
-    for (const auto& [key, fallback] : CreateDefaultSaveDictionary())
+    for (const auto& [key, fallback] : SaveSystem::CreateDefaultSaveDictionary())
         if (!data.contains(key)) data[key] = fallback;
     SaveSystem::VersionOf(data);
     return data;
@@ -41,14 +35,22 @@ SaveDictionary Stamped(SaveDictionary data, uint64_t saveVersion, const std::str
     return data;
 }
 
-const SaveDictionary& GetMoreRecent(const SaveDictionary& main, const SaveDictionary& twin) {
-    return SaveSystem::VersionOf(main) < SaveSystem::VersionOf(twin) ? twin : main;
-}
-
 } // namespace
 
 SaveSystem::SaveSystem(const std::filesystem::path& mainFile)
-    : _fullPath(mainFile), _fullBackUpFilePath(mainFile.string() + "-backup") {}
+    : _fileName(mainFile.filename().string()), _backUpFileName(_fileName + "-backup"), _fullPath(mainFile),
+      _fullBackUpFilePath(mainFile.parent_path() / _backUpFileName) {}
+
+SaveDictionary SaveSystem::CreateDefaultSaveDictionary() {
+    SaveDictionary data;
+    for (const char* key : _reservedKeys) data[key] = "0";
+    data[TIMESTAMP_SAVE_KEY] = SortableText(DateTime::Min());
+    return data;
+}
+
+const SaveDictionary& SaveSystem::GetMoreRecent(const SaveDictionary& main, const SaveDictionary& twin) {
+    return VersionOf(main) < VersionOf(twin) ? twin : main;
+}
 
 uint64_t SaveSystem::VersionOf(const SaveDictionary& data) {
     const std::string& text = data.at(SAVE_VERSION_SAVE_KEY);
@@ -78,6 +80,14 @@ SaveDictionary SaveSystem::LoadData(const std::filesystem::path& file) {
             SafeWrite("", file);
             return CreateDefaultSaveDictionary();
         }
+    } catch (const std::exception& error) {
+        Log::Error("Could not create {}: {}", file.string(), error.what());
+    }
+    return SafeLoad(file);
+}
+
+SaveDictionary SaveSystem::SafeLoad(const std::filesystem::path& file) {
+    try {
         return ParseSave(ReadFile(file));
     } catch (const std::exception& error) {
         Log::Error("Loading failed for {} {} stack trace: {}", file.string(), error.what(), __func__);

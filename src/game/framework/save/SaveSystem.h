@@ -2,6 +2,7 @@
 
 #include "game/framework/save/SaveDictionary.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -23,6 +24,8 @@ public:
 
     /// The copy with the higher version (the main one if they are equal), which is also written to both files.
     SaveDictionary LoadData();
+    /// One file, created empty when it is missing.
+    SaveDictionary LoadData(const std::filesystem::path& file);
     /// The main file alone.
     SaveDictionary LoadFromFile() { return LoadData(_fullPath); }
 
@@ -30,11 +33,26 @@ public:
     void SaveBackupToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const;
     void RemoveAllData();
 
+    /// The copy with the higher version; the main one when they are equal.
+    static const SaveDictionary& GetMoreRecent(const SaveDictionary& main, const SaveDictionary& twin);
+    /// The three keys that every save file holds: "_timestamp", "_v" and "SaveVersion".
+    static SaveDictionary CreateDefaultSaveDictionary();
+
+    const std::filesystem::path& FullPath() const { return _fullPath; }
+    const std::string& BackUpFileName() const { return _backUpFileName; }
+    const std::filesystem::path& FullBackUpFilePath() const { return _fullBackUpFilePath; }
+
 private:
-    SaveDictionary LoadData(const std::filesystem::path& file);
+    /// Reads a file that exists: what is not a JSON object of texts reads as the empty save and is written back.
+    SaveDictionary SafeLoad(const std::filesystem::path& file);
     void SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const;
     void SafeWrite(std::string_view content, const std::filesystem::path& file) const;
 
+    static constexpr std::array<const char*, 3> _reservedKeys{TIMESTAMP_SAVE_KEY, GAME_VERSION_SAVE_KEY,
+                                                              SAVE_VERSION_SAVE_KEY};
+
+    std::string _fileName;
+    std::string _backUpFileName;
     std::filesystem::path _fullPath;
     std::filesystem::path _fullBackUpFilePath;
     /// Files that exist but could not be opened. They may hold a good save, so they are never overwritten.

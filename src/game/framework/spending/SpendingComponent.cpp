@@ -45,8 +45,8 @@ void SpendingComponent::SetUp(PaymentConfirmationPopup* confirmPopup, ErrorMessa
     _confirmPopup = confirmPopup;
     _errorMessagePopup = errorMessagePopup;
     _cost = cost;
-    _onPurchaseSuccess = std::move(onPurchaseSuccess);
-    _onPurchaseFail = std::move(onPurchaseFail);
+    OnPurchaseSuccess = std::move(onPurchaseSuccess);
+    OnPurchaseFail = std::move(onPurchaseFail);
     _productType = sourceId;
     _purchaseDescription = purchaseDescription;
     Recolour();
@@ -67,7 +67,7 @@ std::string SpendingComponent::ConfirmText() const {
 }
 
 void SpendingComponent::AskToConfirm(CurrencyType currency, const std::string& inventoryItemId) {
-    _confirmPopup->Show(_cost, _onPurchaseSuccess, _onPurchaseFail, _productType, currency, ConfirmText(),
+    _confirmPopup->Show(_cost, OnPurchaseSuccess, OnPurchaseFail, _productType, currency, ConfirmText(),
                         inventoryItemId);
 }
 

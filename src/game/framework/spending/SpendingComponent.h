@@ -18,6 +18,10 @@ public:
     int Cost() const { return _cost; }
     virtual void Pressed() = 0;
 
+    /// What the owner asked for in `Initialize`, run when the payment has gone through or has failed.
+    PurchaseSucceeded OnPurchaseSuccess;
+    PurchaseFailed OnPurchaseFail;
+
 protected:
     virtual bool LooksAffordable() const = 0;
 
@@ -44,8 +48,6 @@ private:
     Color _enoughColor = Color::Hex(0x84dc4c);
     Color _notEnoughColor = Color::Hex(0xf0806a);
     int _cost = 0;
-    PurchaseSucceeded _onPurchaseSuccess;
-    PurchaseFailed _onPurchaseFail;
     std::string _purchaseDescription;
 };
 

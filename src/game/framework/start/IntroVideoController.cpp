@@ -9,12 +9,12 @@ namespace tarnhold {
 DESCRIBE(IntroVideoController) {}
 
 void IntroVideoController::OnCreate() {
-    VideoPlayer& player = Object().Require<VideoPlayer>();
-    player.Prepared.Subscribe(this, [&player] {
+    _player = &Object().Require<VideoPlayer>();
+    _player->Prepared.Subscribe(this, [this] {
         TransitionManager::Instance->OrderTransition(0, TransitionManager::Clear);
-        player.Play();
+        _player->Play();
     });
-    player.Ended.Subscribe(this, [] { World::LoadScene("LoadScene"); });
+    _player->Ended.Subscribe(this, [] { World::LoadScene("LoadScene"); });
     TransitionManager::Instance->OrderTransition(0, TransitionManager::Black);
 }
 

@@ -4,6 +4,8 @@
 
 namespace tarnhold {
 
+class VideoPlayer;
+
 /// Plays the video on its object, and then loads the start scene.
 class IntroVideoController final : public Component {
 public:
@@ -11,6 +13,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    Handle<VideoPlayer> _player;
 };
 
 } // namespace tarnhold

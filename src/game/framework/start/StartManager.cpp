@@ -62,7 +62,7 @@ void NameNewPlayer() {
 } // namespace
 
 DESCRIBE(StartManager) {
-    FIELDS(_privacyPolicyCanvas, _splashCanvas, _migrationHandler, _acceptPrivacyPolicyButton, _loadingProgressText,
+    FIELDS(_privacyPolicyCanvas, _splashCanvas, _migrationHandler, AcceptPrivacyPolicyButton, _loadingProgressText,
            _playfabIDText, _managerLoaderTemplate);
     OPERATIONS(AcceptPrivacyPolicy, OnAcceptPointerDown);
 }
@@ -97,9 +97,9 @@ void StartManager::ProceedToMigrations() {
 }
 
 Routine StartManager::LoadManagers() {
-    auto* loader = _managerLoaderTemplate.Instantiate<ManagerLoader>();
-    if (loader->InstantLoad) co_return;
-    co_await loader->LoadAdditionalManagers(
+    _managerLoader = _managerLoaderTemplate.Instantiate<ManagerLoader>();
+    if (_managerLoader->InstantLoad) co_return;
+    co_await _managerLoader->LoadAdditionalManagers(
         [this](int percent) { _loadingProgressText->SetText(fmt::format("{}%", percent)); });
 }
 
@@ -216,7 +216,7 @@ void StartManager::OnUpdate() {
     if (!Input::PointerHeld()) _holdForDeveloperTimestamp.reset();
     if (_developerMode || !_holdForDeveloperTimestamp) return;
     if ((Clock::Now() - *_holdForDeveloperTimestamp).TotalSeconds() <= DeveloperHoldTime) return;
-    _acceptPrivacyPolicyButton->Tint = DeveloperColor;
+    AcceptPrivacyPolicyButton->Tint = DeveloperColor;
     _developerMode = true;
 }
 

@@ -7,6 +7,7 @@ namespace tarnhold {
 
 class Image;
 class Label;
+class ManagerLoader;
 class MigrationHandler;
 
 /// Brings the game up, step by step, from the local save to the first scene. It waits for the player's consent and
@@ -20,6 +21,9 @@ public:
     void OnAcceptPointerDown();
     /// The migration handler's last call: shows the splash and leaves for the tutorial or the kingdom.
     void MigrationsEnded();
+
+    /// The accept button's picture, which turns to the developer colour after a long press.
+    Handle<Image> AcceptPrivacyPolicyButton;
 
 private:
     void OnCreate() override;
@@ -38,10 +42,10 @@ private:
     Handle<SceneObject> _privacyPolicyCanvas;
     Handle<SceneObject> _splashCanvas;
     Handle<MigrationHandler> _migrationHandler;
-    Handle<Image> _acceptPrivacyPolicyButton;
     Handle<Label> _loadingProgressText;
     Handle<Label> _playfabIDText;
     Template _managerLoaderTemplate;
+    Handle<ManagerLoader> _managerLoader;
 
     std::optional<DateTime> _holdForDeveloperTimestamp;
     bool _privacyPolicyAcceptedThisSession = false;

@@ -21,6 +21,9 @@ NAMED_ENUM(GameState,
 NAMED_ENUM(NextGameState, StayInCurrentState, ToTutorial, ToKingdom, ToCredits, ToStore, ToBuilding, ToBattle, ToChest,
            ToAutoBattle, ToDebugBattle, ToGauntletBattle, ToPvEBattle);
 
+/// Tests on where a state lies.
+namespace GameStateExtensions {
+
 constexpr bool InBattle(GameState state) {
     return state >= GameState::BeginBattle && state <= GameState::ExitBattle;
 }
@@ -28,6 +31,11 @@ constexpr bool InBattle(GameState state) {
 constexpr bool InKingdom(GameState state) {
     return state >= GameState::BeginKingdom && state <= GameState::ExitKingdom;
 }
+
+} // namespace GameStateExtensions
+
+using GameStateExtensions::InBattle;
+using GameStateExtensions::InKingdom;
 
 /// The scene of the tutorial, the kingdom or a battle; empty for a sub-mode.
 std::string_view SceneOf(NextGameState target);

@@ -7,12 +7,6 @@
 
 namespace tarnhold {
 
-namespace {
-
-constexpr const char* MissingLocalizationText = "Missing localization";
-
-} // namespace
-
 DESCRIBE(TranslationAssetMapping) {
     FIELDS(LanguageType, Asset, RightToLeft);
 }
@@ -22,16 +16,19 @@ DESCRIBE(TranslationService) {
 }
 
 void TranslationService::OnCreate() {
-    if (InitializeSingleton()) TryChangeLanguageOrDefault(LanguageOfCode(platform::Device::SystemLanguage()));
+    if (!InitializeSingleton()) return;
+    _defaultLocalizations = &TranslationSet::English();
+    TryChangeLanguageOrDefault(LanguageOfCode(platform::Device::SystemLanguage()));
 }
 
 std::string TranslationService::Get(const TextKey& key) const {
     if (const std::string* text = _activeLocalizations.Find(key.Name())) return *text;
     Log::Info("Couldn't find localization with id {} in language {}, defaulting to english", key.Name(),
               _currentLanguage);
-    if (const std::string* text = TranslationSet::English().Find(key.Name())) return *text;
+    const TranslationSet& english = _defaultLocalizations ? *_defaultLocalizations : TranslationSet::English();
+    if (const std::string* text = english.Find(key.Name())) return *text;
     Log::Error("Couldn't find localization in english with id {}", key.Name());
-    return MissingLocalizationText;
+    return MISSING_LOCALIZATION_TEXT;
 }
 
 void TranslationService::Set(Label& label, const TextKey& key) const {

@@ -45,6 +45,8 @@ public:
 
     Event<> OnLanguageChanged;
 
+    static constexpr const char* MISSING_LOCALIZATION_TEXT = "Missing localization";
+
 private:
     void OnCreate() override;
     const TranslationAssetMapping& MappingOf(SystemLanguage language) const;
@@ -52,6 +54,8 @@ private:
 
     std::vector<TranslationAssetMapping> _translationMappings;
     TranslationSet _activeLocalizations;
+    /// English, which has every text; the fallback of the others.
+    const TranslationSet* _defaultLocalizations = nullptr;
     SystemLanguage _currentLanguage = SystemLanguage::English;
 };
 

@@ -12,7 +12,7 @@ DESCRIBE(BaseSelectPanelController) {
 
 void BaseSelectPanelController::ChangeIndexArrowPressed(int direction) {
     if (GetMaxLength() == 0) return;
-    _selectedIndex = Utility::Mod(_selectedIndex + direction, GetMaxLength());
+    _selectedIndex = ModFix::Mod(_selectedIndex + direction, GetMaxLength());
     OnValueChanged();
     UpdateUI();
 }

@@ -29,6 +29,7 @@ Vec2 InputManager::TouchPositionInWorld() {
 }
 
 bool InputManager::UserIsDragging() const {
+    // The engine keeps where the press went down, already in the frame's pointer events that come before updates.
     return Input::PointerHeld() &&
            Distance(Input::PressPosition(), TouchPosition()) > Constants::Reference().MinDragThreshold;
 }
@@ -49,9 +50,17 @@ float InputManager::MaxDragDistance() {
     return TransitionManager::Instance->MainCamera->PixelRect().Width() * LongestDrag;
 }
 
+void InputManager::OnLeftMousePressedInvoke() {
+    OnLeftMousePressed();
+}
+
+void InputManager::OnLeftMouseReleasedInvoke() {
+    OnLeftMouseReleased();
+}
+
 void InputManager::OnUpdate() {
-    if (Input::PointerWentDown()) OnLeftMousePressed();
-    if (Input::PointerWentUp()) OnLeftMouseReleased();
+    if (Input::PointerWentDown()) OnLeftMousePressedInvoke();
+    if (Input::PointerWentUp()) OnLeftMouseReleasedInvoke();
 }
 
 } // namespace tarnhold

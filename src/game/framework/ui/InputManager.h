@@ -28,6 +28,9 @@ public:
     /// The longest aiming drag, in pixels; it follows the width of the main camera.
     static float MaxDragDistance();
 
+    static void OnLeftMousePressedInvoke();
+    static void OnLeftMouseReleasedInvoke();
+
 private:
     void OnUpdate() override;
 };

@@ -33,12 +33,13 @@ void PlayerNameChangeController::UpdateUserInfo() {
     _nameTagField->Text = isNumeric && !digits.empty() ? "#" + digits : "";
     if (!_nameInputField->IsEditing())
         _nameInputField->SetText(isNumeric && !name.empty() ? name : PlayerData::Current().PlayerName.value_or(""));
+    _level = PlayerData::Current().PlayerLevel;
     RefreshLevelTranslation();
 }
 
 void PlayerNameChangeController::RefreshLevelTranslation() {
-    _playerLevelField->Text =
-        Format("{0} {1}", Translate(LocalizationKey::ProfilePlayerLevel), PlayerData::Current().PlayerLevel);
+    _prefix = Translate(LocalizationKey::ProfilePlayerLevel);
+    _playerLevelField->Text = Format("{0} {1}", _prefix, _level);
 }
 
 void PlayerNameChangeController::OnEditNameButtonPressed() {

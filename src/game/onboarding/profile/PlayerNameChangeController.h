@@ -27,6 +27,9 @@ private:
     Handle<InputField> _nameInputField;
     Handle<Label> _nameTagField;
     Handle<Label> _playerLevelField;
+    /// The level and the translated word before it, as last shown.
+    int _level = 0;
+    std::string _prefix;
 };
 
 } // namespace tarnhold

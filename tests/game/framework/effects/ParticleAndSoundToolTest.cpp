@@ -49,7 +49,7 @@ TEST_F(ParticleAndSoundToolTest, LifeEventsHeedTheStateTheSwitchAndTheFocus) {
 TEST_F(ParticleAndSoundToolTest, AnEffectTakesItsOriginsPlaceAndMirroringButNotItsSize) {
     auto& tool = Make(R"(
         scale: [-2, 2]
-        ParticleAndSoundTool: {_animationEvent: {ParticleEffect: ProjectileFiredCannonA01Physical, Origin: Muzzle}}
+        ParticleAndSoundTool: {_animationEvent: {ParticleEffect: ProjectileFiredCannonA01Physical, ParticleOriginTransform: Muzzle}}
         children: {Muzzle: {position: [3, 1]}})")
                      ->Require<ParticleAndSoundTool>();
     for (const int index : {-1, 0, 1}) tool.AnimationEventTrigger(index);
