@@ -42,6 +42,7 @@ void AddAlphaTesterBenefits() {
 
 DESCRIBE(PlayerManager) {
     FIELDS(AllIslandThemes);
+    OPERATIONS(EndGauntletChallenge);
 }
 
 void PlayerManager::OnStart() {
