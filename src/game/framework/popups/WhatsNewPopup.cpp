@@ -2,11 +2,13 @@
 
 #include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "game/framework/text/LocalizedText.h"
 
 namespace tarnhold {
 
 DESCRIBE(WhatsNewPopup) {
-    FIELDS(_content);
+    FIELDS(_title, _content);
 }
 
 void WhatsNewPopup::Add(std::string_view text) {
@@ -22,8 +24,10 @@ void WhatsNewPopup::End(std::string_view text) {
 
 void WhatsNewPopup::Show() {
     if (_finishedBlocks.empty()) return;
-    _content->Text = Trim(_finishedBlocks);
+    _title->SetParameters(SaveLoadManager::GameVersion());
+    // The notes are shown as a message, which starts blank.
     Object().SetActive(true);
+    _content->Text = Trim(_finishedBlocks);
 }
 
 void WhatsNewPopup::OnDisable() {

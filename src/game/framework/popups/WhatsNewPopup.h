@@ -5,8 +5,10 @@
 namespace tarnhold {
 
 class Label;
+class LocalizedText;
 
-/// Collects a block of notes for each version that an update passes, and shows them once, the newest first.
+/// Collects a block of notes for each version that an update passes, and shows them once, the newest first, under a
+/// title that names the version now installed.
 class WhatsNewPopup final : public Component {
 public:
     static void Describe(Schema<WhatsNewPopup>& schema);
@@ -21,6 +23,7 @@ public:
 private:
     void OnDisable() override;
 
+    Handle<LocalizedText> _title;
     Handle<Label> _content;
     std::string _finishedBlocks;
     std::string _currentBlock;
