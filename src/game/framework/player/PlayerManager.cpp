@@ -42,7 +42,7 @@ void AddAlphaTesterBenefits() {
 
 DESCRIBE(PlayerManager) {
     FIELDS(AllIslandThemes);
-    OPERATIONS(EndGauntletChallenge);
+    OPERATIONS(EndGauntletChallenge, GiveAlphaBenefits);
 }
 
 void PlayerManager::OnStart() {

@@ -40,7 +40,7 @@ public:
     /// Tops an alpha tester's element interiors up.
     void ResolveAlphaFeatures(bool isAlphaTester);
     void RemoveAlphaTesterBenefits();
-    /// A pile of every decoration.
+    /// A pile of every decoration, for the developer tools.
     void GiveAlphaBenefits();
 
     bool IsPossibleToLevelUp() const;
