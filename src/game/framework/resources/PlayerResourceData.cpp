@@ -1,6 +1,5 @@
 #include "game/framework/resources/PlayerResourceData.h"
 
-#include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
@@ -19,7 +18,7 @@ PlayerResourceData& PlayerResourceData::Current() {
 }
 
 int PlayerResourceData::Gems() const {
-    return PlayFabManager::Instance ? PlayFabManager::Instance->GetVirtualCurrencyBalance(ResourceManager::HcKey) : 0;
+    return PlayFabManager::Instance ? PlayFabManager::Instance->GetVirtualCurrencyBalance(HcKey) : 0;
 }
 
 bool PlayerResourceData::HasPendingSpend() const {

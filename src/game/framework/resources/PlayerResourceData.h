@@ -11,6 +11,9 @@ struct PlayerResourceData {
     /// The save manager's record. Fetch it at each use: a load or a cloud copy replaces it.
     static PlayerResourceData& Current();
 
+    /// The backend's code of the gems.
+    static constexpr const char* HcKey = "HC";
+
     /// The backend's balance as last heard; queued changes do not count yet.
     int Gems() const;
     /// Whether a gem spend waits for the backend. There is never more than one.

@@ -96,7 +96,7 @@ int ResourceManager::TreasurePointsPerTreasurySubtier(int tier, int subtier) {
 int ResourceManager::GetMaxPowerScore() const {
     if (PowerScoreCheat) return CheatPowerScore;
     const auto [tier, stars] = LevelOf(BuildingType::Town);
-    return GetPowerScoreForTown(tier, stars) + PowerPerLevel * PlayerData::Current().PlayerLevel;
+    return GetPowerScoreForTown(tier, stars) + PowerPerLevel * PlayerData().PlayerLevel;
 }
 
 int ResourceManager::GetPowerScoreForTown(int tier, int subtier) {
@@ -126,7 +126,7 @@ int ResourceManager::ChestPointsGainedFromBattle(BattleResultState state, int ba
 }
 
 int ResourceManager::GoldGainedFromBattle(int amount) {
-    PlayerData& player = PlayerData::Current();
+    tarnhold::PlayerData& player = tarnhold::PlayerData::Current();
     if (const DateTime now = Clock::Now(); now - player.GoldFromBattleTimestamp >= TimeSpan::FromDays(1)) {
         player.GoldFromBattleTimestamp = now;
         player.GoldFromBattleCounter = 0;

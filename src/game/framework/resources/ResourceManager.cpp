@@ -64,11 +64,11 @@ bool ResourceManager::GiveResource(ResourceType type, int amount, const std::str
 }
 
 bool ResourceManager::TakeResource(ResourceType type, int amount, const std::string& sourceType,
-                                   const std::string& sourceId) {
+                                   const std::string& sourceId, bool canUnderflow) {
     const auto current = GetResource(type);
     if (!current || amount == 0 || *current < amount) return false;
-    const int value =
-        ResolveResourceOverflow(*current, -amount, GetResourceMinValue(type), GetResourceMaxValue(type), false, false);
+    const int value = ResolveResourceOverflow(*current, -amount, GetResourceMinValue(type), GetResourceMaxValue(type),
+                                              canUnderflow, false);
     AnalyticsManager::SendAnalyticsResourceSpent(NameOf(type), amount, sourceType, sourceId);
     return SetResource(type, value);
 }
@@ -128,7 +128,7 @@ void ResourceManager::SubtractHardCurrency(int amount, const std::string& source
 void ResourceManager::CheckLevelUpToNextLevel() {
     LevelUpPopup& popup = *PopupManager::Instance->LevelUpPopup;
     if (popup.Object().IsActiveSelf() || !PlayerManager::Instance->LevelUpToNextLevel()) return;
-    const int level = PlayerData::Current().PlayerLevel;
+    const int level = PlayerData().PlayerLevel;
     AnalyticsManager::SendAnalyticsLevelUp(level);
     popup.LoadPopup(level);
 }
@@ -138,7 +138,7 @@ void ResourceManager::TimeToGiveBattlePoints() {
     if (PlayerResources().SpiritPoints >= GetMaxSpiritPoints()) return;
 
     const Constants& constants = Constants::Reference();
-    const DateTime lastGrant = PlayerData::Current().LastTimeGotBattlePointsTimestamp;
+    const DateTime lastGrant = PlayerData().LastTimeGotBattlePointsTimestamp;
     const auto minutes = static_cast<float>((Clock::Now() - lastGrant).TotalMinutes());
     if (minutes <= constants.MinutesUntilGamePointsAddition) return;
     GiveBattlePoints(minutes);
@@ -151,7 +151,7 @@ void ResourceManager::GiveBattlePoints(float elapsedMinutes) {
     const auto minutesToFull = static_cast<float>(Constants::Reference().HoursToMaxedGamePoints * 60);
     const int amount = RoundToInt(static_cast<float>(maximum) * elapsedMinutes / minutesToFull);
     spiritPoints = std::min(SaturatingSum(spiritPoints, amount), maximum);
-    PlayerData::Current().LastTimeGotBattlePointsTimestamp = Clock::Now();
+    PlayerData().LastTimeGotBattlePointsTimestamp = Clock::Now();
 }
 
 } // namespace tarnhold

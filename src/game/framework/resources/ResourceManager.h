@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/HardCurrencyQueue.h"
 #include "game/framework/resources/PlayerResourceData.h"
 #include "game/framework/resources/ResourceType.h"
@@ -24,11 +25,12 @@ public:
     static constexpr const char* Subtraction = "Subtraction";
     static constexpr const char* RealMoneyPurchaseSource = "RealMoneyPurchase";
     /// The backend's currency codes.
-    static constexpr const char* HcKey = "HC";
+    static constexpr const char* HcKey = PlayerResourceData::HcKey;
     static constexpr const char* ScKey = "SC";
     static constexpr int PowerPerLevel = 100;
 
     PlayerResourceData& PlayerResources() const { return PlayerResourceData::Current(); }
+    tarnhold::PlayerData& PlayerData() const { return tarnhold::PlayerData::Current(); }
 
     /// None for a kind that is not counted.
     std::optional<int> GetResource(ResourceType type) const;
@@ -37,8 +39,10 @@ public:
     /// Adds up to the maximum, or beyond it with `canOverflow`; reports and saves. Not for gems.
     bool GiveResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId,
                       bool canOverflow = false);
-    /// Takes all of `amount`, reports and saves; or nothing (false) when it is 0 or more than the player has.
-    bool TakeResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId);
+    /// Takes all of `amount`, reports and saves; or nothing (false) when it is 0 or more than the player has, so that
+    /// no spend takes a counter below 0 whatever `canUnderflow` says.
+    bool TakeResource(ResourceType type, int amount, const std::string& sourceType, const std::string& sourceId,
+                      bool canUnderflow = false);
     bool HasEnoughResource(ResourceType type, double amount) const;
     static int GetResourceMinValue(ResourceType) { return 0; }
     int GetResourceMaxValue(ResourceType type) const;

@@ -153,6 +153,7 @@ Routine StartManager::FetchServerPlayerData() {
 
 void StartManager::StartServices() {
     SaveLoadManager::Instance->SyncWithCloud();
+    Log::Info("Enabling analytics");
     AnalyticsManager::EnableAnalytics();
     AdManager::Instance->Initialize();
     FeatureManager::Instance->Initialize();

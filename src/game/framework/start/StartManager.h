@@ -21,6 +21,8 @@ public:
     void OnAcceptPointerDown();
     /// The migration handler's last call: shows the splash and leaves for the tutorial or the kingdom.
     void MigrationsEnded();
+    /// Runs the save migrations, as the sequence itself does once the services have started.
+    void ProceedToMigrations();
 
     /// The accept button's picture, which turns to the developer colour after a long press.
     Handle<Image> AcceptPrivacyPolicyButton;
@@ -35,7 +37,6 @@ private:
     Routine AwaitBackend();
     Routine FetchServerPlayerData();
     void StartServices();
-    void ProceedToMigrations();
     void ContinueAfterSplashScreen();
     Routine Leave(NextGameState target);
 
