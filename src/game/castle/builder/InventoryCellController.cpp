@@ -37,7 +37,7 @@ int InventoryCellController::FreeCount() const {
 }
 
 bool InventoryCellController::MergePossibleInStack() const {
-    return CatalogueData().Mergeable() && FreeCount() >= CatalogueData().QuantityNeededForMerge;
+    return ItemData->GetMergeable() && FreeCount() >= ItemData->GetQuantityNeededForMerge();
 }
 
 bool InventoryCellController::IsUnderPointer() const {

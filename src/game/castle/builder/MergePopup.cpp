@@ -64,7 +64,7 @@ void MergePopup::Open() {
 
 void MergePopup::Load() {
     const BaseItemData& item = SelectedStack()->CatalogueData();
-    _product = item.MergeProduct;
+    _product = SelectedStack()->ItemData->GetMergeProduct();
     for (MergeSlot* slot : _mergeSlots) slot->Show(item);
     _resultSlot->Show(*_product, true);
     _resultInfo->Show(*_product);
