@@ -80,7 +80,7 @@ bool CastleGridCell::CanAffordItemInHand(InventoryItemType layer) const {
     const InventoryCellController* stack = carried ? carried : Panel().CurrentlySelectedItem.Get();
     if (!stack || !stack->ThereIsEnoughItems()) return false;
     const int refund = carried ? _castle->GetPowerScore(ReplacedLayer(layer), _y, _x) : 0;
-    return CastleBuildManager::BuildManager->SufficientPowerScore(stack->CatalogueData(), refund);
+    return CastleBuildManager::BuildManager->SufficientReplacementPowerScore(stack->CatalogueData(), refund);
 }
 
 bool CastleGridCell::HasLayer(InventoryItemType layer) const {
@@ -158,6 +158,14 @@ void CastleGridCell::Remove(InventoryItemType layer, bool updateCastle) {
         Panel().SelectedItems.erase(layer);
     }
     if (updateCastle) _castle->UpdateCastle();
+}
+
+void CastleGridCell::Change(InventoryItemType layer, InventoryItemIdentifier item, bool updateCastle) {
+    // Every empty kind is 0.
+    if (item.Type == 0)
+        Remove(layer, updateCastle);
+    else
+        Build(layer, item);
 }
 
 void CastleGridCell::Write(InventoryItemType layer, InventoryItemIdentifier item) {

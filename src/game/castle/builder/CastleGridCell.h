@@ -43,7 +43,21 @@ public:
     /// Takes out one layer; for room blocks, all that is here. The king's room stays as it is.
     void Remove(InventoryItemType layer, bool updateCastle);
 
+    /// The edits by kind. An empty kind (`Empty`, `NotArmed`) takes the layer out, as `Remove` does.
+    void BuildRoom(BlockMaterial material) { Build(InventoryItemType::RoomBlockItem, {material, 0}); }
+    void RemoveRoom(bool updateCastle) { Remove(InventoryItemType::RoomBlockItem, updateCastle); }
+    void ChangeInterior(RoomInterior interior, int tier, bool updateCastle) {
+        Change(InventoryItemType::InteriorItem, {interior, tier}, updateCastle);
+    }
+    void ChangeWeapon(TowerTopArmStatus weapon, int tier, bool updateCastle) {
+        Change(InventoryItemType::WeaponItem, {weapon, tier}, updateCastle);
+    }
+    void ChangeDecoration(tarnhold::Decoration decoration, int tier, bool updateCastle) {
+        Change(InventoryItemType::DecorationItem, {decoration, tier}, updateCastle);
+    }
+
 private:
+    void Change(InventoryItemType layer, InventoryItemIdentifier item, bool updateCastle);
     GridStatus ComputeStatus() const;
     /// The layer of this cell whose item gives way to one of `layer`.
     InventoryItemType ReplacedLayer(InventoryItemType layer) const;

@@ -45,13 +45,16 @@ bool InventoryCellController::IsUnderPointer() const {
     return visible && visible->Contains(InputManager::TouchPosition());
 }
 
+bool InventoryCellController::Available() const {
+    return CastleBuildManager::BuildManager->SufficientPowerScore(CatalogueData());
+}
+
 void InventoryCellController::ItemClicked() {
     if (!StateManager::Instance->MergeState) InventoryController::InvController->SelectStack(*this);
 }
 
 void InventoryCellController::UpdateVisualAppearance() {
-    const bool fitsBudget = CastleBuildManager::BuildManager->SufficientPowerScore(CatalogueData());
-    _itemImage->Tint = fitsBudget ? _availableColor : _unavailableColor;
+    _itemImage->Tint = Available() ? _availableColor : _unavailableColor;
     _itemImage->Look = ThereIsEnoughItems() ? SpriteLook::Normal : SpriteLook::Grey;
     _itemQuantity->Text = fmt::format("x{}", FreeCount());
     _selectionSquare->SetActive(InventoryController::InvController->CurrentlySelectedItem == this);

@@ -23,6 +23,8 @@ public:
     bool ThereIsEnoughItems() const { return FreeCount() > 0; }
     /// Whether the item is mergeable and enough of it are free.
     bool MergePossibleInStack() const;
+    /// Whether the stack fits what is left of the power budget.
+    bool Available() const;
     bool IsUnderPointer() const;
 
     /// Bound to the press, so that the same touch can go on to drag the item.

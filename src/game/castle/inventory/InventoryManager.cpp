@@ -113,10 +113,10 @@ BlockMaterial InventoryManager::GetFirstAvailableBlockMaterial() const {
 }
 
 void InventoryManager::RecountUsedItems(const RoomGrid& grid) {
-    _usedCounts.clear();
+    ClearUsedCounts();
     for (const RoomGrid::Cell& cell : grid)
         for (const InventoryItemType layer : ItemLayers)
-            if (cell->HoldsItem(layer)) ++_usedCounts[{layer, cell->GetInventoryItemIdentifier(layer)}];
+            if (cell->HoldsItem(layer)) IncrementUsedCount(layer, cell->GetInventoryItemIdentifier(layer));
 }
 
 int InventoryManager::GetUsedCount(InventoryItemType type, InventoryItemIdentifier item) const {
