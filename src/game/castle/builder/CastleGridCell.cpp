@@ -116,8 +116,7 @@ void CastleGridCell::Demolish() {
 }
 
 void CastleGridCell::TransmitDataToItemVessel() {
-    const RoomData& cell = GetRoomData();
-    const bool isMovable = cell.HasWeapon() || (cell.IsRoomBlock() && !cell.IsKingsRoom());
+    const bool isMovable = RoomHasWeapon() || (GetRoomData().IsRoomBlock() && !RoomIsKingsRoom());
     if (!isMovable || PlayerData::Current().InFirstTutorial()) return;
     Vessel().Function = UserFunction::DragFromCastle;
     if (!Vessel().CurrentlyDraggedItemController) SelectPriorityInventoryLayer(false);
@@ -148,7 +147,7 @@ void CastleGridCell::Build(InventoryItemType layer, InventoryItemIdentifier item
 }
 
 void CastleGridCell::Remove(InventoryItemType layer, bool updateCastle) {
-    if (GetRoomData().IsKingsRoom()) return;
+    if (RoomIsKingsRoom()) return;
     if (layer == RoomBlockItem) {
         GetRoomData().Clear();
     } else {

@@ -26,6 +26,10 @@ public:
 
     void Initialize(Castle& castle, int y, int x);
     RoomData& GetRoomData() const;
+    bool RoomHasInterior() const { return GetRoomData().HasInterior(); }
+    bool RoomHasDecoration() const { return GetRoomData().HasDecoration(); }
+    bool RoomHasWeapon() const { return GetRoomData().HasWeapon(); }
+    bool RoomIsKingsRoom() const { return GetRoomData().IsKingsRoom(); }
 
     GridStatus Status() const { return _status; }
     void UpdateGridStatus();

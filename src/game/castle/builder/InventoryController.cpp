@@ -100,9 +100,13 @@ void InventoryController::Refresh() {
     for (const InventoryItemType type : ItemLayers)
         _tabs.at(type).EmptyHint->SetActive(InventoryManager::Data().Stacks(type).empty());
     SetSettingsButton(!OrderableCells().empty());
+    UpdateMergeButton();
+    UpdateDescription();
+}
+
+void InventoryController::UpdateMergeButton() {
     const SpriteLook mergeLook = FindMergeObstacle(CurrentlySelectedItem) ? SpriteLook::Grey : SpriteLook::Normal;
     for (Image* image : _mergeButton->GetAllInChildren<Image>()) image->Look = mergeLook;
-    UpdateDescription();
 }
 
 void InventoryController::UpdateDescription() {

@@ -64,6 +64,8 @@ public:
     /// Drops the cells of stacks that have run out, and refreshes all else that the panel shows.
     void UpdateExistingCells();
     void UpdateVisualAppearanceInAllCells();
+    /// Greys the merge button while a press would be refused.
+    void UpdateMergeButton();
     /// The orders tab can be opened only while the castle has a weapon or a garrison.
     void SetSettingsButton(bool on);
 

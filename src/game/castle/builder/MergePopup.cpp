@@ -36,11 +36,19 @@ DESCRIBE(MergeSlot) {
 }
 
 void MergeSlot::Show(const BaseItemData& item, bool grey) {
-    _icon->Sprite = item.Icon;
-    _icon->Look = grey ? SpriteLook::Grey : SpriteLook::Normal;
-    _score->Text = std::to_string(item.PowerScoreCost);
+    SetIcon(item.Icon, grey);
+    SetScore(item.PowerScoreCost);
     if (_name) _name->Text = item.GetLocalizedName();
     if (_text) _text->Text = item.GetLocalizedDescription();
+}
+
+void MergeSlot::SetIcon(Sprite icon, bool grey) {
+    _icon->Sprite = icon;
+    _icon->Look = grey ? SpriteLook::Grey : SpriteLook::Normal;
+}
+
+void MergeSlot::SetScore(int score) {
+    _score->Text = std::to_string(score);
 }
 
 DESCRIBE(MergePopup) {
