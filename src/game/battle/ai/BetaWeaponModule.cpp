@@ -134,16 +134,20 @@ BetaWeaponModule::FiringParameters BetaWeaponModule::GetWeaponFiringParameters(c
 }
 
 BetaWeaponModule::Target BetaWeaponModule::FindTarget(const TowerWeaponBase& weapon, WeaponTarget kind) const {
-    switch (kind) {
-    case WeaponTarget::Weapons: return FindWeaponTarget(weapon);
-    case WeaponTarget::Troops: return FindTroopTarget(weapon);
-    case WeaponTarget::Interception: return FindInterceptTarget(weapon);
-    default: return FindThroneTarget();
-    }
+    static const OrderedMap<WeaponTarget, FindTargetRoutine> Finders{
+        {WeaponTarget::Weapons, &BetaWeaponModule::FindWeaponTarget},
+        {WeaponTarget::Troops, &BetaWeaponModule::FindTroopTarget},
+        {WeaponTarget::Interception, &BetaWeaponModule::FindInterceptTarget},
+    };
+    return (this->*Finders.ValueOr(kind, &BetaWeaponModule::FindKingTarget))(weapon);
 }
 
 Vec2 BetaWeaponModule::FindThroneTarget() const {
     return EnemyCastle().ThroneRoom->Object().Position();
+}
+
+BetaWeaponModule::Target BetaWeaponModule::FindKingTarget(const TowerWeaponBase& /*weapon*/) const {
+    return FindThroneTarget();
 }
 
 BetaWeaponModule::Target BetaWeaponModule::FindWeaponTarget(const TowerWeaponBase& weapon) const {
