@@ -144,8 +144,10 @@ void CastleBuildManager::RunState() {
 
     const bool isDragging = ItemVessel::ItemVesselRef->Function != UserFunction::None;
     const bool cellsVisible = GridCellsShouldBeVisible();
-    for (CastleGridCell* cell : Castle->GridCells)
-        cell->UpdateVisualAppearance(cellsVisible, isDragging && cell == CurrentlyOverCell);
+    for (CastleGridCell* cell : Castle->GridCells) {
+        cell->CellsVisible = cellsVisible;
+        cell->UpdateVisualAppearance(isDragging && cell == CurrentlyOverCell);
+    }
 }
 
 void CastleBuildManager::HandlePress() {

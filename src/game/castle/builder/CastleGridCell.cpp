@@ -56,7 +56,7 @@ RoomData& CastleGridCell::GetRoomData() const {
 void CastleGridCell::UpdateGridStatus() {
     _status = ComputeStatus();
     _mark->Sprite = GetRoomData().HoldsItem(ReplacedLayer(Panel().SelectedLayer)) ? _takenSprite : _freeSprite;
-    if (_status != GridStatus::Buildable) UpdateVisualAppearance(false, false);
+    if (_status != GridStatus::Buildable) UpdateVisualAppearance(false);
 }
 
 GridStatus CastleGridCell::ComputeStatus() const {
@@ -88,8 +88,8 @@ bool CastleGridCell::HasLayer(InventoryItemType layer) const {
     return layer == WeaponItem ? cell.IsTowerTop() : cell.IsRoomBlock() && !cell.IsKingsRoom();
 }
 
-void CastleGridCell::UpdateVisualAppearance(bool cellsVisible, bool hovered) {
-    _animator->SetBool("On", cellsVisible && _status == GridStatus::Buildable);
+void CastleGridCell::UpdateVisualAppearance(bool hovered) {
+    _animator->SetBool("On", CellsVisible && _status == GridStatus::Buildable);
     _animator->SetBool("Hover", hovered);
 }
 

@@ -33,8 +33,12 @@ public:
 
     GridStatus Status() const { return _status; }
     void UpdateGridStatus();
-    /// A cell shows only while the builder shows cells and it is `Buildable`; more brightly under a dragged item.
-    void UpdateVisualAppearance(bool cellsVisible, bool hovered);
+    /// A cell shows only while the builder shows cells (`CellsVisible`) and it is `Buildable`; more brightly under a
+    /// dragged item.
+    void UpdateVisualAppearance(bool hovered);
+
+    /// Set by the builder while an item is in hand or a stack is selected.
+    bool CellsVisible = false;
 
     /// The tap: demolishes, or picks up what is here and places the selected stack.
     void OnActivate();

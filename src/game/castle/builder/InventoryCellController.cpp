@@ -32,8 +32,12 @@ void InventoryCellController::Initialize(std::shared_ptr<InventoryItem> stack) {
     UpdateVisualAppearance();
 }
 
+int InventoryCellController::Used() const {
+    return InventoryManager::Instance->GetUsedCount(ItemData->ItemType, ItemData->Identifier());
+}
+
 int InventoryCellController::FreeCount() const {
-    return InventoryManager::Instance->GetFreeCount(*ItemData);
+    return ItemData->Quantity - Used();
 }
 
 bool InventoryCellController::MergePossibleInStack() const {

@@ -99,7 +99,7 @@ void InventoryController::Refresh() {
     UpdateVisualAppearanceInAllCells();
     for (const InventoryItemType type : ItemLayers)
         _tabs.at(type).EmptyHint->SetActive(InventoryManager::Data().Stacks(type).empty());
-    SetSettingsButton(!OrderableCells().empty());
+    UpdateOrderableItems();
     UpdateMergeButton();
     UpdateDescription();
 }
@@ -231,6 +231,10 @@ void InventoryController::MergeButtonPressed() {
 
 void InventoryController::UpdateVisualAppearanceInAllCells() {
     for (InventoryCellController* cell : UICells) cell->UpdateVisualAppearance();
+}
+
+void InventoryController::UpdateOrderableItems() {
+    SetSettingsButton(!OrderableCells().empty());
 }
 
 void InventoryController::SetSettingsButton(bool on) {

@@ -67,6 +67,7 @@ public:
     /// Greys the merge button while a press would be refused.
     void UpdateMergeButton();
     /// The orders tab can be opened only while the castle has a weapon or a garrison.
+    void UpdateOrderableItems();
     void SetSettingsButton(bool on);
 
     /// Shows a toggle for each of the player's blueprint slots, with the current one on.
