@@ -55,7 +55,10 @@ struct BattleResultScreen::RewardLine {
     const char* Suffix = "";
 
     std::string MakeBattleRewardText(int amount) const {
-        return fmt::format("<sprite={}>  {} <color={}>{}</color> {}", Glyph, Sign, Color, amount, Suffix);
+        return fmt::format("<sprite={}> {} {}", Glyph, GetChangeWithSignOrEmpty(amount), Suffix);
+    }
+    std::string GetChangeWithSignOrEmpty(int amount) const {
+        return fmt::format(" {} <color={}>{}</color>", Sign, Color, amount);
     }
 };
 

@@ -6,9 +6,14 @@ namespace tarnhold {
 
 NAMED_ENUM(IslandTheme, None = -1, Grass, Winter, Autumn);
 
+/// Also as `IslandThemeExtensions::IsValid`.
+inline namespace IslandThemeExtensions {
+
 /// Whether the value names a theme that can be shown.
 inline bool IsValid(IslandTheme theme) {
     return theme != IslandTheme::None && IsDefined(theme);
 }
+
+} // namespace IslandThemeExtensions
 
 } // namespace tarnhold
