@@ -38,7 +38,8 @@ bool HasSoundContents(const StoreProduct& product) {
     }
     const auto hasQuantity = [](const auto& content) { return !content.StoreSpecificData.empty(); };
     return std::ranges::all_of(product.Items, hasQuantity) && std::ranges::all_of(product.Resources, hasQuantity) &&
-           std::ranges::all_of(product.IslandThemes, [](const auto& theme) { return IsValid(theme.IslandTheme); });
+           std::ranges::all_of(product.IslandThemes,
+                               [](const auto& theme) { return IslandThemeExtensions::IsValid(theme.IslandTheme); });
 }
 
 template <class Info, class Product>

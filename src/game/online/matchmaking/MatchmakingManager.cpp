@@ -51,7 +51,7 @@ MatchmakingOpponent ToOpponent(const CastleDTO& castle, const PlayerDTO& player)
             .ServerPowerScore = castle.power_score,
             .OpponentName = isNameless ? fmt::format("Player {}", player.player_id) : name,
             .OpponentLevel = player.level,
-            .OpponentTheme = IsValid(theme) ? theme : IslandTheme::Grass,
+            .OpponentTheme = IslandThemeExtensions::IsValid(theme) ? theme : IslandTheme::Grass,
             .OpponentAvatar = IsDefined(avatar) ? avatar : AvatarType::King,
             .OpponentType = BattleOpponentType::PvP};
 }
@@ -71,7 +71,7 @@ MatchmakingOpponent MakeBot(int soughtPower) {
     MatchmakingOpponent bot{.RawCastleData = castle.Text,
                             .ServerPowerScore = CastleSaveLoader::GetPowerScore(castle),
                             .OpponentIdentifier = castle.Name};
-    bot.OpponentTheme = GetRandomTheme();
+    bot.OpponentTheme = IslandThemeExtensions::GetRandomTheme();
     bot.OpponentAvatar = Random::Rules().Pick(avatars);
     bot.OpponentName = NameGenerator::Reference().GetRandomName();
     const float level = static_cast<float>(bot.ServerPowerScore) / BotPowerPerLevel;
