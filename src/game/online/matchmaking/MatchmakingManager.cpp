@@ -191,9 +191,15 @@ void MatchmakingManager::ReportMatchResult(MatchCallback callback, int matchResu
 }
 
 void MatchmakingManager::ReportMatch(const std::string& body, MatchCallback callback) {
-    Request<MatchResult>(Config().ReportMatchResultURL(), body, "POST", [callback](bool success, const auto& match) {
-        if (callback) callback(success, success ? match->match_result_id : 0);
-    });
+    Request<MatchResult>(Config().ReportMatchResultURL(), body, "POST",
+                         [callback](bool success, const std::shared_ptr<const MatchResult>& match) {
+                             HandleMatchResultResponse(success, match, callback);
+                         });
+}
+
+void MatchmakingManager::HandleMatchResultResponse(bool success, const std::shared_ptr<const MatchResult>& match,
+                                                   const MatchCallback& callback) {
+    if (callback) callback(success, success && match ? match->match_result_id : 0);
 }
 
 void MatchmakingManager::FetchAFKRewards(Answer<AFKReward> callback) {
