@@ -14,6 +14,9 @@ inline bool IsValid(IslandTheme theme) {
     return theme != IslandTheme::None && IsDefined(theme);
 }
 
+/// A theme for a computer opponent: grass or winter, never autumn, whatever the argument.
+IslandTheme GetRandomTheme(IslandTheme ignored = IslandTheme::None);
+
 } // namespace IslandThemeExtensions
 
 } // namespace tarnhold
