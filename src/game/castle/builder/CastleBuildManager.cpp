@@ -91,6 +91,8 @@ void CastleBuildManager::FrameCastle() {
                               Castle::GridSizeY * Castle::Height * 0.5f};
     TransitionManager& transitions = *TransitionManager::Instance;
     const Vec2 position = Castle->Object().Position();
+    // The grid is laid out at the castle's own size, whatever size the kingdom shows it at.
+    Castle->Object().SetLocalScale(Vec2(1));
     transitions.OrderOffScreenCameraShift(position + viewCentre, CameraSize(transitions.MainCamera->Aspect()));
     _site->SetPosition(position);
     _site->SetActive(true);
