@@ -4,7 +4,7 @@
 
 namespace tarnhold::platform {
 
-void SocialNetwork::Initialize(std::function<void()> onDone) {
+void SocialNetwork::Init(std::function<void()> onDone) {
     _mailbox.Post([this, onDone] {
         _initialized = true;
         onDone();

@@ -10,14 +10,14 @@ namespace tarnhold::platform {
 class Mailbox;
 
 /// A social network's app events, written to analytics/social.jsonl in the user folder. Nothing leaves the machine,
-/// and nothing is recorded before `Initialize` has completed.
+/// and nothing is recorded before `Init` has completed.
 class SocialNetwork final {
 public:
     SocialNetwork(const std::filesystem::path& userFolder, Mailbox& mailbox)
         : _journal(userFolder / "analytics/social.jsonl"), _mailbox(mailbox) {}
 
     /// Completes in a later frame.
-    void Initialize(std::function<void()> onDone);
+    void Init(std::function<void()> onDone);
     bool IsInitialized() const { return _initialized; }
 
     void ActivateApp() const;

@@ -58,7 +58,7 @@ void SocialSignIn::SignIn(std::function<void(bool, const std::string&)> onDone) 
     });
 }
 
-void SocialSignIn::RequestAnotherServerAuthCode(std::function<void(const std::string&)> onCode) {
+void SocialSignIn::GetAnotherServerAuthCode(std::function<void(const std::string&)> onCode) {
     RenewCode();
     _mailbox.Post([onCode, code = _code] { onCode(code); });
 }

@@ -18,10 +18,10 @@ public:
     void SignIn(std::function<void(bool success, const std::string& message)> onDone);
 
     /// The code of the last sign-in or request. Never write it to the log.
-    const std::string& ServerAuthCode() const { return _code; }
+    const std::string& GetServerAuthCode() const { return _code; }
 
     /// Always completes, in a later frame; with an empty code when no signet is set up.
-    void RequestAnotherServerAuthCode(std::function<void(const std::string& code)> onCode);
+    void GetAnotherServerAuthCode(std::function<void(const std::string& code)> onCode);
 
     /// A public id and name for the identity; empty without one.
     std::string UserId() const;

@@ -284,7 +284,13 @@ void BattleManagerBase::BeginBattleOver() {
     _field->ControlsCanvas->SetActive(false);
     _field->ResultScreen->Open();
     GiveRewards(BattleResultState);
-    OnBattleOver(BattleResultState);
+    switch (BattleResultState) {
+    case BattleResultState::Victory: OnBattleOverVictory(); break;
+    case BattleResultState::Draw: OnBattleOverDraw(); break;
+    case BattleResultState::Defeat: OnBattleOverDefeat(); break;
+    case BattleResultState::NotDefined:
+    case BattleResultState::Wait: throw std::logic_error("The battle is over without a result");
+    }
     if (PlayerData::Current().InFirstTutorial()) StartRoutine(WaitForTutorial());
     SendBattleEndAnalytics();
 }
@@ -297,14 +303,31 @@ void BattleManagerBase::GiveRewards(tarnhold::BattleResultState state) {
     resources.GiveResource(ResourceType::Experience, _rewardExperience, ResourceManager::RewardSource, BattleSource);
 }
 
-void BattleManagerBase::OnBattleOver(tarnhold::BattleResultState state) {
+void BattleManagerBase::OnBattleOverVictory() {
     PlayerData& player = PlayerData::Current();
-    player.WinStreak = state == BattleResultState::Victory ? player.WinStreak + 1 : 0;
+    ++player.WinStreak;
     if (player.LongestWinStreak < player.WinStreak) ++player.LongestWinStreak;
+    ShowResult(BattleResultState::Victory);
+}
 
+void BattleManagerBase::OnBattleOverDraw() {
+    PlayerData::Current().WinStreak = 0;
+    ShowResult(BattleResultState::Draw);
+}
+
+void BattleManagerBase::OnBattleOverDefeat() {
+    PlayerData::Current().WinStreak = 0;
+    ShowResult(BattleResultState::Defeat);
+}
+
+void BattleManagerBase::ShowResult(tarnhold::BattleResultState state) {
+    _field->ResultScreen->ShowOutcome(state);
+    DisplayBattleRewards();
+}
+
+void BattleManagerBase::DisplayBattleRewards() {
     BattleResultScreen& screen = *_field->ResultScreen;
-    screen.ShowOutcome(state);
-    screen.ShowSummary(Translate(LocalizationKey::BattleEndWinStreak, player.WinStreak));
+    screen.ShowSummary(Translate(LocalizationKey::BattleEndWinStreak, PlayerData::Current().WinStreak));
     screen.DisplayBattleRewards(_rewardChestPoints, _rewardExperience, _battlePointsInBattle);
 }
 

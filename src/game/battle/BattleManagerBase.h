@@ -102,8 +102,12 @@ protected:
     virtual bool VictoryEndsBattle() const { return true; }
     virtual void BeginBattleOver();
     virtual void GiveRewards(tarnhold::BattleResultState state);
-    /// Counts the win streak and shows the outcome.
-    virtual void OnBattleOver(tarnhold::BattleResultState state);
+    /// Count the win streak and show the outcome.
+    virtual void OnBattleOverVictory();
+    virtual void OnBattleOverDraw();
+    virtual void OnBattleOverDefeat();
+    /// What the battle brought, on the result screen.
+    virtual void DisplayBattleRewards();
     virtual void SendBattleEndAnalytics() {}
 
     const BattleCombatType _battleCombatType;
@@ -124,6 +128,7 @@ private:
     void FadeBattleMusicOff();
     Routine WaitForTutorial();
     void BattleOver();
+    void ShowResult(tarnhold::BattleResultState state);
 
     const float _graceTime;
     bool _initialized = false;

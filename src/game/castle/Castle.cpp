@@ -44,23 +44,22 @@ void Castle::Load(const CastleData& data) {
         room->OnRemove();
         room->Object().Destroy();
     }
-    Y_XRoomGrid = RoomGrid(data.SavedCastleRooms);
+    ClearRoomData();
+    for (const RoomGrid::Cell& cell : data.SavedCastleRooms) Y_XRoomGrid.Place(cell);
     CastleDirection = data.CastleDirection;
     // A slot's cells may still be linked to the rooms of an earlier load.
     for (const RoomGrid::Cell& cell : Y_XRoomGrid) cell->Room = nullptr;
 
     // Built before the update, so that the rooms keep their saved joins.
     ValidateAndFixCastleData();
-    for (const RoomGrid::Cell& cell : Y_XRoomGrid) CreateRoom(cell);
+    for (const RoomGrid::Cell& cell : Y_XRoomGrid) CreateRoomFromLoadedData(cell);
     UpdateCastle();
 }
 
 void Castle::UpdateCastle() {
     ValidateAndFixCastleData();
-    for (const RoomGrid::Cell& cell : Y_XRoomGrid) {
-        if (cell->Room) continue;
-        if (auto* block = dynamic_cast<CastleRoom*>(CreateRoom(cell))) block->MergeAtInstantiation();
-    }
+    for (const RoomGrid::Cell& cell : Y_XRoomGrid)
+        if (!cell->Room) CreateRoom(cell);
     Y_XRoomGrid.DropStaleSettings();
     for (CastleRoomBase* room : Rooms) room->CheckRoomSurroundings();
     UpdateGridStatus();
@@ -83,6 +82,12 @@ void Castle::ValidateAndFixCastleData() {
 }
 
 CastleRoomBase* Castle::CreateRoom(const RoomGrid::Cell& cell) {
+    CastleRoomBase* room = CreateRoomFromLoadedData(cell);
+    if (auto* block = dynamic_cast<CastleRoom*>(room)) block->MergeAtInstantiation();
+    return room;
+}
+
+CastleRoomBase* Castle::CreateRoomFromLoadedData(const RoomGrid::Cell& cell) {
     if (cell->IsEmpty()) return nullptr;
     const RoomBlockItemData* material = ItemDataStore::Reference().RoomBlockData(cell->BlockMaterial);
     if (!material) return nullptr;

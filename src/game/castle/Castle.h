@@ -38,6 +38,8 @@ public:
 
     /// Replaces all rooms by those of `data`, whose very cells the castle then works on. See `CastleSaveLoader`.
     void Load(const CastleData& data);
+    /// Gives the castle a grid of new empty cells.
+    void ClearRoomData() { Y_XRoomGrid = RoomGrid(); }
     /// Repairs the grid and brings the room objects in step with it. Call it after every edit, and never in battle.
     void UpdateCastle();
     /// Has the builder's cells work out again where the item in hand can go.
@@ -114,8 +116,11 @@ public:
 
 private:
     void ValidateAndFixCastleData();
-    /// Null for an empty cell, and for a material that the catalogue lacks.
+    /// Builds the object of a cell, and joins a room block to the room blocks beside it. Null for an empty cell, and
+    /// for a material that the catalogue lacks.
     CastleRoomBase* CreateRoom(const RoomGrid::Cell& cell);
+    /// Builds the object of a loaded cell, which keeps its saved joins.
+    CastleRoomBase* CreateRoomFromLoadedData(const RoomGrid::Cell& cell);
 
     size_t _currentWeaponIndex = 0;
 };

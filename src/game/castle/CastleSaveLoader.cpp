@@ -78,19 +78,19 @@ int CastleSaveLoader::GetPowerScore(const CastleText& text) {
 }
 
 void CastleSaveLoader::Initialize() {
-    _powerScores.clear();
+    PowerScores.clear();
     for (const CastleText& text : CastleTextAssets::Reference().CastleAssets)
-        _powerScores.push_back({GetPowerScore(text), &text});
-    std::ranges::stable_sort(_powerScores, {}, &ScoredCastle::Score);
+        PowerScores.push_back({GetPowerScore(text), &text});
+    std::ranges::stable_sort(PowerScores, {}, &ScoredCastle::Score);
 }
 
 const CastleText& CastleSaveLoader::GetClosestCastle(int powerScore) {
-    if (_powerScores.empty()) Initialize();
+    if (PowerScores.empty()) Initialize();
     int low = 0;
-    int high = static_cast<int>(_powerScores.size()) - 1;
+    int high = static_cast<int>(PowerScores.size()) - 1;
     for (;;) {
         const int middle = low + (high - low) / 2;
-        const ScoredCastle& probe = _powerScores.at(static_cast<size_t>(middle));
+        const ScoredCastle& probe = PowerScores.at(static_cast<size_t>(middle));
         if (probe.Score < powerScore)
             low = middle + 1;
         else

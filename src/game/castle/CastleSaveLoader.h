@@ -41,16 +41,15 @@ public:
     /// Where a binary search for the score stops: a neighbour of it, but not always the nearer one.
     const CastleText& GetClosestCastle(int powerScore);
 
-private:
     struct ScoredCastle {
         int Score = 0;
         const CastleText* Text = nullptr;
     };
+    /// The built-in castles in ascending order of score; equal scores keep the catalogue's order.
+    std::vector<ScoredCastle> PowerScores;
 
+private:
     static std::filesystem::path DeveloperFile(const std::string& fileName);
-
-    /// In ascending order.
-    std::vector<ScoredCastle> _powerScores;
 };
 
 } // namespace tarnhold

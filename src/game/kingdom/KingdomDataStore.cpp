@@ -27,16 +27,32 @@ const BuildingSettings& KingdomDataStore::BuildingSettingsByType(BuildingType ty
     return *Reference().BuildingSettingsDataStore.at(static_cast<size_t>(type));
 }
 
+void KingdomDataStore::InitializeResourceIconLookup() {
+    const KingdomDataStore& store = Reference();
+    if (!store._resourceLookup.empty()) return;
+    for (const ResourceSettings& settings : store._resourceSettings)
+        if (!store._resourceLookup.contains(settings.ResourceType))
+            store._resourceLookup[settings.ResourceType] = &settings;
+}
+
+void KingdomDataStore::InitializeAvatarSpriteLookup() {
+    const KingdomDataStore& store = Reference();
+    if (!store._avatarLookup.empty()) return;
+    for (const AvatarData* avatar : store.AvatarDatas)
+        if (!store._avatarLookup.contains(avatar->AvatarType)) store._avatarLookup[avatar->AvatarType] = avatar;
+}
+
 const ResourceSettings* KingdomDataStore::GetResourceSettings(ResourceType type) {
-    const ResourceSettings* settings = FindBy(Reference()._resourceSettings, type, &ResourceSettings::ResourceType);
+    InitializeResourceIconLookup();
+    const ResourceSettings* settings = Reference()._resourceLookup.ValueOr(type);
     if (!settings)
         Log::Warning("KingdomDataStore.GetResourceIcon: Asked resourceSetting not put into dictionary{}", type);
     return settings;
 }
 
 Sprite KingdomDataStore::GetResourceIcon(ResourceType type) {
-    if (const ResourceSettings* settings = FindBy(Reference()._resourceSettings, type, &ResourceSettings::ResourceType))
-        return settings->ResourceIcon;
+    InitializeResourceIconLookup();
+    if (const ResourceSettings* settings = Reference()._resourceLookup.ValueOr(type)) return settings->ResourceIcon;
     Log::Warning(
         "KingdomDataStore.GetResourceIcon: Asked resourceSetting containing asked icon not put into dictionary{}",
         type);
@@ -44,8 +60,10 @@ Sprite KingdomDataStore::GetResourceIcon(ResourceType type) {
 }
 
 const AvatarData& KingdomDataStore::AvatarDataByType(AvatarType type) {
+    InitializeAvatarSpriteLookup();
+    const auto& lookup = Reference()._avatarLookup;
     for (const AvatarType wanted : {type, AvatarType::King})
-        if (const auto* avatar = FindBy(Reference().AvatarDatas, wanted, &AvatarData::AvatarType)) return **avatar;
+        if (const AvatarData* avatar = lookup.ValueOr(wanted)) return *avatar;
     throw std::runtime_error("The kingdom's data lacks the king's avatar");
 }
 

@@ -29,6 +29,9 @@ public:
     static Sprite GetResourceIcon(ResourceType type);
     /// The king stands in for an avatar that has no data.
     static const AvatarData& AvatarDataByType(AvatarType type);
+    /// Build the lookups behind the three above once; later calls return at once.
+    static void InitializeResourceIconLookup();
+    static void InitializeAvatarSpriteLookup();
 
     /// Looks only in the first group of that type. Null when the task is not there.
     const JobSettings* GetJobSettings(JobType type, JobIdentifier identifier) const;
@@ -55,6 +58,9 @@ private:
     OrderedMap<IslandTheme, OrderedMap<BuildingType, const RawObjectTemplateList*>> _buildingTemplates;
     OrderedMap<JobState, Sprite> _buildingJobIcons;
     Sprite _taskJobIcon;
+    // Built from the lists above on first use; an asset reloaded in place starts empty again.
+    mutable OrderedMap<ResourceType, const ResourceSettings*> _resourceLookup;
+    mutable OrderedMap<AvatarType, const AvatarData*> _avatarLookup;
 };
 
 } // namespace tarnhold

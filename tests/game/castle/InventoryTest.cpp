@@ -72,7 +72,7 @@ TEST_F(InventoryTest, EveryItemIsDescribedAndMergesUpItsOwnChain) {
             EXPECT_EQ(to.Tier, from.Tier + (isBlock ? 0 : 1));
         }
     };
-    check(catalogue.RoomBlocks);
+    check(catalogue.RoomBlockValues);
     check(catalogue.Interiors);
     check(catalogue.Weapons);
     check(catalogue.Decorations);

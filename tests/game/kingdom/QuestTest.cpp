@@ -48,6 +48,18 @@ TEST_F(QuestTest, AppearsWithItsLevelAndDropsFragmentsUntilThereAreEnough) {
     EXPECT_FALSE(ChestsDropFragments());
 }
 
+TEST_F(QuestTest, FindsEachKindOfRequirementAndNoneForNone) {
+    StartGame();
+    const QuestManager& quests = *QuestManager::Instance;
+    EXPECT_EQ(quests.GetQuestRequirementOrDefault<QuestLevelRequirement>(Quest, QuestRequirement::Level),
+              &Data().LevelRequirement);
+    EXPECT_EQ(quests.GetQuestRequirementOrDefault<QuestFragmentRequirement>(Quest, QuestRequirement::Fragments),
+              &Data().FragmentRequirement);
+    EXPECT_EQ(quests.GetQuestRequirementOrDefault<QuestLevelRequirement>(Quest, QuestRequirement::None), nullptr);
+    // The wrong kind for the type answers none rather than a misread requirement.
+    EXPECT_EQ(quests.GetQuestRequirementOrDefault<QuestLevelRequirement>(Quest, QuestRequirement::Fragments), nullptr);
+}
+
 TEST_F(QuestTest, TakesItsFragmentsAdvancesByStagesAndPaysOnce) {
     PrepareSave("veteran");
     StartGame();

@@ -103,7 +103,8 @@ void InputField::Press(InputKey key) {
 
 void InputField::Show() {
     if (_label) _label->Text = Text();
-    if (_placeholder) _placeholder->SetActive(_characters.empty() && !_editing);
+    // The hint stays until something is typed, so that a field that opens ready for typing does not stand empty.
+    if (_placeholder) _placeholder->SetActive(_characters.empty());
 }
 
 void InputField::Draw(Painter& painter, const DrawStyle&) {

@@ -8,13 +8,15 @@ namespace tarnhold {
 /// One personality of the computer player.
 class AiAgentProfile final : public Asset {
 public:
-    /// A number for each kind of weapon; a kind that is left out has 0.
-    using ByWeapon = OrderedMap<TowerTopArmStatus, int>;
-
     static void Describe(Schema<AiAgentProfile>& schema);
 
     /// Draws whether to hesitate, that is, to skip the action at hand.
     bool RandomDecision() const;
+
+    /// The levels below by weapon kind; 0 for `NotArmed`.
+    int ThreatLevel(TowerTopArmStatus kind) const;
+    int ProjectileThreatLevel(TowerTopArmStatus kind) const;
+    int GarrisonThreatLevel(TowerTopArmStatus kind) const;
 
     std::string BotName;
     /// The chance of hesitating, in per cent.
@@ -25,10 +27,19 @@ public:
     /// Seconds between two decisions to fire.
     float GlobalWeaponCooldown = 1;
     /// Which enemy weapons, and whose shots, are aimed at first: the higher.
-    ByWeapon ThreatLevels;
-    ByWeapon ProjectileThreatLevels;
+    int CatapultThreatLevel = 0;
+    int BallistaThreatLevel = 0;
+    int TrebuchetThreatLevel = 0;
+    int CannonThreatLevel = 0;
+    int CatapultProjectileThreatLevel = 0;
+    int BallistaProjectileThreatLevel = 0;
+    int TrebuchetProjectileThreatLevel = 0;
+    int CannonProjectileThreatLevel = 0;
     /// How many per cent each living enemy weapon adds to the threat that holds the garrisons back.
-    ByWeapon GarrisonThreatLevels;
+    int CatapultGarrisonThreatLevel = 0;
+    int BallistaGarrisonThreatLevel = 0;
+    int TrebuchetGarrisonThreatLevel = 0;
+    int CannonGarrisonThreatLevel = 0;
     /// In per cent; 100 aims without error.
     int SiegeCrewCompetence = 100;
     bool CalculateWind = false;

@@ -41,9 +41,9 @@ void BetaArcaneShieldModule::HandleArcaneShields(float dt) {
     for (TrackedProjectile& tracked : _trackedProjectiles)
         if (IsPredictionDue(tracked, dt)) ScoreShields(tracked);
 
-    const TrackedArcaneShield& best = *std::ranges::max_element(
-        _arcaneShields, {}, [](const TrackedArcaneShield& shield) { return shield.ActivatedProjectiles.size(); });
-    if (best.ActivatedProjectiles.empty()) return;
+    const TrackedArcaneShield& best =
+        *std::ranges::max_element(_arcaneShields, {}, &TrackedArcaneShield::ActivationScore);
+    if (best.ActivationScore() == 0) return;
     _agent.UseInteriorAbility(best.Shield);
     for (TrackedProjectile* tracked : best.ActivatedProjectiles) tracked->ReactedTo = true;
 }

@@ -33,9 +33,11 @@ private:
 
     struct TrackedArcaneShield {
         Handle<ArcaneBubble> Shield;
-        /// An entry for each predicted point inside the shield: its length is the shield's score.
+        /// An entry for each predicted point inside the shield.
         std::vector<TrackedProjectile*> ActivatedProjectiles;
 
+        /// The score of this step: one for each predicted point inside the shield.
+        size_t ActivationScore() const { return ActivatedProjectiles.size(); }
         bool IsDestroyed() const;
     };
 

@@ -80,7 +80,7 @@ float BetaGarrisonModule::GetOffenceThreatRatio() const {
     float threat = 0;
     for (const TowerWeaponBase* weapon : EnemyCastle().Weapons)
         if (weapon && weapon->IsAlive())
-            threat += static_cast<float>(Profile().GarrisonThreatLevels.ValueOr(weapon->WeaponType)) / 100;
+            threat += static_cast<float>(Profile().GarrisonThreatLevel(weapon->WeaponType)) / 100;
     return Clamp01(threat);
 }
 

@@ -42,9 +42,10 @@ constexpr float SameArcDistance = 10;
 /// The cosine of the widest angle at which a shot counts as in front of a weapon.
 constexpr float InFront = 0.2f;
 
-auto ByThreat(const AiAgentProfile::ByWeapon& levels) {
+auto ByThreat(const AiAgentProfile& profile, int (AiAgentProfile::*level)(TowerTopArmStatus) const) {
     auto kinds = WeaponKinds;
-    std::ranges::stable_sort(kinds, std::greater(), [&](const WeaponKind& kind) { return levels.ValueOr(kind.Type); });
+    std::ranges::stable_sort(kinds, std::greater(),
+                             [&](const WeaponKind& kind) { return (profile.*level)(kind.Type); });
     return kinds;
 }
 
@@ -55,8 +56,9 @@ float Spread(float deviance) {
 } // namespace
 
 BetaWeaponModule::BetaWeaponModule(AIPlayerAgentBeta& agent) : BetaModuleBase(agent) {
-    for (const WeaponKind& kind : ByThreat(Profile().ProjectileThreatLevels)) _interceptTargets.push_back(kind.Shots);
-    for (const WeaponKind& kind : ByThreat(Profile().ThreatLevels))
+    for (const WeaponKind& kind : ByThreat(Profile(), &AiAgentProfile::ProjectileThreatLevel))
+        _interceptTargets.push_back(kind.Shots);
+    for (const WeaponKind& kind : ByThreat(Profile(), &AiAgentProfile::ThreatLevel))
         for (TowerWeaponBase* weapon : EnemyCastle().Weapons)
             if (weapon && weapon->WeaponType == kind.Type) _weaponTargets.emplace_back(weapon);
 }
@@ -132,16 +134,20 @@ BetaWeaponModule::FiringParameters BetaWeaponModule::GetWeaponFiringParameters(c
 }
 
 BetaWeaponModule::Target BetaWeaponModule::FindTarget(const TowerWeaponBase& weapon, WeaponTarget kind) const {
-    switch (kind) {
-    case WeaponTarget::Weapons: return FindWeaponTarget(weapon);
-    case WeaponTarget::Troops: return FindTroopTarget(weapon);
-    case WeaponTarget::Interception: return FindInterceptTarget(weapon);
-    default: return FindThroneTarget();
-    }
+    static const OrderedMap<WeaponTarget, FindTargetRoutine> Finders{
+        {WeaponTarget::Weapons, &BetaWeaponModule::FindWeaponTarget},
+        {WeaponTarget::Troops, &BetaWeaponModule::FindTroopTarget},
+        {WeaponTarget::Interception, &BetaWeaponModule::FindInterceptTarget},
+    };
+    return (this->*Finders.ValueOr(kind, &BetaWeaponModule::FindKingTarget))(weapon);
 }
 
 Vec2 BetaWeaponModule::FindThroneTarget() const {
     return EnemyCastle().ThroneRoom->Object().Position();
+}
+
+BetaWeaponModule::Target BetaWeaponModule::FindKingTarget(const TowerWeaponBase& /*weapon*/) const {
+    return FindThroneTarget();
 }
 
 BetaWeaponModule::Target BetaWeaponModule::FindWeaponTarget(const TowerWeaponBase& weapon) const {

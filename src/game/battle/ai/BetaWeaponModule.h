@@ -36,9 +36,12 @@ public:
 private:
     /// Where to aim; none when there is no such target.
     using Target = std::optional<Vec2>;
+    /// A finder of one kind of target for the weapon about to fire.
+    using FindTargetRoutine = Target (BetaWeaponModule::*)(const TowerWeaponBase& weapon) const;
 
     Target FindTarget(const TowerWeaponBase& weapon, WeaponTarget kind) const;
     Vec2 FindThroneTarget() const;
+    Target FindKingTarget(const TowerWeaponBase& weapon) const;
     Target FindWeaponTarget(const TowerWeaponBase& weapon) const;
     Target FindTroopTarget(const TowerWeaponBase& weapon) const;
     Target FindInterceptTarget(const TowerWeaponBase& weapon) const;

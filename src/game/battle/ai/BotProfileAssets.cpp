@@ -14,7 +14,11 @@ constexpr int PowerPerWin = 35;
 } // namespace
 
 DESCRIBE(BotProfileAssets) {
-    FIELDS(_tiers);
+    FIELDS(Tier1AiProfiles, Tier2AiProfiles, Tier3AiProfiles, Tier4AiProfiles, Tier5AiProfiles, Tier6AiProfiles);
+}
+
+std::array<const BotProfileAssets::ProfileSet*, 6> BotProfileAssets::Sets() const {
+    return {&Tier1AiProfiles, &Tier2AiProfiles, &Tier3AiProfiles, &Tier4AiProfiles, &Tier5AiProfiles, &Tier6AiProfiles};
 }
 
 const BotProfileAssets& BotProfileAssets::Reference() {
@@ -22,17 +26,18 @@ const BotProfileAssets& BotProfileAssets::Reference() {
 }
 
 void BotProfileAssets::OnLoaded() {
-    for (const auto& profiles : _tiers)
-        if (profiles.empty()) throw DataError("every tier needs a profile");
+    for (const ProfileSet* profiles : Sets())
+        if (profiles->empty()) throw DataError("every tier needs a profile");
 }
 
 const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(Tier tier) const {
     const auto index = static_cast<size_t>(tier) - 1;
-    return *Random::Rules().Pick(_tiers[index < _tiers.size() ? index : 0]);
+    const auto sets = Sets();
+    return *Random::Rules().Pick(*sets[index < sets.size() ? index : 0]);
 }
 
 const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(std::string_view tier) const {
-    for (size_t number = 1; number <= _tiers.size(); ++number)
+    for (size_t number = 1; number <= Sets().size(); ++number)
         if (tier == fmt::format("tier{}", number)) return GetRandomSpecificTierAI(static_cast<Tier>(number));
     Log::Info("GetRandomSpecificTierAI : default");
     return GetRandomSpecificTierAI(Tier::Tier1);
@@ -41,7 +46,7 @@ const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(std::string_view
 const AiAgentProfile& BotProfileAssets::GetRandomSpecificTierAI(int powerScore, int winStreak) const {
     const int64_t power = powerScore + int64_t{PowerPerWin} * winStreak;
     return GetRandomSpecificTierAI(
-        static_cast<Tier>(std::clamp<int64_t>(power / PowerPerTier + 1, 1, std::ssize(_tiers))));
+        static_cast<Tier>(std::clamp<int64_t>(power / PowerPerTier + 1, 1, std::ssize(Sets()))));
 }
 
 const AiAgentProfile& BotProfileAssets::GetRandomAIForCastle(std::string_view castleName) const {

@@ -21,10 +21,18 @@ public:
     /// By the third piece of a built-in castle's name, such as "castle_07_tier3".
     const AiAgentProfile& GetRandomAIForCastle(std::string_view castleName) const;
 
+    using ProfileSet = std::vector<const AiAgentProfile*>;
+    ProfileSet Tier1AiProfiles;
+    ProfileSet Tier2AiProfiles;
+    ProfileSet Tier3AiProfiles;
+    ProfileSet Tier4AiProfiles;
+    ProfileSet Tier5AiProfiles;
+    ProfileSet Tier6AiProfiles;
+
 private:
     void OnLoaded() override;
-
-    std::array<std::vector<const AiAgentProfile*>, 6> _tiers;
+    /// The sets from the first tier on.
+    std::array<const ProfileSet*, 6> Sets() const;
 };
 
 } // namespace tarnhold

@@ -46,8 +46,8 @@ Routine InNextFrame(std::function<void()> callback) {
 
 } // namespace
 
-ElementalModifier::ElementalModifier(const ElementItemData* itemData, AudioType activationSound)
-    : _itemData(itemData), _activationSound(activationSound), _triggered(itemData == nullptr) {}
+ElementalModifier::ElementalModifier(const ElementItemData* itemData, AudioType activationAudioEffect)
+    : _itemData(itemData), _activationAudioEffect(activationAudioEffect), _triggered(itemData == nullptr) {}
 
 std::shared_ptr<ElementalModifier> ElementalModifier::Empty() {
     return std::shared_ptr<ElementalModifier>(new ElementalModifier(nullptr, AudioType::AudioFilePlaceholderPool));
@@ -151,7 +151,7 @@ void ElementalModifier::SpawnElementalActivationParticles(const Projectile& shot
 }
 
 void ElementalModifier::SpawnElementalActivationAudio() const {
-    AudioManager::Play(_activationSound);
+    AudioManager::Play(ActivationAudioEffect());
 }
 
 void ElementalModifier::SpawnElementalBounceParticles(const Projectile& shot) const {

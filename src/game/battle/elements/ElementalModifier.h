@@ -32,6 +32,8 @@ public:
     bool HasBeenTriggered() const { return _triggered; }
     /// The least relative speed at which another projectile sets it off.
     float MinProjectileImpactTriggerVelocity() const;
+    /// Plays where the element goes off.
+    AudioType ActivationAudioEffect() const { return _activationAudioEffect; }
 
     /// Reacts to `target`, unless already triggered. For a room or a shot, that is the object of its body.
     void OnElementCollision(Projectile& origin, SceneObject& target);
@@ -53,7 +55,7 @@ protected:
     /// `Explode` or `Implode`.
     using Push = void (ElementalModifier::*)(const Projectile&) const;
 
-    ElementalModifier(const ElementItemData* itemData, AudioType activationSound);
+    ElementalModifier(const ElementItemData* itemData, AudioType activationAudioEffect);
 
     /// `base` up to `minRadius`, falling evenly to nothing at `maxRadius`.
     static float Falloff(float base, float minRadius, float maxRadius, float distance);
@@ -102,7 +104,7 @@ private:
 
     const ElementItemData* _itemData;
     const WeaponElementalConfig* _config = nullptr;
-    AudioType _activationSound;
+    AudioType _activationAudioEffect;
     bool _triggered;
 };
 

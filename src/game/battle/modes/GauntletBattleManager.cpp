@@ -146,7 +146,7 @@ void GauntletBattleManager::RewardedAdContinue() {
     RestartGauntletBattle(true);
 }
 
-void GauntletBattleManager::OnBattleOver(tarnhold::BattleResultState) {
+void GauntletBattleManager::OnBattleOverDefeat() {
     _continueByWatchingAdButton->SetActive(_adRetrysLeft > 0);
     _field->ResultScreen->ShowOutcome(BattleResultState::Defeat);
     DisplayBattleRewards();

@@ -26,14 +26,16 @@ private:
     Routine SetBattleResult(float time, tarnhold::BattleResultState pending) override;
     bool VictoryEndsBattle() const override { return false; }
     void GiveRewards(tarnhold::BattleResultState) override {}
-    void OnBattleOver(tarnhold::BattleResultState state) override;
+    /// A draw ends the run as a defeat does. A victory goes on to the next castle, or to the completion screen.
+    void OnBattleOverDraw() override { OnBattleOverDefeat(); }
+    void OnBattleOverDefeat() override;
+    void DisplayBattleRewards() override;
 
     void CreateCastles(bool reloadPlayerCastle);
     void RemoveActiveTroopsAndProjectiles();
     Routine StartNextBattle();
     void RestartGauntletBattle(bool reloadPlayerCastle);
     Routine PrepareCastles(float time);
-    void DisplayBattleRewards();
     void ShowCompletion();
     std::string RoundsWonText() const;
 

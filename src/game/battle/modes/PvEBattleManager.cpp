@@ -19,7 +19,7 @@ namespace tarnhold {
 
 DESCRIBE(PvEBattleManager) {
     schema.Base<BattleManagerBase>();
-    FIELDS(_playerAIProfile, _enemyAIProfile, _nextBattleButtonText);
+    FIELDS(_playerAIProfile, _enemyAIProfile, ToNextBattleButtonText);
     OPERATIONS(MoveToNextBattle);
 }
 
@@ -64,20 +64,25 @@ Routine PvEBattleManager::SetBattleResult(float time, tarnhold::BattleResultStat
     const bool isLeaving = StateManager::Instance->HasRequest();
     if (BattleResultState != BattleResultState::Victory || VictoryEndsBattle() || isLeaving) co_return;
     co_await DialogueManager::Play(_questStage->BattleEndDialogue);
-    OnBattleOver(BattleResultState::Victory);
+    OnBattleOverVictory();
 }
 
-void PvEBattleManager::OnBattleOver(tarnhold::BattleResultState state) {
-    const bool won = state == BattleResultState::Victory;
-    _field->ResultScreen->ShowOutcome(won ? BattleResultState::Victory : BattleResultState::Defeat);
-    DisplayBattleRewards(won);
+void PvEBattleManager::OnBattleOverVictory() {
+    _field->ResultScreen->ShowOutcome(BattleResultState::Victory);
+    DisplayBattleRewards();
 }
 
-void PvEBattleManager::DisplayBattleRewards(bool won) {
+void PvEBattleManager::OnBattleOverDefeat() {
+    _field->ResultScreen->ShowOutcome(BattleResultState::Defeat);
+    DisplayBattleRewards();
+}
+
+void PvEBattleManager::DisplayBattleRewards() {
     using Key = LocalizationKey;
+    const bool won = BattleResultState == BattleResultState::Victory;
     _field->ResultScreen->ShowSummary(
         Translate(won ? Key::QuestBattleQuestUpdated : Key::QuestBattleQuestStageFailedDescription));
-    _nextBattleButtonText->Text = Translate(won ? Key::BattleButtonNextBattle : Key::QuestBattleTryAgain);
+    ToNextBattleButtonText->Text = Translate(won ? Key::BattleButtonNextBattle : Key::QuestBattleTryAgain);
     if (won) WinStage();
 }
 

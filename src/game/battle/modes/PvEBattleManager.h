@@ -19,6 +19,9 @@ public:
     /// The next stage after a victory, or the same one again.
     void MoveToNextBattle();
 
+    /// Says whether that is the next stage or another try.
+    Handle<Label> ToNextBattleButtonText;
+
 private:
     /// Throws unless a started quest with a stage left is under way.
     void OnCreate() override;
@@ -28,17 +31,19 @@ private:
     Routine SetBattleResult(float time, tarnhold::BattleResultState pending) override;
     bool VictoryEndsBattle() const override;
     void GiveRewards(tarnhold::BattleResultState) override {}
-    void OnBattleOver(tarnhold::BattleResultState state) override;
+    void OnBattleOverVictory() override;
+    /// A draw loses the stage.
+    void OnBattleOverDraw() override { OnBattleOverDefeat(); }
+    void OnBattleOverDefeat() override;
+    void DisplayBattleRewards() override;
 
     void CreateCastles();
     /// The islands sail in behind the opening dialogue; the fight waits for both.
     Routine PvECountdownOverTimer(float time);
-    void DisplayBattleRewards(bool won);
     void WinStage();
 
     const AiAgentProfile* _playerAIProfile = nullptr;
     const AiAgentProfile* _enemyAIProfile = nullptr;
-    Handle<Label> _nextBattleButtonText;
 
     QuestIdentifier _questIdentifier{};
     const MultistageBattleQuestData* _questData = nullptr;

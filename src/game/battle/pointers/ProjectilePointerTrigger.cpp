@@ -15,11 +15,20 @@ void ProjectilePointerTrigger::OnUpdate() {
 }
 
 void ProjectilePointerTrigger::SetInvisible(bool isInvisible) {
-    ProjectilePointerManager* manager = ProjectilePointerManager::Instance;
-    if (std::exchange(_isInvisible, isInvisible) == isInvisible || !manager) return;
+    if (std::exchange(_isInvisible, isInvisible) == isInvisible) return;
     if (isInvisible)
-        manager->InsertPointer(*Object().Parent());
+        BecameInvisible();
     else
+        BecameVisible();
+}
+
+void ProjectilePointerTrigger::BecameInvisible() {
+    if (ProjectilePointerManager* manager = ProjectilePointerManager::Instance)
+        manager->InsertPointer(*Object().Parent());
+}
+
+void ProjectilePointerTrigger::BecameVisible() {
+    if (ProjectilePointerManager* manager = ProjectilePointerManager::Instance)
         manager->RemovePointer(*Object().Parent());
 }
 

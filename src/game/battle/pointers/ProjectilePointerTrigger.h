@@ -9,6 +9,10 @@ class ProjectilePointerTrigger final : public Component {
 public:
     static void Describe(Schema<ProjectilePointerTrigger>& schema);
 
+    /// The projectile has left the top or the bottom of the screen, or come back: its pointer follows.
+    void BecameInvisible();
+    void BecameVisible();
+
 private:
     void OnUpdate() override;
     void OnDisable() override { SetInvisible(false); }

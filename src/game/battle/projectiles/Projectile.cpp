@@ -21,7 +21,6 @@ namespace {
 constexpr const char* DebrisLayer = "Debris";
 constexpr std::array GroundTags{"GroundGrassA01", "GroundWinterA01", "GroundAutumnA01"};
 
-constexpr float Lifetime = 30;
 /// A shot beyond these limits is gone for good.
 constexpr float FieldHalfWidth = 110;
 constexpr float FieldBottom = -35;
@@ -148,23 +147,23 @@ void Projectile::ReturnTrailToPool() {
 void Projectile::JoinFlight(tarnhold::Castle& castle, FlyingList list) {
     Castle = &castle;
     ActiveInFlight = true;
-    _flyingList = list;
+    CastleFlyingProjectiles = list;
     (castle.*list).emplace_back(this);
 }
 
 void Projectile::RemoveFromList() {
-    if (Castle && _flyingList) std::erase((*Castle).*std::exchange(_flyingList, nullptr), this);
+    if (Castle && CastleFlyingProjectiles) std::erase((*Castle).*std::exchange(CastleFlyingProjectiles, nullptr), this);
 }
 
 void Projectile::StartTimers() {
     if (_flightParts) _flightParts->SetActive(true);
     StartRoutine(ClearTheWeapon());
     StartRoutine(LeaveOwnBubble());
-    TimedRemove();
+    TimedRemoveFromList(Lifetime);
 }
 
-void Projectile::TimedRemove() {
-    Delay(Lifetime, [this] { RemoveImmediate(); });
+void Projectile::TimedRemoveFromList(float time) {
+    Delay(time, [this] { RemoveImmediate(); });
 }
 
 void Projectile::RemoveImmediate() {

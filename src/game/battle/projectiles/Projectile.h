@@ -26,6 +26,8 @@ class Projectile : public Component {
 public:
     /// One of a castle's lists of projectiles in flight: `&Castle::FlyingCannonProjectiles`.
     using FlyingList = std::vector<Handle<Projectile>> tarnhold::Castle::*;
+    /// How long a shot may fly, in seconds.
+    static constexpr float Lifetime = 30;
 
     static void Describe(Schema<Projectile>& schema);
 
@@ -46,10 +48,10 @@ public:
     /// Sets `Castle` and `ActiveInFlight`, and joins the list until it hits something or is destroyed.
     void JoinFlight(tarnhold::Castle& castle, FlyingList list);
     void RemoveFromList();
-    /// Starts all that a weapon's shot does by the clock, `TimedRemove` included.
+    /// Starts all that a weapon's shot does by the clock, its removal after `Lifetime` included.
     virtual void StartTimers();
-    /// Has it removed when its 30 seconds are over.
-    void TimedRemove();
+    /// Has it taken out of its flight list and removed when `time` is over.
+    void TimedRemoveFromList(float time);
     void RemoveImmediate();
     bool IsStuck() const { return _stuckInStatic; }
     /// Stops it for good and makes it a child of `target`.
@@ -72,6 +74,8 @@ public:
     bool CanDealDamage = true;
     bool Launched = false;
     bool ActiveInFlight = false;
+    /// The list of its castle that holds it while it flies.
+    FlyingList CastleFlyingProjectiles = nullptr;
     bool HasHitShield = false;
 
     void OnCreate() override;
@@ -117,7 +121,6 @@ private:
     Handle<SceneObject> _trailHome;
     ParticleType _activeTrailParticleType = ParticleType::None;
 
-    FlyingList _flyingList = nullptr;
     float _activeInFlightTimer = 0;
     RoutineHandle _debrisCheck;
     bool _startInsideBubble = false;

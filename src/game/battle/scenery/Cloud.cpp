@@ -19,14 +19,15 @@ DESCRIBE(Cloud) {
 
 void Cloud::Initialize(CloudController& controller, int layer, Sprite sprite, float halfViewWidth) {
     _controller = &controller;
-    _parallax = ParallaxByLayer.at(static_cast<size_t>(layer - 1));
+    CloudLayer = layer;
+    _parallax = ParallaxByLayer.at(static_cast<size_t>(CloudLayer - 1));
     _originalX = controller.Object().Position().x;
     _range = RangeInHalfViews * halfViewWidth;
 
-    Object().SetLocalScale(Vec2(static_cast<float>(layer)));
+    Object().SetLocalScale(Vec2(static_cast<float>(CloudLayer)));
     auto& renderer = Object().Require<SpriteRenderer>();
     renderer.Sprite = sprite;
-    renderer.SortingOrder = SortingOrderBase + layer;
+    renderer.SortingOrder = SortingOrderBase + CloudLayer;
 }
 
 void Cloud::OnPhysicsStep() {

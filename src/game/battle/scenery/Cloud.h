@@ -17,6 +17,8 @@ public:
 
     /// The share of the air speed by which a cloud of the nearest layer moves in one physics step.
     float SpeedModifier = 0;
+    /// From 1, far, small and slow, to 3.
+    int CloudLayer = 1;
 
 private:
     void OnPhysicsStep() override;

@@ -41,8 +41,9 @@ constexpr const char* RedTextColor = "red";
 constexpr float PauseBeforeCounting = 0.5f;
 constexpr float CountingStep = 0.05f;
 
-const char* GetMaxTextOrEmpty(int currentPoints, int maxPoints) {
-    return currentPoints >= maxPoints ? "<voffset=3><size=40>(MAX)</size></voffset>" : "";
+std::string GetMaxTextOrEmpty(int currentPoints, int maxPoints) {
+    if (currentPoints < maxPoints) return "";
+    return "<voffset=3><size=40>" + Translate("BattleEndMax") + "</size></voffset>";
 }
 
 } // namespace
@@ -52,10 +53,13 @@ struct BattleResultScreen::RewardLine {
     int Amount;
     char Sign = '+';
     const char* Color = GreenTextColor;
-    const char* Suffix = "";
+    std::string Suffix;
 
     std::string MakeBattleRewardText(int amount) const {
-        return fmt::format("<sprite={}>  {} <color={}>{}</color> {}", Glyph, Sign, Color, amount, Suffix);
+        return fmt::format("<sprite={}> {} {}", Glyph, GetChangeWithSignOrEmpty(amount), Suffix);
+    }
+    std::string GetChangeWithSignOrEmpty(int amount) const {
+        return fmt::format(" {} <color={}>{}</color>", Sign, Color, amount);
     }
 };
 
@@ -97,9 +101,10 @@ void BattleResultScreen::ShowSummary(std::string text) {
 }
 
 void BattleResultScreen::DisplayBattleRewards(int chestPoints, int experience, int spiritPointsSpent) {
-    const char* suffix =
+    std::string suffix =
         GetMaxTextOrEmpty(PlayerResourceData::Current().ChestPoints, ResourceManager::MaxTreasurePoints());
-    StartRoutine(AnimateReward(_chestRewardText, {.Glyph = ChestPointsGlyph, .Amount = chestPoints, .Suffix = suffix}));
+    StartRoutine(AnimateReward(_chestRewardText,
+                               {.Glyph = ChestPointsGlyph, .Amount = chestPoints, .Suffix = std::move(suffix)}));
     StartRoutine(AnimateReward(_experienceRewardText, {ExperienceGlyph, experience}));
     StartRoutine(AnimateReward(_spiritConsumptionText, {SpiritPointsGlyph, spiritPointsSpent, '-', RedTextColor}));
     FlyToCounter(ResourceType::ChestPoints, chestPoints);

@@ -16,7 +16,7 @@ public:
     /// Before its start. `castleDirection` is 1 for a castle that faces right, and -1 for a mirrored one.
     void SetAsteroidData(const StarCallerItemData& data, float castleDirection);
 
-    void StartTimers() override { TimedRemove(); }
+    void StartTimers() override { TimedRemoveFromList(Lifetime); }
     void UpdateElementalDisplay() override {}
 
 private:

@@ -49,7 +49,7 @@ void ProjectileLauncher::LaunchProjectile() {
     arrow.Body->SetVelocity(_launchVelocity);
     arrow.Body->SetAngularDrag(arrow.AmmoAngularDrag());
     if (arrow.TrailBasic) arrow.TrailBasic->SetEnabled(true);
-    arrow.TimedRemove();
+    arrow.TimedRemoveFromList(Projectile::Lifetime);
 }
 
 } // namespace tarnhold

@@ -115,36 +115,36 @@ void TowerWeaponBase::SetElevation(float radians) {
 
 void TowerWeaponBase::Shoot(float power) {
     CoolDown = 0;
-    _launchForce = power;
+    LaunchForce = power;
     _animator->SetTrigger("launch");
 }
 
 void TowerWeaponBase::CreateNewAmmo() {
-    if (_loadedAmmo) return;
+    if (LoadedAmmo) return;
     const Template ammunition = StateManager::ObjectTemplateListRef().GetFromAllTemplates(GetAmmunition().Template);
-    _loadedAmmo = ammunition.Instantiate<Projectile>(BulletCreationPoint);
+    LoadedAmmo = ammunition.Instantiate<Projectile>(BulletCreationPoint);
     RefreshLoadedAmmo();
 }
 
 void TowerWeaponBase::RefreshLoadedAmmo() {
-    if (_loadedAmmo && WeaponItemData)
-        _loadedAmmo->RefreshData(WeaponItemData, _towerTop->LocalEffects, Castle->GlobalEffects, Elemental);
+    if (LoadedAmmo && WeaponItemData)
+        LoadedAmmo->RefreshData(WeaponItemData, _towerTop->LocalEffects, Castle->GlobalEffects, Elemental);
 }
 
 void TowerWeaponBase::Launch() {
-    if (!_loadedAmmo) return;
-    Projectile& shot = *_loadedAmmo;
+    if (!LoadedAmmo) return;
+    Projectile& shot = *LoadedAmmo;
     shot.Object().SetParent(nullptr);
     shot.Body = shot.Object().Add<Rigidbody>();
     shot.Body->SetContinuous(true);
     shot.SetEnabled(true);
     shot.Launched = true;
     if (WeaponType != TowerTopArmStatus::Cannon) shot.Body->SetAngularDrag(WeaponItemData->AmmoAngularDrag);
-    LaunchProjectile(_launchForce, LaunchDirection());
+    LaunchProjectile(LaunchForce, LaunchDirection());
 }
 
 void TowerWeaponBase::LaunchProjectile(float launchForce, Vec2 direction) {
-    Projectile& shot = *_loadedAmmo;
+    Projectile& shot = *LoadedAmmo;
     shot.JoinFlight(*Castle, GetAmmunition().FlyingList);
     RefreshLoadedAmmo();
     // The new body weighs 1 until the projectile starts, so this impulse is its velocity.
@@ -154,8 +154,8 @@ void TowerWeaponBase::LaunchProjectile(float launchForce, Vec2 direction) {
 }
 
 void TowerWeaponBase::ClearLoadedAmmo() {
-    _loadedAmmo = nullptr;
-    _launchForce = 0;
+    LoadedAmmo = nullptr;
+    LaunchForce = 0;
 }
 
 void TowerWeaponBase::UpdateElemental() {
@@ -173,7 +173,7 @@ void TowerWeaponBase::ShowElementOutline() {
     const bool isShown = Elemental && WeaponItemData->GetElementalConfigOrDefault(Elemental->Element()) &&
                          !InBattle(StateManager::Instance->CurrentState);
     const ElementItemData* element = isShown ? Elemental : nullptr;
-    if (std::exchange(_outlinedElement, element) == element) return;
+    if (std::exchange(_activeOutlineElement, element) == element) return;
 
     KillOutlineAnimation();
     if (!element) return;
@@ -183,11 +183,11 @@ void TowerWeaponBase::ShowElementOutline() {
             sprite->OutlineThickness = element->ElementalSpriteOutlineThickness * swell;
         }
     };
-    _outlineTween = Tween::Run(*this, OutlinePulseTime, pulse).With(Ease::OutQuad).PingPong(Tween::Forever);
+    _outlineTweenSequence = Tween::Run(*this, OutlinePulseTime, pulse).With(Ease::OutQuad).PingPong(Tween::Forever);
 }
 
 void TowerWeaponBase::KillOutlineAnimation() {
-    _outlineTween.Stop();
+    _outlineTweenSequence.Stop();
     for (SpriteRenderer* sprite : _elementalEffectOutlineSprites) sprite->OutlineThickness = 0;
 }
 

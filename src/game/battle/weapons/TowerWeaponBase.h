@@ -74,6 +74,10 @@ public:
     float HealthOverride = 0;
     /// The weapon that the player's drag would fire.
     bool Selected = false;
+    /// The ammunition that waits for the next release; none between a release and the reload.
+    Handle<Projectile> LoadedAmmo;
+    /// The power of the shot that the animation is about to release; 0 when none is pending.
+    float LaunchForce = 0;
 
     void OnCreate() final;
     void OnStart() final;
@@ -106,16 +110,13 @@ private:
 
     Handle<TowerWeaponRoot> _towerWeaponRoot;
     Handle<tarnhold::TowerTop> _towerTop;
-    Handle<Projectile> _loadedAmmo;
-    /// The power of the shot that the animation is about to release.
-    float _launchForce = 0;
     float _health = 0;
     float _healthMax = 0;
     bool _alive = true;
     bool _showsCooldown = false;
     Vec2 _originalPosition{0};
-    const ElementItemData* _outlinedElement = nullptr;
-    Tween _outlineTween;
+    const ElementItemData* _activeOutlineElement = nullptr;
+    Tween _outlineTweenSequence;
     Tween _turretTween;
 };
 

@@ -46,7 +46,7 @@ std::string CastlesJson() {
 
 DESCRIBE(CastleBuildManager) {
     FIELDS(Castle, _buildCanvas, _panel, _castlePowerBarController, _site, _buildingArea, _screenshot, _gridCell,
-           _gridCellsLayerMask);
+           GridCellsLayerMask);
     OPERATIONS(ContinueToKingdom);
 }
 
@@ -91,6 +91,8 @@ void CastleBuildManager::FrameCastle() {
                               Castle::GridSizeY * Castle::Height * 0.5f};
     TransitionManager& transitions = *TransitionManager::Instance;
     const Vec2 position = Castle->Object().Position();
+    // The grid is laid out at the castle's own size, whatever size the kingdom shows it at.
+    Castle->Object().SetLocalScale(Vec2(1));
     transitions.OrderOffScreenCameraShift(position + viewCentre, CameraSize(transitions.MainCamera->Aspect()));
     _site->SetPosition(position);
     _site->SetActive(true);
@@ -107,25 +109,47 @@ void CastleBuildManager::CreateGrid() {
 }
 
 void CastleBuildManager::OnCastleChanged() {
-    InventoryManager::Instance->RecountUsedItems(Castle->Y_XRoomGrid);
-    _currentPowerScore = Castle->GetPowerScore();
-    _castlePowerBarController->SetPower(_currentPowerScore, ResourceManager::Instance->GetMaxPowerScore());
+    UpdateInventoryUsedCounts();
+    UpdateCastlePowerScore();
     _panel->UpdateExistingCells();
     Castle->UpdateGridStatus();
+}
+
+void CastleBuildManager::UpdateInventoryUsedCounts() {
+    InventoryManager::Instance->RecountUsedItems(Castle->Y_XRoomGrid);
+}
+
+void CastleBuildManager::UpdateCastlePowerScore() {
+    _currentPowerScore = Castle->GetPowerScore();
+    _castlePowerBarController->SetPower(_currentPowerScore, ResourceManager::Instance->GetMaxPowerScore());
+}
+
+void CastleBuildManager::RefreshMergeIcons() {
+    Castle->ToggleRoomMergeIcons(true);
+}
+
+bool CastleBuildManager::GridCellsShouldBeVisible() const {
+    return ItemVessel::ItemVesselRef->Function != UserFunction::None || _panel->CurrentlySelectedItem;
+}
+
+void CastleBuildManager::UpdateCurrentlyOverCell() {
+    const Collider* collider = Physics::OverlapPoint(InputManager::TouchPositionInWorld(), GridCellsLayerMask);
+    CurrentlyOverCell = collider ? collider->Object().Get<CastleGridCell>() : nullptr;
 }
 
 void CastleBuildManager::RunState() {
     if (StateManager::Instance->HasRequest())
         return StateManager::Instance->ChangeCurrentState(GameState::ExitBuilding);
 
-    const Collider* collider = Physics::OverlapPoint(InputManager::TouchPositionInWorld(), _gridCellsLayerMask);
-    CurrentlyOverCell = collider ? collider->Object().Get<CastleGridCell>() : nullptr;
+    UpdateCurrentlyOverCell();
     if (Input::PointerWentDown()) HandlePress();
 
     const bool isDragging = ItemVessel::ItemVesselRef->Function != UserFunction::None;
-    for (CastleGridCell* cell : Castle->GridCells)
-        cell->UpdateVisualAppearance(isDragging || _panel->CurrentlySelectedItem,
-                                     isDragging && cell == CurrentlyOverCell);
+    const bool cellsVisible = GridCellsShouldBeVisible();
+    for (CastleGridCell* cell : Castle->GridCells) {
+        cell->CellsVisible = cellsVisible;
+        cell->UpdateVisualAppearance(isDragging && cell == CurrentlyOverCell);
+    }
 }
 
 void CastleBuildManager::HandlePress() {
@@ -174,8 +198,12 @@ void CastleBuildManager::UploadIfChanged() {
     AnalyticsManager::SendAnalyticsCastleChanged(Utility::CreateMD5(json));
 }
 
-bool CastleBuildManager::SufficientPowerScore(const BaseItemData& item, int refund) const {
-    return ResourceManager::Instance->GetMaxPowerScore() - _currentPowerScore >= item.PowerScoreCost - refund;
+bool CastleBuildManager::SufficientPowerScore(const BaseItemData& item) const {
+    return SufficientReplacementPowerScore(item, 0);
+}
+
+bool CastleBuildManager::SufficientReplacementPowerScore(const BaseItemData& item, int existingScore) const {
+    return ResourceManager::Instance->GetMaxPowerScore() - _currentPowerScore >= item.PowerScoreCost - existingScore;
 }
 
 bool CastleBuildManager::CursorInBuildingArea() const {

@@ -34,15 +34,27 @@ public:
     /// Writes the castle into the current blueprint slot, in memory.
     void SaveCurrentCastle();
 
-    /// Whether the item fits the power budget once `refund` has been taken off the castle's score.
-    bool SufficientPowerScore(const BaseItemData& item, int refund = 0) const;
+    /// Whether the item fits the power budget; in place of what scores `existingScore`.
+    bool SufficientPowerScore(const BaseItemData& item) const;
+    bool SufficientReplacementPowerScore(const BaseItemData& item, int existingScore) const;
     bool CursorInBuildingArea() const;
+
+    /// Counts what the castle uses of each stack.
+    void UpdateInventoryUsedCounts();
+    /// Scores the castle against the budget, on the power bar.
+    void UpdateCastlePowerScore();
+    /// Has each room block show or hide its join button by its own rule.
+    void RefreshMergeIcons();
+    /// While an item is in hand or a stack is selected.
+    bool GridCellsShouldBeVisible() const;
 
     Handle<tarnhold::Castle> Castle;
     /// The grid cell under the pointer, if any.
     Handle<CastleGridCell> CurrentlyOverCell;
     /// While set, the builder takes no step at all.
     bool IsDisabled = false;
+    /// The layers of the grid cells' colliders.
+    LayerMask GridCellsLayerMask;
 
 private:
     void OnCreate() override;
@@ -51,6 +63,7 @@ private:
     void FrameCastle();
     void CreateGrid();
     void OnCastleChanged();
+    void UpdateCurrentlyOverCell();
     void HandlePress();
     void UploadIfChanged();
 
@@ -63,7 +76,6 @@ private:
     Handle<BoxCollider> _buildingArea;
     Handle<Screenshot> _screenshot;
     Template _gridCell;
-    LayerMask _gridCellsLayerMask;
 
     int _currentPowerScore = 0;
     /// How things stood when this visit began.

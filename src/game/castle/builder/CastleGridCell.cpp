@@ -56,7 +56,7 @@ RoomData& CastleGridCell::GetRoomData() const {
 void CastleGridCell::UpdateGridStatus() {
     _status = ComputeStatus();
     _mark->Sprite = GetRoomData().HoldsItem(ReplacedLayer(Panel().SelectedLayer)) ? _takenSprite : _freeSprite;
-    if (_status != GridStatus::Buildable) UpdateVisualAppearance(false, false);
+    if (_status != GridStatus::Buildable) UpdateVisualAppearance(false);
 }
 
 GridStatus CastleGridCell::ComputeStatus() const {
@@ -80,7 +80,7 @@ bool CastleGridCell::CanAffordItemInHand(InventoryItemType layer) const {
     const InventoryCellController* stack = carried ? carried : Panel().CurrentlySelectedItem.Get();
     if (!stack || !stack->ThereIsEnoughItems()) return false;
     const int refund = carried ? _castle->GetPowerScore(ReplacedLayer(layer), _y, _x) : 0;
-    return CastleBuildManager::BuildManager->SufficientPowerScore(stack->CatalogueData(), refund);
+    return CastleBuildManager::BuildManager->SufficientReplacementPowerScore(stack->CatalogueData(), refund);
 }
 
 bool CastleGridCell::HasLayer(InventoryItemType layer) const {
@@ -88,8 +88,8 @@ bool CastleGridCell::HasLayer(InventoryItemType layer) const {
     return layer == WeaponItem ? cell.IsTowerTop() : cell.IsRoomBlock() && !cell.IsKingsRoom();
 }
 
-void CastleGridCell::UpdateVisualAppearance(bool cellsVisible, bool hovered) {
-    _animator->SetBool("On", cellsVisible && _status == GridStatus::Buildable);
+void CastleGridCell::UpdateVisualAppearance(bool hovered) {
+    _animator->SetBool("On", CellsVisible && _status == GridStatus::Buildable);
     _animator->SetBool("Hover", hovered);
 }
 
@@ -116,8 +116,7 @@ void CastleGridCell::Demolish() {
 }
 
 void CastleGridCell::TransmitDataToItemVessel() {
-    const RoomData& cell = GetRoomData();
-    const bool isMovable = cell.HasWeapon() || (cell.IsRoomBlock() && !cell.IsKingsRoom());
+    const bool isMovable = RoomHasWeapon() || (GetRoomData().IsRoomBlock() && !RoomIsKingsRoom());
     if (!isMovable || PlayerData::Current().InFirstTutorial()) return;
     Vessel().Function = UserFunction::DragFromCastle;
     if (!Vessel().CurrentlyDraggedItemController) SelectPriorityInventoryLayer(false);
@@ -148,7 +147,7 @@ void CastleGridCell::Build(InventoryItemType layer, InventoryItemIdentifier item
 }
 
 void CastleGridCell::Remove(InventoryItemType layer, bool updateCastle) {
-    if (GetRoomData().IsKingsRoom()) return;
+    if (RoomIsKingsRoom()) return;
     if (layer == RoomBlockItem) {
         GetRoomData().Clear();
     } else {
@@ -158,6 +157,14 @@ void CastleGridCell::Remove(InventoryItemType layer, bool updateCastle) {
         Panel().SelectedItems.erase(layer);
     }
     if (updateCastle) _castle->UpdateCastle();
+}
+
+void CastleGridCell::Change(InventoryItemType layer, InventoryItemIdentifier item, bool updateCastle) {
+    // Every empty kind is 0.
+    if (item.Type == 0)
+        Remove(layer, updateCastle);
+    else
+        Build(layer, item);
 }
 
 void CastleGridCell::Write(InventoryItemType layer, InventoryItemIdentifier item) {

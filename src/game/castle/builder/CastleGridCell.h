@@ -26,11 +26,19 @@ public:
 
     void Initialize(Castle& castle, int y, int x);
     RoomData& GetRoomData() const;
+    bool RoomHasInterior() const { return GetRoomData().HasInterior(); }
+    bool RoomHasDecoration() const { return GetRoomData().HasDecoration(); }
+    bool RoomHasWeapon() const { return GetRoomData().HasWeapon(); }
+    bool RoomIsKingsRoom() const { return GetRoomData().IsKingsRoom(); }
 
     GridStatus Status() const { return _status; }
     void UpdateGridStatus();
-    /// A cell shows only while the builder shows cells and it is `Buildable`; more brightly under a dragged item.
-    void UpdateVisualAppearance(bool cellsVisible, bool hovered);
+    /// A cell shows only while the builder shows cells (`CellsVisible`) and it is `Buildable`; more brightly under a
+    /// dragged item.
+    void UpdateVisualAppearance(bool hovered);
+
+    /// Set by the builder while an item is in hand or a stack is selected.
+    bool CellsVisible = false;
 
     /// The tap: demolishes, or picks up what is here and places the selected stack.
     void OnActivate();
@@ -43,7 +51,21 @@ public:
     /// Takes out one layer; for room blocks, all that is here. The king's room stays as it is.
     void Remove(InventoryItemType layer, bool updateCastle);
 
+    /// The edits by kind. An empty kind (`Empty`, `NotArmed`) takes the layer out, as `Remove` does.
+    void BuildRoom(BlockMaterial material) { Build(InventoryItemType::RoomBlockItem, {material, 0}); }
+    void RemoveRoom(bool updateCastle) { Remove(InventoryItemType::RoomBlockItem, updateCastle); }
+    void ChangeInterior(RoomInterior interior, int tier, bool updateCastle) {
+        Change(InventoryItemType::InteriorItem, {interior, tier}, updateCastle);
+    }
+    void ChangeWeapon(TowerTopArmStatus weapon, int tier, bool updateCastle) {
+        Change(InventoryItemType::WeaponItem, {weapon, tier}, updateCastle);
+    }
+    void ChangeDecoration(tarnhold::Decoration decoration, int tier, bool updateCastle) {
+        Change(InventoryItemType::DecorationItem, {decoration, tier}, updateCastle);
+    }
+
 private:
+    void Change(InventoryItemType layer, InventoryItemIdentifier item, bool updateCastle);
     GridStatus ComputeStatus() const;
     /// The layer of this cell whose item gives way to one of `layer`.
     InventoryItemType ReplacedLayer(InventoryItemType layer) const;

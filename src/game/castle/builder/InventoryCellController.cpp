@@ -32,12 +32,16 @@ void InventoryCellController::Initialize(std::shared_ptr<InventoryItem> stack) {
     UpdateVisualAppearance();
 }
 
+int InventoryCellController::Used() const {
+    return InventoryManager::Instance->GetUsedCount(ItemData->ItemType, ItemData->Identifier());
+}
+
 int InventoryCellController::FreeCount() const {
-    return InventoryManager::Instance->GetFreeCount(*ItemData);
+    return ItemData->Quantity - Used();
 }
 
 bool InventoryCellController::MergePossibleInStack() const {
-    return CatalogueData().Mergeable() && FreeCount() >= CatalogueData().QuantityNeededForMerge;
+    return ItemData->GetMergeable() && FreeCount() >= ItemData->GetQuantityNeededForMerge();
 }
 
 bool InventoryCellController::IsUnderPointer() const {
@@ -45,13 +49,16 @@ bool InventoryCellController::IsUnderPointer() const {
     return visible && visible->Contains(InputManager::TouchPosition());
 }
 
+bool InventoryCellController::Available() const {
+    return CastleBuildManager::BuildManager->SufficientPowerScore(CatalogueData());
+}
+
 void InventoryCellController::ItemClicked() {
     if (!StateManager::Instance->MergeState) InventoryController::InvController->SelectStack(*this);
 }
 
 void InventoryCellController::UpdateVisualAppearance() {
-    const bool fitsBudget = CastleBuildManager::BuildManager->SufficientPowerScore(CatalogueData());
-    _itemImage->Tint = fitsBudget ? _availableColor : _unavailableColor;
+    _itemImage->Tint = Available() ? _availableColor : _unavailableColor;
     _itemImage->Look = ThereIsEnoughItems() ? SpriteLook::Normal : SpriteLook::Grey;
     _itemQuantity->Text = fmt::format("x{}", FreeCount());
     _selectionSquare->SetActive(InventoryController::InvController->CurrentlySelectedItem == this);

@@ -19,10 +19,14 @@ public:
     const BaseItemData& CatalogueData() const { return *ItemData->GetItemData(); }
 
     /// How many are not in the castle; negative when it uses more than there are.
+    /// How many of the stack stand in the castle, and how many are left.
+    int Used() const;
     int FreeCount() const;
     bool ThereIsEnoughItems() const { return FreeCount() > 0; }
     /// Whether the item is mergeable and enough of it are free.
     bool MergePossibleInStack() const;
+    /// Whether the stack fits what is left of the power budget.
+    bool Available() const;
     bool IsUnderPointer() const;
 
     /// Bound to the press, so that the same touch can go on to drag the item.

@@ -96,13 +96,17 @@ void InventoryController::UpdateExistingCells() {
 }
 
 void InventoryController::Refresh() {
-    for (InventoryCellController* cell : UICells) cell->UpdateVisualAppearance();
+    UpdateVisualAppearanceInAllCells();
     for (const InventoryItemType type : ItemLayers)
         _tabs.at(type).EmptyHint->SetActive(InventoryManager::Data().Stacks(type).empty());
-    _tabs.at(SettingsItem).Button->Interactable = !OrderableCells().empty();
+    UpdateOrderableItems();
+    UpdateMergeButton();
+    UpdateDescription();
+}
+
+void InventoryController::UpdateMergeButton() {
     const SpriteLook mergeLook = FindMergeObstacle(CurrentlySelectedItem) ? SpriteLook::Grey : SpriteLook::Normal;
     for (Image* image : _mergeButton->GetAllInChildren<Image>()) image->Look = mergeLook;
-    UpdateDescription();
 }
 
 void InventoryController::UpdateDescription() {
@@ -145,7 +149,7 @@ void InventoryController::SelectInventory(InventoryItemType type) {
 
     EditedCastle().ShowInterior(ShowInteriors);
     EditedCastle().UpdateGridStatus();
-    EditedCastle().ToggleRoomMergeIcons(true);
+    CastleBuildManager::BuildManager->RefreshMergeIcons();
     UpdateExistingCells();
 }
 
@@ -158,7 +162,7 @@ void InventoryController::SelectStack(InventoryCellController& cell) {
         _vessel->Item = cell.ItemData;
     }
     EditedCastle().UpdateGridStatus();
-    EditedCastle().ToggleRoomMergeIcons(true);
+    CastleBuildManager::BuildManager->RefreshMergeIcons();
     Refresh();
 }
 
@@ -167,12 +171,12 @@ void InventoryController::UnSelectInventory() {
     _vessel->CurrentlyDraggedItemController = nullptr;
     _settingsView->Show(nullptr);
     EditedCastle().UpdateGridStatus();
-    EditedCastle().ToggleRoomMergeIcons(true);
+    CastleBuildManager::BuildManager->RefreshMergeIcons();
     Refresh();
 }
 
 void InventoryController::UnSelectAllItems() {
-    if (_vessel->Item) SelectedItems.erase(_vessel->Item->ItemType);
+    _vessel->Unselect();
     _vessel->Item = nullptr;
     _vessel->Reset();
     CastleGridCell::HideIndicator();
@@ -225,6 +229,24 @@ void InventoryController::MergeButtonPressed() {
         MergePopup->Open();
 }
 
+void InventoryController::UpdateVisualAppearanceInAllCells() {
+    for (InventoryCellController* cell : UICells) cell->UpdateVisualAppearance();
+}
+
+void InventoryController::UpdateOrderableItems() {
+    SetSettingsButton(!OrderableCells().empty());
+}
+
+void InventoryController::SetSettingsButton(bool on) {
+    _tabs.at(SettingsItem).Button->Interactable = on;
+}
+
+void InventoryController::SetCastleToggleIsOn(int index) {
+    const auto toggles = _castleSelectionGroup->Toggles();
+    if (index >= 0 && index < static_cast<int>(toggles.size()))
+        toggles[static_cast<size_t>(index)]->SetOnSilently(true);
+}
+
 void InventoryController::ShowCastleSelections() {
     SceneObject& group = _castleSelectionGroup->Object();
     for (int number = static_cast<int>(_castleSelectionGroup->Toggles().size()) + 1; number <= SlotCount(); ++number) {
@@ -234,10 +256,8 @@ void InventoryController::ShowCastleSelections() {
         toggle->OnTurnedOn.Subscribe(this, [this, number] { LoadPlayerCastle(number); });
     }
     int slot = 0;
-    for (Toggle* toggle : _castleSelectionGroup->Toggles()) {
-        toggle->Object().SetActive(slot < SlotCount());
-        if (slot++ == PlayerData::Current().CurrentCastleBlueprint) toggle->SetOnSilently(true);
-    }
+    for (Toggle* toggle : _castleSelectionGroup->Toggles()) toggle->Object().SetActive(slot++ < SlotCount());
+    SetCastleToggleIsOn(PlayerData::Current().CurrentCastleBlueprint);
 }
 
 void InventoryController::SetCastleSelections(bool interactable) {

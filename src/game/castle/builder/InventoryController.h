@@ -63,10 +63,18 @@ public:
 
     /// Drops the cells of stacks that have run out, and refreshes all else that the panel shows.
     void UpdateExistingCells();
+    void UpdateVisualAppearanceInAllCells();
+    /// Greys the merge button while a press would be refused.
+    void UpdateMergeButton();
+    /// The orders tab can be opened only while the castle has a weapon or a garrison.
+    void UpdateOrderableItems();
+    void SetSettingsButton(bool on);
 
     /// Shows a toggle for each of the player's blueprint slots, with the current one on.
     void ShowCastleSelections();
     void SetCastleSelections(bool interactable);
+    /// Turns on the toggle of a blueprint slot, counted from 0, without switching to it.
+    void SetCastleToggleIsOn(int index);
 
     /// Whether the pointer is over the panel or its buttons.
     bool CursorInBuildingView() const;

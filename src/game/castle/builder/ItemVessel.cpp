@@ -66,23 +66,53 @@ void ItemVessel::OnDrop() {
         CurrentlyDraggedItemController = nullptr;
     Reset();
     builder.Castle->UpdateGridStatus();
-    builder.Castle->ToggleRoomMergeIcons(true);
+    CastleBuildManager::BuildManager->RefreshMergeIcons();
 }
 
 void ItemVessel::DropFromCastle(CastleGridCell* target) {
     if (!Item || !_startingCell || target == _startingCell) return;
-    const std::shared_ptr<InventoryItem> item = Item;
     const bool isMove = target && target->Status() == GridStatus::Buildable;
     // A move is one update, so that what the item carries is not dropped in between.
-    _startingCell->Remove(item->ItemType, !isMove);
+    RemoveByDrag(!isMove);
     if (isMove)
-        target->Build(item->ItemType, item->Identifier());
+        BuildByDrag(*target, Item->ItemType);
     else if (!target || !CurrentlyDraggedItemController)
         InventoryController::InvController->UnSelectAllItems();
 }
 
 void ItemVessel::DropFromInventory(CastleGridCell& target) {
-    if (Item && target.Status() == GridStatus::Buildable) target.Build(Item->ItemType, Item->Identifier());
+    if (Item && target.Status() == GridStatus::Buildable) BuildByDrag(target, Item->ItemType);
+}
+
+void ItemVessel::RemoveByDrag(bool updateCastle) {
+    if (!_startingCell || !Item) return;
+    switch (Item->ItemType) {
+    case InventoryItemType::RoomBlockItem: return _startingCell->RemoveRoom(updateCastle);
+    case InventoryItemType::InteriorItem: return _startingCell->ChangeInterior(RoomInterior::Empty, 0, updateCastle);
+    case InventoryItemType::WeaponItem:
+        return _startingCell->ChangeWeapon(TowerTopArmStatus::NotArmed, 0, updateCastle);
+    case InventoryItemType::DecorationItem: return _startingCell->ChangeDecoration(Decoration::Empty, 0, updateCastle);
+    case InventoryItemType::SettingsItem: return;
+    }
+}
+
+void ItemVessel::BuildByDrag(CastleGridCell& target, InventoryItemType type) {
+    if (!Item) return;
+    const InventoryItemIdentifier item = Item->Identifier();
+    switch (type) {
+    case InventoryItemType::RoomBlockItem: return target.BuildRoom(static_cast<BlockMaterial>(item.Type));
+    case InventoryItemType::InteriorItem:
+        return target.ChangeInterior(static_cast<RoomInterior>(item.Type), item.Tier, true);
+    case InventoryItemType::WeaponItem:
+        return target.ChangeWeapon(static_cast<TowerTopArmStatus>(item.Type), item.Tier, true);
+    case InventoryItemType::DecorationItem:
+        return target.ChangeDecoration(static_cast<Decoration>(item.Type), item.Tier, true);
+    case InventoryItemType::SettingsItem: return;
+    }
+}
+
+void ItemVessel::Unselect() {
+    if (Item) InventoryController::InvController->SelectedItems.erase(Item->ItemType);
 }
 
 } // namespace tarnhold

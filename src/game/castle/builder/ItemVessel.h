@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/castle/rules/InventoryItemType.h"
 
 namespace tarnhold {
 
@@ -21,6 +22,8 @@ public:
 
     /// Ends the drag; the item stays in hand.
     void Reset();
+    /// Forgets the item in hand as the castle's selected item of its layer.
+    void Unselect();
 
     /// A stack of the panel, or a stack of one that stands for an item in the castle.
     std::shared_ptr<InventoryItem> Item;
@@ -40,6 +43,10 @@ private:
     /// `target` is null outside the grid.
     void DropFromCastle(CastleGridCell* target);
     void DropFromInventory(CastleGridCell& target);
+    /// Takes the item in hand out of the cell where the drag began.
+    void RemoveByDrag(bool updateCastle);
+    /// Puts the item in hand into the cell under the pointer.
+    void BuildByDrag(CastleGridCell& target, InventoryItemType type);
 
     Handle<Image> _image;
     Handle<CastleGridCell> _startingCell;

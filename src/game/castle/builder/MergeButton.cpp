@@ -35,8 +35,12 @@ CastleRoom& MergeButton::Room() const {
 void MergeButton::Refresh(bool active) {
     const RoomData& cell = *Room().RoomData;
     const bool canJoin = cell.Y > 0 && Room().Castle->Y_XRoomGrid.IsRoomBlockAt(cell.Y, cell.X + 1);
-    _spriteRenderer->Sprite = cell.JoinedToRight ? _joinedSprite : _partedSprite;
+    SetSprite(cell.JoinedToRight ? 0 : 1);
     Object().SetActive(active && canJoin && BuilderOffersJoins());
+}
+
+void MergeButton::SetSprite(int index) {
+    _spriteRenderer->Sprite = index == 0 ? _joinedSprite : _partedSprite;
 }
 
 bool MergeButton::TryPress(Vec2 point) {

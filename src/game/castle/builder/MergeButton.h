@@ -18,6 +18,8 @@ public:
     void Refresh(bool active);
     /// Works the button if it is shown at this point of the world, and answers whether it was.
     bool TryPress(Vec2 point);
+    /// 0 shows the rooms joined, 1 parted.
+    void SetSprite(int index);
 
 private:
     CastleRoom& Room() const;

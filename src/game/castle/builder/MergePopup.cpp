@@ -36,11 +36,19 @@ DESCRIBE(MergeSlot) {
 }
 
 void MergeSlot::Show(const BaseItemData& item, bool grey) {
-    _icon->Sprite = item.Icon;
-    _icon->Look = grey ? SpriteLook::Grey : SpriteLook::Normal;
-    _score->Text = std::to_string(item.PowerScoreCost);
+    SetIcon(item.Icon, grey);
+    SetScore(item.PowerScoreCost);
     if (_name) _name->Text = item.GetLocalizedName();
     if (_text) _text->Text = item.GetLocalizedDescription();
+}
+
+void MergeSlot::SetIcon(Sprite icon, bool grey) {
+    _icon->Sprite = icon;
+    _icon->Look = grey ? SpriteLook::Grey : SpriteLook::Normal;
+}
+
+void MergeSlot::SetScore(int score) {
+    _score->Text = std::to_string(score);
 }
 
 DESCRIBE(MergePopup) {
@@ -64,7 +72,7 @@ void MergePopup::Open() {
 
 void MergePopup::Load() {
     const BaseItemData& item = SelectedStack()->CatalogueData();
-    _product = item.MergeProduct;
+    _product = SelectedStack()->ItemData->GetMergeProduct();
     for (MergeSlot* slot : _mergeSlots) slot->Show(item);
     _resultSlot->Show(*_product, true);
     _resultInfo->Show(*_product);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 
 namespace tarnhold {
 
@@ -15,6 +16,8 @@ public:
     static void Describe(Schema<MergeSlot>& schema);
 
     void Show(const BaseItemData& item, bool grey = false);
+    void SetIcon(Sprite icon, bool grey);
+    void SetScore(int score);
 
 private:
     Handle<Image> _icon;

@@ -50,8 +50,12 @@ void SettingsGroup::ShowFor(CastleGridCell* cell) {
     Object().SetActive(_cell);
     const std::optional<int> choice = _cell ? Read(_cell->GetRoomData()) : std::nullopt;
     if (!choice) return;
-    Object().GetAllInChildren<Toggle>().at(*choice)->SetOnSilently(true);
+    SetToggle(*choice);
     _priorityText->Text = NameOfChoice(*choice);
+}
+
+void SettingsGroup::SetToggle(int choice) {
+    Object().GetAllInChildren<Toggle>().at(static_cast<size_t>(choice))->SetOnSilently(true);
 }
 
 void SettingsGroup::OnChanged(int choice) {

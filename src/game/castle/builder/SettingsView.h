@@ -20,6 +20,8 @@ public:
     void ShowFor(CastleGridCell* cell);
     /// Bound to each toggle's coming on.
     void OnChanged(int choice);
+    /// Turns a toggle on without taking its value.
+    void SetToggle(int choice);
 
 protected:
     virtual bool AppliesTo(const RoomData& cell) const = 0;

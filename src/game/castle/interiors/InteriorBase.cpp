@@ -41,12 +41,12 @@ float InteriorBase::CalculateNegativeModifierResult(EffectType type, float value
 void InteriorBase::MoveCharacter(bool on) {
     if (!_characterRootNode || CharacterRootNodeLocations.empty()) return;
     if (!on)
-        _stroll.Stop();
-    else if (!_stroll.IsRunning())
-        _stroll = StartRoutine(Stroll());
+        _moveOverSpeed.Stop();
+    else if (!_moveOverSpeed.IsRunning())
+        _moveOverSpeed = StartRoutine(MoveOverSpeed());
 }
 
-Routine InteriorBase::Stroll() {
+Routine InteriorBase::MoveOverSpeed() {
     for (;;) {
         co_await NextFrame();
         const Vec2 start = _characterRootNode->LocalPosition();

@@ -60,10 +60,10 @@ protected:
     bool _inKingdom = false;
 
 private:
-    Routine Stroll();
+    Routine MoveOverSpeed();
     void SetWalking(bool walking);
 
-    RoutineHandle _stroll;
+    RoutineHandle _moveOverSpeed;
 };
 
 } // namespace tarnhold

@@ -47,4 +47,24 @@ const BaseItemData* InventoryItem::GetItemData() const {
     return ItemDataStore::Reference().ItemData(ItemType, Identifier());
 }
 
+bool InventoryItem::GetMergeable() const {
+    const BaseItemData* data = GetItemData();
+    return data && data->Mergeable();
+}
+
+int InventoryItem::GetQuantityNeededForMerge() const {
+    const BaseItemData* data = GetItemData();
+    return data ? data->QuantityNeededForMerge : 0;
+}
+
+TextKey InventoryItem::GetItemNameKey() const {
+    const BaseItemData* data = GetItemData();
+    return data ? data->ItemNameKey : TextKey();
+}
+
+const BaseItemData* InventoryItem::GetMergeProduct() const {
+    const BaseItemData* data = GetItemData();
+    return data ? data->MergeProduct : nullptr;
+}
+
 } // namespace tarnhold

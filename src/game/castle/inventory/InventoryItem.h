@@ -7,6 +7,7 @@
 #include "game/castle/rules/InventoryItemType.h"
 #include "game/castle/rules/RoomInterior.h"
 #include "game/castle/rules/TowerTopArmStatus.h"
+#include "game/framework/text/TextKey.h"
 
 namespace tarnhold {
 
@@ -23,6 +24,13 @@ struct InventoryItem {
     virtual InventoryItemIdentifier Identifier() const = 0;
     /// Null for an item that the catalogue lacks, which only a damaged save can hold.
     const BaseItemData* GetItemData() const;
+
+    /// What the catalogue says of the item; an item that it lacks cannot be merged and has no texts.
+    bool GetMergeable() const;
+    int GetQuantityNeededForMerge() const;
+    TextKey GetItemNameKey() const;
+    /// What a merge of the stack gives one of; null at the end of a chain.
+    const BaseItemData* GetMergeProduct() const;
 
     int Quantity = 0;
     InventoryItemType ItemType;

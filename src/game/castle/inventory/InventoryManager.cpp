@@ -18,9 +18,9 @@ void InventoryManager::Add(InventoryItemType type, InventoryItemIdentifier item,
     const bool isRoomBlock = type == InventoryItemType::RoomBlockItem;
     if (isRoomBlock) item.Tier = 0;
     const auto gained = InventoryItem::Make(type, item, quantity);
-    const BaseItemData* data = gained->GetItemData();
-    if (!data) return Log::Error("The catalogue has no {} of kind {}, tier {}", type, item.Type, item.Tier);
-    AnalyticsManager::SendAnalyticsInventoryItemGained(data->ItemNameKey.Name());
+    if (!gained->GetItemData())
+        return Log::Error("The catalogue has no {} of kind {}, tier {}", type, item.Type, item.Tier);
+    AnalyticsManager::SendAnalyticsInventoryItemGained(gained->GetItemNameKey().Name());
 
     const auto stack = Data().Find(type, item);
     if (stack) {
@@ -92,10 +92,10 @@ void InventoryManager::RemoveDecoration(int quantity, int tier, Decoration decor
 }
 
 void InventoryManager::MergeItems(std::shared_ptr<InventoryItem> stack) {
-    const BaseItemData* data = stack->GetItemData();
-    if (!data || !data->Mergeable()) return;
-    Remove(stack->ItemType, stack->Identifier(), data->QuantityNeededForMerge, false);
-    Add(data->MergeProduct->ItemType(), data->MergeProduct->Identifier(), 1, false, true);
+    if (!stack->GetMergeable()) return;
+    const BaseItemData* product = stack->GetMergeProduct();
+    Remove(stack->ItemType, stack->Identifier(), stack->GetQuantityNeededForMerge(), false);
+    Add(product->ItemType(), product->Identifier(), 1, false, true);
     AnalyticsManager::SendAnalyticsMerge(*stack);
 }
 
@@ -113,10 +113,10 @@ BlockMaterial InventoryManager::GetFirstAvailableBlockMaterial() const {
 }
 
 void InventoryManager::RecountUsedItems(const RoomGrid& grid) {
-    _usedCounts.clear();
+    ClearUsedCounts();
     for (const RoomGrid::Cell& cell : grid)
         for (const InventoryItemType layer : ItemLayers)
-            if (cell->HoldsItem(layer)) ++_usedCounts[{layer, cell->GetInventoryItemIdentifier(layer)}];
+            if (cell->HoldsItem(layer)) IncrementUsedCount(layer, cell->GetInventoryItemIdentifier(layer));
 }
 
 int InventoryManager::GetUsedCount(InventoryItemType type, InventoryItemIdentifier item) const {

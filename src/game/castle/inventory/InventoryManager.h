@@ -44,7 +44,10 @@ public:
     BlockMaterial GetFirstAvailableBlockMaterial() const;
 
     /// Counts what this castle uses. Nothing is in use until the builder first asks for that.
+    /// Counts every item that the grid holds, afresh.
     void RecountUsedItems(const RoomGrid& grid);
+    void ClearUsedCounts() { _usedCounts.clear(); }
+    void IncrementUsedCount(InventoryItemType type, InventoryItemIdentifier item) { ++_usedCounts[{type, item}]; }
     int GetUsedCount(InventoryItemType type, InventoryItemIdentifier item) const;
     /// Negative when the castle uses more than the stack holds.
     int GetFreeCount(const InventoryItem& stack) const;

@@ -13,7 +13,7 @@ float Effects::CalculateNegativeModifierResult(const Effects& local, const Effec
 }
 
 void Effects::AddEffects(const Effects& other) {
-    for (const auto& [type, modifier] : other._modifiers) _modifiers[type] += modifier;
+    for (const auto& [type, modifier] : other._effectLookup) _effectLookup[type] += modifier;
 }
 
 void Codec<Effects>::Read(Effects& target, const Value& value, Reader& reader) {

@@ -12,7 +12,7 @@ NAMED_ENUM(EffectType, TroopHealth, TroopAttackPower, TroopMovementSpeed, TroopS
 class Effects final {
 public:
     Effects() = default;
-    explicit Effects(OrderedMap<EffectType, float> modifiers) : _modifiers(std::move(modifiers)) {}
+    explicit Effects(OrderedMap<EffectType, float> modifiers) : _effectLookup(std::move(modifiers)) {}
 
     /// `value`, raised or lowered by a room's own modifier and its castle's. Nothing is clamped.
     static float CalculatePositiveModifierResult(const Effects& local, const Effects& global, EffectType type,
@@ -21,12 +21,12 @@ public:
                                                  float value);
 
     /// 0 when the set does not change this stat.
-    float GetEffect(EffectType type) const { return _modifiers.ValueOr(type); }
+    float GetEffect(EffectType type) const { return _effectLookup.ValueOr(type); }
     void AddEffects(const Effects& other);
-    void NullifyEffects() { _modifiers.clear(); }
+    void NullifyEffects() { _effectLookup.clear(); }
 
 private:
-    OrderedMap<EffectType, float> _modifiers;
+    OrderedMap<EffectType, float> _effectLookup;
 };
 
 template <>

@@ -35,6 +35,8 @@ public:
     static void Describe(Schema<FireElementItemData>& schema);
 
     ElementType Element() const override { return ElementType::Fire; }
+    /// What the description tells of it.
+    float FireDamage() const { return AoEBaseDamage; }
 
     float BaseExplosionForce = 0;
     float ExplosionMinRadius = 0;
@@ -47,7 +49,7 @@ public:
     LayerMask AoELayerMask;
 
 private:
-    std::vector<Value> DescriptionValues() const override { return {AoEBaseDamage}; }
+    std::vector<Value> DescriptionValues() const override { return {FireDamage()}; }
 };
 
 /// Shots whose charge runs through conductive rooms and stuns what it meets.
@@ -56,6 +58,9 @@ public:
     static void Describe(Schema<ElectricElementItemData>& schema);
 
     ElementType Element() const override { return ElementType::Electric; }
+    /// What the description tells of it.
+    float CooldownStunAddition() const { return CooldownStunAdditionInterior; }
+    float ElectricDamage() const { return ConductionDamage; }
 
     /// Seconds by which a struck spell room, and a struck weapon, is set back.
     float CooldownStunAdditionInterior = 0;
@@ -70,7 +75,7 @@ public:
     LayerMask ConductionLayerMask;
 
 private:
-    std::vector<Value> DescriptionValues() const override { return {CooldownStunAdditionInterior, ConductionDamage}; }
+    std::vector<Value> DescriptionValues() const override { return {CooldownStunAddition(), ElectricDamage()}; }
 };
 
 /// Shots that implode and wear bubbles down. Force and damage are full up to their lesser radius and end at their
@@ -80,6 +85,8 @@ public:
     static void Describe(Schema<ArcaneElementItemData>& schema);
 
     ElementType Element() const override { return ElementType::Arcane; }
+    /// What the description tells of it.
+    float ArcaneDamage() const { return AoEBaseDamage; }
 
     /// Seconds added to a struck bubble's time, so negative.
     float ArcaneBubbleDurationReduction = 0;
@@ -97,7 +104,7 @@ public:
     Template VortexTemplate;
 
 private:
-    std::vector<Value> DescriptionValues() const override { return {ArcaneBubbleDurationReduction, AoEBaseDamage}; }
+    std::vector<Value> DescriptionValues() const override { return {ArcaneBubbleDurationReduction, ArcaneDamage()}; }
 };
 
 } // namespace tarnhold

@@ -12,7 +12,7 @@ DESCRIBE(ResourceData) {
 }
 
 DESCRIBE(ItemDataStore) {
-    FIELDS(RoomBlocks, Interiors, Weapons, Decorations, _resourceSprites, _glowSprites);
+    FIELDS(RoomBlockValues, Interiors, Weapons, Decorations, _resourceSprites, _glowSprites);
 }
 
 const ItemDataStore& ItemDataStore::Reference() {
@@ -25,7 +25,7 @@ void ItemDataStore::OnLoaded() {
             if (!_items.try_emplace({item->ItemType(), item->Identifier()}, item).second)
                 throw DataError("the catalogue holds two items like " + item->ItemNameKey.Name());
     };
-    addAll(RoomBlocks);
+    addAll(RoomBlockValues);
     addAll(Interiors);
     addAll(Weapons);
     addAll(Decorations);
@@ -44,14 +44,31 @@ Sprite ItemDataStore::ItemSprite(InventoryItemType type, InventoryItemIdentifier
 Sprite ItemDataStore::GetItemSprite(const StoreItem& item) const {
     const InventoryItemType type = item.InventoryItemType;
     switch (type) {
-    case InventoryItemType::RoomBlockItem: return ItemSprite(type, {item.GetItemEnum<BlockMaterial>(), 0});
-    case InventoryItemType::InteriorItem: return ItemSprite(type, {item.GetItemEnum<RoomInterior>(), item.Tier});
-    case InventoryItemType::WeaponItem: return ItemSprite(type, {item.GetItemEnum<TowerTopArmStatus>(), item.Tier});
-    case InventoryItemType::DecorationItem: return ItemSprite(type, {item.GetItemEnum<Decoration>(), item.Tier});
+    case InventoryItemType::RoomBlockItem: return RoomBlockSprite(item.GetItemEnum<BlockMaterial>());
+    case InventoryItemType::InteriorItem: return InteriorSprite(item.GetItemEnum<RoomInterior>(), item.Tier);
+    case InventoryItemType::WeaponItem: return WeaponSprite(item.GetItemEnum<TowerTopArmStatus>(), item.Tier);
+    case InventoryItemType::DecorationItem: return DecorationSprite(item.GetItemEnum<Decoration>(), item.Tier);
     case InventoryItemType::SettingsItem: Log::Error("You are trying to get sprite of settings item"); return {};
     }
     Log::Error("Item sprite default");
     return {};
+}
+
+Sprite ItemDataStore::RoomBlockSprite(BlockMaterial material) const {
+    const RoomBlockItemData* data = RoomBlockData(material);
+    return data ? data->Icon : Sprite();
+}
+
+Sprite ItemDataStore::InteriorSprite(RoomInterior interior, int tier) const {
+    return ItemSprite(InventoryItemType::InteriorItem, {interior, tier});
+}
+
+Sprite ItemDataStore::WeaponSprite(TowerTopArmStatus kind, int tier) const {
+    return ItemSprite(InventoryItemType::WeaponItem, {kind, tier});
+}
+
+Sprite ItemDataStore::DecorationSprite(Decoration decoration, int tier) const {
+    return ItemSprite(InventoryItemType::DecorationItem, {decoration, tier});
 }
 
 const RoomBlockItemData* ItemDataStore::RoomBlockData(BlockMaterial material) const {

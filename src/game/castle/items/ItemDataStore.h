@@ -32,6 +32,12 @@ public:
     Sprite ItemSprite(InventoryItemType type, InventoryItemIdentifier item) const;
     /// Throws when the store item names no member of its kind.
     Sprite GetItemSprite(const StoreItem& item) const;
+    /// An item's picture by its kind. Every item has one; a greyed one is the same sprite drawn with
+    /// `SpriteLook::Grey`.
+    Sprite RoomBlockSprite(BlockMaterial material) const;
+    Sprite InteriorSprite(RoomInterior interior, int tier) const;
+    Sprite WeaponSprite(TowerTopArmStatus kind, int tier) const;
+    Sprite DecorationSprite(Decoration decoration, int tier) const;
 
     /// A missing material is also logged as an error.
     const RoomBlockItemData* RoomBlockData(BlockMaterial material) const;
@@ -51,7 +57,7 @@ public:
     Sprite GetResourceSpriteOrDefault(ResourceType resource) const;
     TextKey GetResourceNameKeyOrDefault(ResourceType resource) const;
 
-    std::vector<const RoomBlockItemData*> RoomBlocks;
+    std::vector<const RoomBlockItemData*> RoomBlockValues;
     std::vector<const InteriorItemData*> Interiors;
     std::vector<const WeaponItemData*> Weapons;
     std::vector<const DecorationItemData*> Decorations;

@@ -42,7 +42,7 @@ std::optional<InteriorUsageData> DefaultUsage(RoomInterior interior) {
 DESCRIBE(CastleRoom) {
     schema.Base<CastleRoomBase>();
     FIELDS(_leftWall, _rightWall, _pillar, _exteriorWall, _groundFloor, _hangingFloor, _roomFloor, _interiorAnchor,
-           _mergeButton, _joint);
+           _mergeButton, Joint);
 }
 
 void CastleRoom::OnStart() {
@@ -52,12 +52,12 @@ void CastleRoom::OnStart() {
 }
 
 InteriorBase* CastleRoom::Interior() const {
-    return _interior;
+    return CurrentInteriorBase;
 }
 
 bool CastleRoom::SetJoinedToRight(bool joined) {
+    if (!IsThereCastleRoomAtPosition(RoomData->Y, RoomData->X + 1)) return false;
     tarnhold::RoomData* right = Castle->GetRoomData(RoomData->Y, RoomData->X + 1);
-    if (!right || !right->IsRoomBlock()) return false;
     RoomData->JoinedToRight = right->JoinedToLeft = joined;
     return true;
 }
@@ -83,12 +83,12 @@ void CastleRoom::CheckRoomSurroundings() {
 }
 
 void CastleRoom::UpdateInterior() {
-    const bool isOutdated =
-        _interior && !_interior->Object().Get<ThroneRoom>() &&
-        (_interior->InteriorType != RoomData->RoomInterior || _interior->Tier != RoomData->InteriorTier);
+    const bool isOutdated = CurrentInteriorBase && !CurrentInteriorBase->Object().Get<ThroneRoom>() &&
+                            (CurrentInteriorBase->InteriorType != RoomData->RoomInterior ||
+                             CurrentInteriorBase->Tier != RoomData->InteriorTier);
     if (isOutdated) RemoveInterior();
-    if (!_interior && RoomData->HasInterior()) CreateInterior();
-    if (_interior) _interior->ShowInterior(!_exteriorWall->IsActiveSelf());
+    if (!CurrentInteriorBase && RoomData->HasInterior()) CreateInterior();
+    if (CurrentInteriorBase) CurrentInteriorBase->ShowInterior(!_exteriorWall->IsActiveSelf());
 }
 
 void CastleRoom::CreateInterior() {
@@ -97,27 +97,28 @@ void CastleRoom::CreateInterior() {
     if (!interior)
         return Log::Error("There is no template for {} of tier {}", RoomData->RoomInterior, RoomData->InteriorTier);
 
-    _interior = interior.Instantiate<InteriorBase>(_interiorAnchor);
-    if (auto* throne = _interior->Object().Get<ThroneRoom>()) {
+    CurrentInteriorBase = interior.Instantiate<InteriorBase>(_interiorAnchor);
+    if (auto* throne = CurrentInteriorBase->Object().Get<ThroneRoom>()) {
         Castle->ThroneRoom = throne;
         const auto gate = SpecialGates.ValueOr(RoomData->BlockMaterial, AllObjectTemplates::ThroneroomGate);
         templates.GetFromAllTemplates(gate).Instantiate(_exteriorWall);
     }
     // Listed first, since a star caller takes its turn from its place in the list.
-    if (auto* starCaller = _interior->Object().Get<StarCaller>()) Castle->StarCallerList.emplace_back(starCaller);
-    Castle->Interiors.push_back(_interior);
+    if (auto* starCaller = CurrentInteriorBase->Object().Get<StarCaller>())
+        Castle->StarCallerList.emplace_back(starCaller);
+    Castle->Interiors.push_back(CurrentInteriorBase);
     if (!RoomData->InteriorUsageData) RoomData->InteriorUsageData = DefaultUsage(RoomData->RoomInterior);
-    _interior->Initialize(*this);
+    CurrentInteriorBase->Initialize(*this);
 }
 
 void CastleRoom::RemoveInterior() {
-    if (!_interior) return;
+    if (!CurrentInteriorBase) return;
     RemovePhantom();
-    std::erase(Castle->Interiors, _interior.Get());
-    std::erase(Castle->StarCallerList, _interior->Object().Get<StarCaller>());
+    std::erase(Castle->Interiors, CurrentInteriorBase.Get());
+    std::erase(Castle->StarCallerList, CurrentInteriorBase->Object().Get<StarCaller>());
     // Hidden at once, or a phantom would haunt the room again before the frame is over.
-    _interior->Object().SetActive(false);
-    std::exchange(_interior, nullptr)->Object().Destroy();
+    CurrentInteriorBase->Object().SetActive(false);
+    std::exchange(CurrentInteriorBase, nullptr)->Object().Destroy();
 }
 
 void CastleRoom::UpdateDecoration() {
@@ -134,18 +135,23 @@ void CastleRoom::UpdateDecoration() {
 }
 
 void CastleRoom::UpdateParts() {
-    const tarnhold::RoomData* below = Castle->GetRoomData(RoomData->Y - 1, RoomData->X);
-    const bool isOverPhantom = below && below->IsRoomBlock() && below->RoomInterior == RoomInterior::NoClip;
-    _groundFloor->SetActive(!below);
-    _hangingFloor->SetActive(below && !below->IsRoomBlock());
+    const int y = RoomData->Y;
+    const int x = RoomData->X;
+    _groundedStatus = y == 0                                  ? GroundedStatus::Grounded
+                      : IsThereCastleRoomAtPosition(y - 1, x) ? GroundedStatus::OnTopOfRoom
+                                                              : GroundedStatus::Hanging;
+    const bool isOverPhantom = _groundedStatus == GroundedStatus::OnTopOfRoom &&
+                               Castle->GetRoomData(y - 1, x)->RoomInterior == RoomInterior::NoClip;
+    _groundFloor->SetActive(_groundedStatus == GroundedStatus::Grounded);
+    _hangingFloor->SetActive(_groundedStatus == GroundedStatus::Hanging);
     _roomFloor->SetActive(isOverPhantom && RoomData->RoomInterior != RoomInterior::NoClip);
     _leftWall->SetActive(!RoomData->JoinedToLeft);
     _rightWall->SetActive(!RoomData->JoinedToRight);
     _pillar->SetActive(RoomData->JoinedToRight);
 
     const CastleRoomBase* right = RoomData->JoinedToRight ? Neighbour(0, 1) : nullptr;
-    _joint->Connect(right ? right->RB2D.Get() : nullptr);
-    _joint->SetEnabled(right != nullptr);
+    Joint->Connect(right ? right->RB2D.Get() : nullptr);
+    Joint->SetEnabled(right != nullptr);
 }
 
 void CastleRoom::OnRemove() {
@@ -154,7 +160,7 @@ void CastleRoom::OnRemove() {
 
 void CastleRoom::ShowInterior(bool show) {
     _exteriorWall->SetActive(!show);
-    if (_interior) _interior->ShowInterior(show);
+    if (CurrentInteriorBase) CurrentInteriorBase->ShowInterior(show);
 }
 
 void CastleRoom::ShowDecoration(bool show) {
@@ -184,15 +190,15 @@ void CastleRoom::RemovePhantom() {
 }
 
 void CastleRoom::OnBreaking() {
-    Release(_joint);
-    if (const auto* left = dynamic_cast<CastleRoom*>(Neighbour(0, -1))) Release(left->_joint);
+    Release(Joint);
+    if (const auto* left = dynamic_cast<CastleRoom*>(Neighbour(0, -1))) Release(left->Joint);
 
     const TowerTop* top = TowerTopAbove();
     if (RoomData->IsElement() && top && top->CurrentWeapon) top->CurrentWeapon->UpdateElemental();
 
-    if (!_interior) return;
-    _interior->Destroyed = true;
-    std::erase(Castle->Interiors, _interior.Get());
+    if (!CurrentInteriorBase) return;
+    CurrentInteriorBase->Destroyed = true;
+    std::erase(Castle->Interiors, CurrentInteriorBase.Get());
 }
 
 } // namespace tarnhold

@@ -8,6 +8,9 @@ class DecorationItemData;
 class MergeButton;
 class TowerTop;
 
+/// What a room block stands on, which decides its floor.
+NAMED_ENUM(GroundedStatus, Grounded, Hanging, OnTopOfRoom);
+
 /// A room block: walls and floors that follow its joins, an interior, and a decoration on its outer wall.
 class CastleRoom final : public CastleRoomBase {
 public:
@@ -27,6 +30,10 @@ public:
     void ToggleRoomMergeIcons(bool active) override;
     void SetPhantom(Color tint) override;
     void RemovePhantom() override;
+
+    /// To the room block on the right.
+    Handle<FixedJoint> Joint;
+    Handle<InteriorBase> CurrentInteriorBase;
 
 private:
     void OnStart() override;
@@ -54,10 +61,8 @@ private:
     Handle<SceneObject> _roomFloor;
     Handle<SceneObject> _interiorAnchor;
     Handle<MergeButton> _mergeButton;
-    /// To the room block on the right.
-    Handle<FixedJoint> _joint;
 
-    Handle<InteriorBase> _interior;
+    tarnhold::GroundedStatus _groundedStatus = GroundedStatus::Grounded;
     const DecorationItemData* _decorationData = nullptr;
     Handle<SceneObject> _decoration;
 };

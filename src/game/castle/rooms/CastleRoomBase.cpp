@@ -16,8 +16,8 @@ constexpr float HarmfulSpeed = 1;
 /// A moving room hurts what it hits this many times as much as itself.
 constexpr float CrashDamageFactor = 10;
 /// The cosine of the tilt, about 85 degrees, past which a room breaks within the delay.
-constexpr float TippingLimit = 0.087f;
-constexpr float LongestTippingDelay = 1;
+constexpr float UpsideDownDestroyThreshold = 0.087f;
+constexpr float UpsideDownDestroyDelayRange = 1;
 constexpr float RoomBlockJointStrength = 100000;
 
 constexpr const char* SolidLayer = "Walls";
@@ -33,7 +33,8 @@ void CastleRoomBase::Initialize(tarnhold::Castle& castle, std::shared_ptr<tarnho
     Castle = &castle;
     RoomData = std::move(cell);
     RoomData->Room = this;
-    _originalRoomBlockType = RoomData->RoomBlockType;
+    OriginalRoomBlockType = RoomData->RoomBlockType;
+    OriginalBlockMaterial = RoomData->BlockMaterial;
     _itemData = ItemDataStore::Reference().RoomBlockData(RoomData->BlockMaterial);
     RoomHP = _itemData->HitPoints;
     RB2D->SetMass(_itemData->MaterialMass);
@@ -41,7 +42,24 @@ void CastleRoomBase::Initialize(tarnhold::Castle& castle, std::shared_ptr<tarnho
 }
 
 bool CastleRoomBase::HasCriticalChange() const {
-    return RoomData->RoomBlockType != _originalRoomBlockType || RoomData->BlockMaterial != _itemData->Material;
+    return RoomData->RoomBlockType != OriginalRoomBlockType || RoomData->BlockMaterial != OriginalBlockMaterial;
+}
+
+bool CastleRoomBase::IsThereRoomAtPosition(int y, int x) const {
+    const tarnhold::RoomData* cell = Castle->GetRoomData(y, x);
+    return cell && !cell->IsEmpty();
+}
+
+bool CastleRoomBase::IsThereCastleRoomAtPosition(int y, int x) const {
+    return IsThereRoomAtPosition(y, x) && Castle->GetRoomData(y, x)->IsRoomBlock();
+}
+
+bool CastleRoomBase::IsThereTowerTopAtPosition(int y, int x) const {
+    return IsThereRoomAtPosition(y, x) && Castle->GetRoomData(y, x)->IsTowerTop();
+}
+
+bool CastleRoomBase::IsThereWeaponAtPosition(int y, int x) const {
+    return IsThereTowerTopAtPosition(y, x) && Castle->GetRoomData(y, x)->HasWeapon();
 }
 
 CastleRoomBase* CastleRoomBase::Neighbour(int rowsUp, int columnsRight) const {
@@ -107,12 +125,12 @@ void CastleRoomBase::OnUpdate() {
     if (Destroyed) return;
     if (RoomHP <= 0)
         DestroyRoomInBattle();
-    else if (!_tipping.IsRunning() && Object().Up().y < TippingLimit)
-        _tipping = StartRoutine(BreakAfterTipping());
+    else if (!_upsideDownDestroyRoutine.IsRunning() && Object().Up().y < UpsideDownDestroyThreshold)
+        _upsideDownDestroyRoutine = StartRoutine(BreakAfterTipping());
 }
 
 Routine CastleRoomBase::BreakAfterTipping() {
-    co_await Seconds(Random::Rules().Float(0, LongestTippingDelay));
+    co_await Seconds(Random::Rules().Float(0, UpsideDownDestroyDelayRange));
     DestroyRoomInBattle();
 }
 

@@ -26,6 +26,12 @@ public:
 
     /// Whether the cell now holds another kind of room, or another material, than this object was built for.
     bool HasCriticalChange() const;
+
+    /// What stands in a cell of the castle; all are false off the grid.
+    bool IsThereRoomAtPosition(int y, int x) const;
+    bool IsThereCastleRoomAtPosition(int y, int x) const;
+    bool IsThereTowerTopAtPosition(int y, int x) const;
+    bool IsThereWeaponAtPosition(int y, int x) const;
     /// Fits the room's parts to its cell and its neighbours.
     virtual void CheckRoomSurroundings() = 0;
     /// A castle update is about to destroy the object.
@@ -60,6 +66,9 @@ public:
     /// What it deals to a room that it crashes into.
     float Damage = 0;
     bool Destroyed = false;
+    /// What the cell held when the object was built for it.
+    tarnhold::RoomBlockType OriginalRoomBlockType = RoomBlockType::Empty;
+    tarnhold::BlockMaterial OriginalBlockMaterial = BlockMaterial::None;
 
 protected:
     /// The object of the cell this many rows up and columns to the right; null when there is none.
@@ -78,12 +87,11 @@ private:
     Routine BreakAfterTipping();
 
     const RoomBlockItemData* _itemData = nullptr;
-    RoomBlockType _originalRoomBlockType = RoomBlockType::Empty;
     Handle<FixedJoint> _verticalJoint;
     std::optional<Color> _phantomTint;
     /// As of the last late update.
     float _speed = 0;
-    RoutineHandle _tipping;
+    RoutineHandle _upsideDownDestroyRoutine;
 };
 
 } // namespace tarnhold

@@ -17,18 +17,25 @@ RoomData* TowerTop::RoomBelow() const {
 }
 
 void TowerTop::CheckRoomSurroundings() {
+    UpdateRoomAppearance();
+}
+
+void TowerTop::UpdateRoomAppearance() {
     UpdateActiveWeapon();
     SharePhantomOfRoomBelow();
 
-    const RoomGrid& grid = Castle->Y_XRoomGrid;
     const int y = RoomData->Y;
     const int x = RoomData->X;
-    const bool isOpenLeft = !grid.IsOccupiedAt(y, x - 1);
-    const bool isOpenRight = !grid.IsOccupiedAt(y, x + 1);
+    const bool isOpenLeft = !IsThereRoomAtPosition(y, x - 1);
+    const bool isOpenRight = !IsThereRoomAtPosition(y, x + 1);
     _towerTopLeftSide->SetActive(isOpenLeft);
     _towerTopRightSide->SetActive(isOpenRight);
-    _towerTopCone->SetActive(!RoomData->HasWeapon() && isOpenLeft && isOpenRight && !grid.IsOccupiedAt(y + 1, x));
-    _towerTopRoof->SetActive(grid.IsRoofedAt(y, x));
+    _towerTopCone->SetActive(!RoomData->HasWeapon() && isOpenLeft && isOpenRight && !IsThereRoomAtPosition(y + 1, x));
+    CheckBuildRoof();
+}
+
+void TowerTop::CheckBuildRoof() {
+    _towerTopRoof->SetActive(Castle->Y_XRoomGrid.IsRoofedAt(RoomData->Y, RoomData->X));
 }
 
 void TowerTop::UpdateActiveWeapon() {
@@ -49,11 +56,19 @@ void TowerTop::Mount(const WeaponItemData& weapon) {
     _mounted = &weapon;
     CurrentWeapon = weapon.Template.Instantiate<TowerWeaponBase>(_weaponHolder);
     Castle->Weapons.push_back(CurrentWeapon);
+    InitializeWeaponPriorityData();
+}
 
+void TowerTop::InitializeWeaponPriorityData() {
+    const WeaponItemData* weapon = ItemDataStore::Reference().WeaponData(RoomData->ArmStatus, RoomData->WeaponTier);
+    if (!weapon) {
+        RoomData->WeaponPriorityData.reset();
+        return;
+    }
     // Orders that the player has given stay, also those given to the weapon that stood here before.
-    if (RoomData->WeaponPriorityData || weapon.AvailableTargets.empty()) return;
+    if (RoomData->WeaponPriorityData || weapon->AvailableTargets.empty()) return;
     auto& priorities = RoomData->WeaponPriorityData.emplace();
-    for (const WeaponTarget target : weapon.AvailableTargets)
+    for (const WeaponTarget target : weapon->AvailableTargets)
         priorities.push_back({target, WeaponTargetPriority::Normal});
 }
 

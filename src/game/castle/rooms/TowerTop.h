@@ -18,8 +18,14 @@ public:
     /// Takes the weapon out of the battle; it counts only once.
     void LoseWeapon();
 
+    /// Runs `UpdateRoomAppearance`.
     void CheckRoomSurroundings() override;
     void OnRemove() override;
+
+    /// The weapon, the side walls, the cone and the roof.
+    void UpdateRoomAppearance();
+    /// Gives the cell the weapon's targets at normal priority, unless it has orders already.
+    void InitializeWeaponPriorityData();
 
     Handle<TowerWeaponBase> CurrentWeapon;
 
@@ -30,6 +36,7 @@ private:
     void UpdateActiveWeapon();
     void Mount(const WeaponItemData& weapon);
     void Dismount();
+    void CheckBuildRoof();
 
     Handle<SceneObject> _towerTopCone;
     Handle<SceneObject> _towerTopRoof;

@@ -53,7 +53,7 @@ CastleRules::CastleRules(const DataLibrary& catalogue) {
             _costs[{layer, {kind, tier}}] = item.At("PowerScoreCost").AsInt();
         }
     };
-    addItems(InventoryItemType::RoomBlockItem, "RoomBlocks", "Material", BlockMaterial{});
+    addItems(InventoryItemType::RoomBlockItem, "RoomBlockValues", "Material", BlockMaterial{});
     addItems(InventoryItemType::InteriorItem, "Interiors", "Interior", RoomInterior{});
     addItems(InventoryItemType::WeaponItem, "Weapons", "Type", TowerTopArmStatus{});
     addItems(InventoryItemType::DecorationItem, "Decorations", "Decoration", Decoration{});

@@ -10,8 +10,11 @@ RoomGrid::RoomGrid() {
 }
 
 RoomGrid::RoomGrid(const std::vector<Cell>& cells) : RoomGrid() {
-    for (const Cell& cell : cells)
-        if (cell && Contains(cell->Y, cell->X)) _cells[cell->Y * Width + cell->X] = cell;
+    for (const Cell& cell : cells) Place(cell);
+}
+
+void RoomGrid::Place(const Cell& cell) {
+    if (cell && Contains(cell->Y, cell->X)) _cells[cell->Y * Width + cell->X] = cell;
 }
 
 std::vector<RoomGrid::Cell> RoomGrid::OccupiedCells() const {

@@ -22,6 +22,10 @@ public:
     /// positions off the grid are left out.
     explicit RoomGrid(const std::vector<Cell>& cells);
 
+    /// Puts this very record at its own position, in place of what was there. A null one, or one off the grid, is
+    /// left out.
+    void Place(const Cell& cell);
+
     /// Null outside the grid.
     RoomData* At(int y, int x) const { return Contains(y, x) ? _cells[y * Width + x].get() : nullptr; }
     /// Both are false outside the grid.

@@ -8,6 +8,9 @@ namespace tarnhold {
 NAMED_ENUM(RoomInterior, Empty, KingsRoom, Footmen, ArcaneShield, NoClip, BlackHole, StarCaller, Pikemen, Archers,
            ArcaneElement, FireElement, ElectricElement);
 
+/// The interior's kinds, also as `RoomInteriorExtensions::IsGarrison` and so on.
+inline namespace RoomInteriorExtensions {
+
 constexpr bool IsGarrison(RoomInterior interior) {
     return interior == RoomInterior::Footmen || interior == RoomInterior::Pikemen || interior == RoomInterior::Archers;
 }
@@ -20,5 +23,7 @@ constexpr bool IsElement(RoomInterior interior) {
 constexpr bool IsSelectableInCastleBuild(RoomInterior interior) {
     return IsGarrison(interior);
 }
+
+} // namespace RoomInteriorExtensions
 
 } // namespace tarnhold

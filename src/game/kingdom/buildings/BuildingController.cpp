@@ -56,7 +56,7 @@ DESCRIBE(BuildingController) {
 }
 
 void BuildingController::OnCreate() {
-    _touchCollider = Object().Get<BoxCollider>();
+    TouchCollider = Object().Get<BoxCollider>();
     KingdomStateManager::Instance->KingdomController->RegisterBuilding(*this);
 }
 
@@ -73,7 +73,7 @@ std::vector<const JobSettings*> BuildingController::GetOfferedTasks() const {
     return CurrentTier().JobSettingsGroup->GetJobSettings();
 }
 
-Job* BuildingController::ActiveJob() const {
+Job* BuildingController::LookForActiveJobReferenceByGUID() const {
     const std::optional<std::string>& guid = BuildingData().ActiveJobGUID;
     Job* job = guid ? JobManager::Instance->FindJob(*guid) : nullptr;
     return job && job->JobType != JobType::NotDefinedYet ? job : nullptr;
@@ -111,12 +111,12 @@ BuildingTierUpgradeResult BuildingController::TestTierUpgradeRequirements() cons
 
 int BuildingController::GetUpgradeGoldCost() const {
     const bool isLevel = ValidateUpgradeOperationType() == UpradeOperationType::SubTierUpgrade;
-    return isLevel ? Settings().SubTierUpgradeGoldCost(BuildingData()) : Settings().TierUpgradeGoldCost(BuildingData());
+    return isLevel ? GetSubTierUpgradeJobGoldCost() : GetTierUpgradeJobGoldCost();
 }
 
 int BuildingController::GetUpgradeTime() const {
     const bool isLevel = ValidateUpgradeOperationType() == UpradeOperationType::SubTierUpgrade;
-    return isLevel ? Settings().SubTierUpgradeTime(BuildingData()) : Settings().TierUpgradeTime(BuildingData());
+    return isLevel ? GetSubtierUpgradeTime() : GetTierUpgradeTime();
 }
 
 void BuildingController::StartUpgradeJob() {
@@ -151,17 +151,23 @@ void BuildingController::ExecuteActiveJobResult() {
     const JobType type = GetUpgradeResultType();
     if (type == JobType::NotDefinedYet) return;
     if (!ActiveJob()->IsUpgrade()) return ReapTaskReward();
-
-    tarnhold::BuildingData& building = BuildingData();
-    if (type == JobType::BuildingTierUpgrade) {
-        ++building.Tier;
-        building.UpgradeLevel = 1;
-    } else {
-        ++building.UpgradeLevel;
-    }
-    AnalyticsManager::SendAnalyticsBuilding(Progress::Complete, type, building);
-    RemoveActiveJob();
+    type == JobType::BuildingTierUpgrade ? UpgradeTier() : UpgradeSubTier();
     _onUpgraded();
+}
+
+void BuildingController::UpgradeTier() {
+    tarnhold::BuildingData& building = BuildingData();
+    ++building.Tier;
+    building.UpgradeLevel = 1;
+    AnalyticsManager::SendAnalyticsBuilding(Progress::Complete, JobType::BuildingTierUpgrade, building);
+    RemoveActiveJob();
+}
+
+void BuildingController::UpgradeSubTier() {
+    tarnhold::BuildingData& building = BuildingData();
+    ++building.UpgradeLevel;
+    AnalyticsManager::SendAnalyticsBuilding(Progress::Complete, JobType::BuildingSubTierUpgrade, building);
+    RemoveActiveJob();
 }
 
 void BuildingController::ReapTaskReward() {
@@ -179,11 +185,16 @@ void BuildingController::RemoveReadyTask() {
 }
 
 void BuildingController::RemoveActiveJob() {
+    RemoveReadyJob();
+    OnJobChanged();
+}
+
+void BuildingController::RemoveReadyJob() {
     Job& job = *ActiveJob();
     job.SetJobReady(); // The tick may not have seen it yet.
     JobManager::Instance->RemoveReadyJob(job);
     BuildingData().ActiveJobGUID = "";
-    OnJobChanged();
+    CheckActiveJobStatus();
 }
 
 void BuildingController::OnJobChanged() {
@@ -193,7 +204,7 @@ void BuildingController::OnJobChanged() {
 }
 
 bool BuildingController::IsTouchedAt(Vec2 worldPoint) const {
-    return _touchCollider && _touchCollider->Bounds().Contains(worldPoint);
+    return TouchCollider && TouchCollider->Bounds().Contains(worldPoint);
 }
 
 void BuildingController::BuildingOpened() {
@@ -234,11 +245,11 @@ void BuildingController::UpdateBuildingView() {
 
     _currentDeployedTier = tier;
     _currentDeployedTheme = themeData->IslandTheme;
-    if (_currentBuilding) _currentBuilding->Destroy();
+    if (CurrentBuilding) CurrentBuilding->Destroy();
     if (tier > 0 && Settings().BuildingMode != BuildingMode::None)
-        _currentBuilding = KingdomDataStore::Reference()
-                               .GetBuildingTemplate(_currentDeployedTheme, BuildingType, tier)
-                               .Instantiate(&Object());
+        CurrentBuilding = KingdomDataStore::Reference()
+                              .GetBuildingTemplate(_currentDeployedTheme, BuildingType, tier)
+                              .Instantiate(&Object());
 }
 
 void BuildingController::CheckActiveJobStatus() {

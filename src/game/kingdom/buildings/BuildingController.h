@@ -28,7 +28,10 @@ public:
     std::vector<const JobSettings*> GetOfferedTasks() const;
 
     /// Null without one. The pointer holds until a job starts or ends.
-    Job* ActiveJob() const;
+    Job* ActiveJob() const { return LookForActiveJobReferenceByGUID(); }
+    /// The running job whose GUID the record holds, the last of several; this is how a building finds its job again
+    /// after a scene load or a cloud copy.
+    Job* LookForActiveJobReferenceByGUID() const;
     bool NoActiveJobGoingOn() const { return ActiveJob() == nullptr; }
     /// Its job's time is up.
     bool ActiveJobReady() const;
@@ -40,6 +43,11 @@ public:
 
     UpradeOperationType ValidateUpgradeOperationType() const { return Settings().NextOperation(BuildingData()); }
     BuildingTierUpgradeResult TestTierUpgradeRequirements() const;
+    BuildingTierUpgradeResult TestSubTierUpgradeRequirements() const { return BuildingTierUpgradeResult::Upgrade; }
+    int GetTierUpgradeJobGoldCost() const { return Settings().TierUpgradeGoldCost(BuildingData()); }
+    int GetSubTierUpgradeJobGoldCost() const { return Settings().SubTierUpgradeGoldCost(BuildingData()); }
+    int GetTierUpgradeTime() const { return Settings().TierUpgradeTime(BuildingData()); }
+    int GetSubtierUpgradeTime() const { return Settings().SubTierUpgradeTime(BuildingData()); }
     /// Of the upgrade that comes next, whichever kind it is.
     int GetUpgradeGoldCost() const;
     int GetUpgradeTime() const;
@@ -49,6 +57,8 @@ public:
     void StartTask(const JobSettings& settings, int workers);
     /// Raises the building or pays the task, if the job's time is up.
     void ExecuteActiveJobResult();
+    void UpgradeTier();
+    void UpgradeSubTier();
     /// Ends a finished task without paying it.
     void RemoveReadyTask();
 
@@ -63,6 +73,10 @@ public:
     void CheckActiveJobStatus();
 
     tarnhold::BuildingType BuildingType{};
+    /// Shows the building's look at its tier and theme.
+    Handle<SceneObject> CurrentBuilding;
+    /// The building's touch area, its own box.
+    Handle<BoxCollider> TouchCollider;
 
 private:
     void OnCreate() override;
@@ -70,6 +84,7 @@ private:
     void Hold(const Job& job);
     void ReapTaskReward();
     void RemoveActiveJob();
+    void RemoveReadyJob();
     void OnJobChanged();
 
     Handle<SceneObject> _jobReadyFlag;
@@ -78,8 +93,6 @@ private:
     Handle<SceneObject> _scaffold;
     Action _onUpgraded;
 
-    Handle<BoxCollider> _touchCollider;
-    Handle<SceneObject> _currentBuilding;
     int _currentDeployedTier = 0;
     IslandTheme _currentDeployedTheme = IslandTheme::None;
 };

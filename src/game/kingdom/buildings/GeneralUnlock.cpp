@@ -8,9 +8,9 @@ DESCRIBE(UnlockRequirementsBuilding) {
     FIELDS(_buildingTypeToTest, _requiredTier);
 }
 
-bool UnlockRequirementsBuilding::RequirementsMet() const {
-    return std::ranges::any_of(KingdomManager::KingdomData().Buildings, [this](const BuildingData& building) {
-        return building.BuildingType == _buildingTypeToTest && building.Tier >= _requiredTier;
+bool UnlockRequirementsBuilding::TestBuildingRequirements(BuildingType type, int requiredTier) {
+    return std::ranges::any_of(KingdomManager::KingdomData().Buildings, [&](const BuildingData& building) {
+        return building.BuildingType == type && building.Tier >= requiredTier;
     });
 }
 

@@ -16,7 +16,9 @@ class UnlockRequirementsBuilding final : public UnlockRequirementsBase {
 public:
     static void Describe(Schema<UnlockRequirementsBuilding>& schema);
 
-    bool RequirementsMet() const override;
+    bool RequirementsMet() const override { return TestBuildingRequirements(_buildingTypeToTest, _requiredTier); }
+    /// Some building of the kingdom has the type and at least the tier.
+    static bool TestBuildingRequirements(BuildingType type, int requiredTier);
 
 private:
     BuildingType _buildingTypeToTest{};

@@ -9,18 +9,22 @@ DESCRIBE(UnlockManager) {
 }
 
 void UnlockManager::OnCreate() {
-    if (!InitializeSingleton()) return;
+    if (InitializeSingleton()) Initialize();
+}
+
+void UnlockManager::Initialize() {
+    if (std::exchange(_initialized, true)) return;
     for (const GeneralUnlock* entry : Unlocks) {
-        if (_unlocksByEnum.contains(entry->Unlock))
+        if (UnlocksByEnum.contains(entry->Unlock))
             throw std::runtime_error(fmt::format("The unlock {} is listed twice", entry->Unlock));
-        _unlocksByEnum[entry->Unlock] = entry;
+        UnlocksByEnum[entry->Unlock] = entry;
     }
 }
 
 bool UnlockManager::PlayerHasUnlock(Unlock unlockToTest) const {
     if (unlockToTest == Unlock::None) return true;
     if (unlockToTest == Unlock::NotAvailable) return false;
-    const GeneralUnlock* entry = _unlocksByEnum.ValueOr(unlockToTest);
+    const GeneralUnlock* entry = UnlocksByEnum.ValueOr(unlockToTest);
     return entry && entry->TestRequirements();
 }
 

@@ -14,12 +14,15 @@ public:
     /// False for an unlock that has no entry, except for `None`.
     bool PlayerHasUnlock(Unlock unlockToTest) const;
 
+    /// Builds `UnlocksByEnum` once.
+    void Initialize();
+
     std::vector<const GeneralUnlock*> Unlocks;
+    OrderedMap<Unlock, const GeneralUnlock*> UnlocksByEnum;
 
 private:
     void OnCreate() override;
-
-    OrderedMap<Unlock, const GeneralUnlock*> _unlocksByEnum;
+    bool _initialized = false;
 };
 
 } // namespace tarnhold

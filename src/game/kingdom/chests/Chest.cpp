@@ -143,13 +143,25 @@ void Chest::Initialize() {
 }
 
 void Chest::InitializeOpenedChest() {
+    InitializeRewardSlots();
+    LoadSelectedSlots();
+}
+
+void Chest::InitializeRewardSlots() {
     const tarnhold::ChestData& chest = ChestData();
     for (size_t i = 0; i < chest.Rewards.size(); ++i) {
         RewardSlot& slot = *RewardSlots.at(i);
         slot.Initialize(GetReward(chest.Rewards[i]), WhileAlive(&slot, [this, &slot] { SelectSlot(slot); }));
     }
-    for (const int index : chest.SelectedSlotIndices)
+}
+
+void Chest::LoadSelectedSlots() {
+    for (const int index : ChestData().SelectedSlotIndices)
         SelectSlot(*RewardSlots.at(static_cast<size_t>(index)), /*force=*/true);
+}
+
+void Chest::AnimateChestOpen() {
+    _chestAnimator->SetTrigger("OpenChest");
 }
 
 void Chest::ResetChestView(bool resetRewardSlotsAnimator) {
@@ -183,7 +195,7 @@ void Chest::OpenChest() {
     _treasureSelection->SetActive(false);
     chest.Open();
     InitializeOpenedChest();
-    _chestAnimator->SetTrigger("OpenChest");
+    AnimateChestOpen();
     StartRewardWait(OpeningTime);
 
     ResourceManager::Instance->TakeResource(ResourceType::ChestPoints, cost, ResourceManager::Subtraction, ChestSource);

@@ -47,6 +47,11 @@ private:
     void Restart();
     void SelectHighestRarityAvailable();
     void InitializeOpenedChest();
+    /// Shows the rewards of the saved chest in their slots.
+    void InitializeRewardSlots();
+    /// Shows the saved claims again, without reporting them.
+    void LoadSelectedSlots();
+    void AnimateChestOpen();
     void LockSelectedSlots();
     void HideChoiceButtons();
     void SetRerollButtonText();

@@ -53,9 +53,19 @@ void RewardSlot::Select() {
 void RewardSlot::ShowLocked(bool locked) {
     _lockImage->SetActive(locked);
     _rewardImage->Tint = locked ? LockedTint : Color::White();
-    const RewardUnlockType payment = FeatureManager::Instance->GetChestRewardUnlockType();
-    AdButton->SetActive(locked && payment != RewardUnlockType::HC);
-    HCButton->SetActive(locked && payment != RewardUnlockType::Ads);
+    SetUnlockType();
+    AdButton->SetActive(false);
+    HCButton->SetActive(false);
+    for (SceneObject* button : _activeButtons) button->SetActive(locked);
+}
+
+void RewardSlot::SetUnlockType() {
+    // Read at every showing: the feature may arrive from the backend after the screen was made.
+    switch (FeatureManager::Instance->GetChestRewardUnlockType()) {
+    case RewardUnlockType::Ads: _activeButtons = {AdButton}; break;
+    case RewardUnlockType::HC: _activeButtons = {HCButton}; break;
+    default: _activeButtons = {AdButton, HCButton}; break;
+    }
 }
 
 } // namespace tarnhold

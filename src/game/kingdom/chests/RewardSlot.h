@@ -30,6 +30,8 @@ public:
 
 private:
     void ShowLocked(bool locked);
+    /// Which of the two unlock buttons the features offer.
+    void SetUnlockType();
 
     Handle<Button> _button;
     Handle<Image> _rewardImage;
@@ -39,6 +41,7 @@ private:
     Handle<SceneObject> _selectedMark;
     Handle<HardCurrencySpendingComponent> _hardCurrencySpendingComponent;
     Action _onClaimed;
+    std::vector<Handle<SceneObject>> _activeButtons;
 };
 
 } // namespace tarnhold

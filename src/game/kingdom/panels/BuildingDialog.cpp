@@ -7,11 +7,9 @@
 
 namespace tarnhold {
 
-void BuildingDialog::Show(BuildingMasterPanelStatus status, BuildingController& building, const JobSettings* task) {
-    _status = status;
+void BuildingDialog::ReceiveTargetBuildingAndJobSettings(BuildingController& building, const JobSettings* task) {
     _targetBuildingController = &building;
     _targetJobSettings = task;
-    Object().SetActive(true);
 }
 
 void BuildingDialog::OnEnable() {

@@ -12,7 +12,8 @@ class JobSettings;
 class BuildingDialog : public PanelControllerBase {
 public:
     /// `task` is null for an upgrade.
-    void Show(BuildingMasterPanelStatus status, BuildingController& building, const JobSettings* task);
+    void ReceiveTargetBuildingAndJobSettings(BuildingController& building, const JobSettings* task);
+    void ChangeDisplayStatus(BuildingMasterPanelStatus status) { _status = status; }
 
     void UpdateContent() final;
     void UpdateEverySecond() final {}

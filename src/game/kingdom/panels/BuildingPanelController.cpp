@@ -22,7 +22,7 @@ void BuildingPanelController::Fill() {
         ShowOffer();
     else if (const Job* job = building.ActiveJob())
         ShowOutcome(job->JobType == JobType::BuildingTierUpgrade, LocalizationKey::KingdomUpgradeReady);
-    _targetBuildingDescription->Text = Translate(building.Settings().DescriptionKey);
+    UpdateTargetBuildingDescription(building.Settings().DescriptionKey);
 }
 
 void BuildingPanelController::ShowOffer() {
@@ -37,9 +37,8 @@ void BuildingPanelController::ShowOffer() {
 
     const int price = building.GetUpgradeGoldCost();
     const bool affordable = ResourceManager::Instance->HasEnoughResource(ResourceType::Gold, price);
-    const std::string priceText = Translate(LocalizationKey::KingdomBuildCost, price);
-    _targetBuildingUpgradePriceText->Text = affordable ? priceText : "<color=bad>" + priceText + "</color>";
-    _targetBuildingUpgradeTimeText->Text = "<sprite=38> " + Utility::DisplayTime(building.GetUpgradeTime());
+    UpdateTargetBuildingUpgradePrice(price, affordable);
+    UpdateTargetBuildingUpgradeTime(building.GetUpgradeTime());
     UpdateAcceptButtonStatus(affordable);
 }
 
@@ -50,13 +49,43 @@ void BuildingPanelController::ShowOutcome(bool isTierUpgrade, const TextKey& rew
     const int tier = isTierUpgrade ? now.Tier + 1 : now.Tier;
     if (!settings.HasTier(tier)) return;
 
-    _targetBuildingName->Text = Translate(settings.GetNameKey(tier));
-    _targetBuildingIcon->Sprite = settings.Tier(tier).IconInCurrentTier;
-    _targetBuildingRewardText->Text = Translate(rewardText);
+    UpdateTargetBuildingName(settings.GetNameKey(tier));
+    UpdateTargetBuildingIcon(settings.Tier(tier).IconInCurrentTier);
+    UpdateTargetBuildingUpgradeRewardDescription(rewardText);
+    UpdateStarBar(isTierUpgrade ? 1 : now.UpgradeLevel + 1, StarBarController::GetCorrectStarType(tier));
+}
 
+void BuildingPanelController::UpdateTargetBuildingName(const TextKey& key) {
+    _targetBuildingName->Text = Translate(key);
+}
+
+void BuildingPanelController::UpdateTargetBuildingDescription(const TextKey& key) {
+    _targetBuildingDescription->Text = Translate(key);
+}
+
+void BuildingPanelController::UpdateTargetBuildingUpgradeRewardDescription(const TextKey& key) {
+    _targetBuildingRewardText->Text = Translate(key);
+}
+
+void BuildingPanelController::UpdateTargetBuildingIcon(Sprite sprite) {
+    _targetBuildingIcon->Sprite = sprite;
+}
+
+void BuildingPanelController::UpdateTargetBuildingUpgradePrice(int price, bool affordable) {
+    const std::string priceText = Translate(LocalizationKey::KingdomBuildCost, price);
+    _targetBuildingUpgradePriceText->Text = affordable ? priceText : "<color=bad>" + priceText + "</color>";
+}
+
+void BuildingPanelController::UpdateTargetBuildingUpgradeTime(int seconds) {
+    _targetBuildingUpgradeTimeText->Text = "<sprite=38> " + Utility::DisplayTime(seconds);
+}
+
+void BuildingPanelController::UpdateStarBar(int stars, StarType starType) {
+    const BuildingSettings& settings = _targetBuildingController->Settings();
+    const BuildingData& now = _targetBuildingController->BuildingData();
     const int tierAhead = settings.HasTier(now.Tier + 1) ? now.Tier + 1 : now.Tier;
     _starBar->Object().SetActive(settings.Tier(tierAhead).TierUpgradeLevelRequirement != 0);
-    _starBar->DisplayStars(isTierUpgrade ? 1 : now.UpgradeLevel + 1, StarBarController::GetCorrectStarType(tier));
+    _starBar->DisplayStars(stars, starType);
 }
 
 } // namespace tarnhold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/castle/builder/StarBarController.h"
 #include "game/kingdom/panels/BuildingDialog.h"
 
 namespace tarnhold {
@@ -17,6 +18,16 @@ private:
     void Fill() override;
     void ShowOffer();
     void ShowOutcome(bool isTierUpgrade, const TextKey& rewardText);
+
+    void UpdateTargetBuildingName(const TextKey& key);
+    void UpdateTargetBuildingDescription(const TextKey& key);
+    void UpdateTargetBuildingUpgradeRewardDescription(const TextKey& key);
+    void UpdateTargetBuildingIcon(Sprite sprite);
+    /// Red when the player is short of gold.
+    void UpdateTargetBuildingUpgradePrice(int price, bool affordable);
+    void UpdateTargetBuildingUpgradeTime(int seconds);
+    /// Hidden where the building's tiers have no levels.
+    void UpdateStarBar(int stars, StarType starType);
 
     Handle<Label> _targetBuildingName;
     Handle<Label> _targetBuildingDescription;

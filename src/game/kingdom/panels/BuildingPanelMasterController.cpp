@@ -34,10 +34,15 @@ void BuildingPanelMasterController::ChangeStatus(BuildingMasterPanelStatus newSt
     _targetJobSettings = task;
     if (_status == BuildingMasterPanelStatus::Closed) return HideAllPanels();
 
-    if (BuildingDialog* dialog = DialogToOpen()) {
-        HideAllPanels();
-        dialog->Show(_status, *building, task);
-    }
+    if (BuildingDialog* dialog = DialogToOpen()) DisplaySubPanel(*dialog, _status, *building, task);
+}
+
+void BuildingPanelMasterController::DisplaySubPanel(BuildingDialog& panel, BuildingMasterPanelStatus status,
+                                                    BuildingController& building, const JobSettings* jobSettings) {
+    HideAllPanels();
+    panel.ReceiveTargetBuildingAndJobSettings(building, jobSettings);
+    panel.ChangeDisplayStatus(status);
+    panel.Object().SetActive(true);
 }
 
 BuildingDialog* BuildingPanelMasterController::DialogToOpen() const {

@@ -30,6 +30,9 @@ private:
     void OnCreate() override { Instance = this; }
 
     BuildingDialog* DialogToOpen() const;
+    /// Hides the four dialogs, then fills and shows the one.
+    void DisplaySubPanel(BuildingDialog& panel, BuildingMasterPanelStatus status, BuildingController& building,
+                         const JobSettings* jobSettings);
     void HideAllPanels();
 
     Handle<BuildingDialog> _buildingConfirmationPanel;

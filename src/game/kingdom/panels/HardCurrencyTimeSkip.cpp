@@ -56,7 +56,8 @@ void HardCurrencyTimeSkip::Refresh() {
     const auto skip = [guid = job->GUID] { TimeSkip(guid); };
     const PopupManager& popups = *PopupManager::Instance;
     _hardCurrencySpending->Initialize(popups.PaymentConfirmationPopup, popups.ErrorMessagePopup, PriceOf(*job), skip,
-                                      {}, GetSourceId(*job), GetTimeSkipLocalization(*job), /*inventoryItemId=*/"",
+                                      FailedTimeSkip, GetSourceId(*job), GetTimeSkipLocalization(*job),
+                                      /*inventoryItemId=*/"",
                                       /*uniqueOwned=*/false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/framework/spending/CurrencyType.h"
 
 namespace tarnhold {
 
@@ -23,6 +24,8 @@ private:
     std::string GetSourceId(const Job& job) const;
     std::string GetTimeSkipLocalization(const Job& job) const;
     static void TimeSkip(const std::string& jobGuid);
+    /// A declined or failed payment leaves the job as it is.
+    static void FailedTimeSkip(CurrencyPurchaseFailReason /*reason*/) {}
 
     Handle<SlotCardControllerBase> _slot;
     Handle<HardCurrencySpendingComponent> _hardCurrencySpending;

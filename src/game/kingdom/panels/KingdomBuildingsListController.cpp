@@ -21,11 +21,15 @@ void KingdomBuildingsListController::RebuildCards(bool destroyExisting) {
     if (!Object().IsActive()) return;
 
     for (const auto& [type, building] : KingdomStateManager::Instance->KingdomController->BuildingLookup) {
-        const bool hasCard = FindBy(_cards, building.Get(), &SlotCardControllerBase::GetBuildingController);
-        if (!hasCard && UnlockManager::Instance->PlayerHasUnlock(building->Settings().RequiredToUnlock))
+        if (!CardAlreadyExist(*building) &&
+            UnlockManager::Instance->PlayerHasUnlock(building->Settings().RequiredToUnlock))
             _cards.emplace_back(CardTemplate.Instantiate<BuildingSlotCardController>(CardPanel))->Initialize(*building);
     }
     for (BuildingSlotCardController* card : _cards) card->UpdateCard();
+}
+
+bool KingdomBuildingsListController::CardAlreadyExist(const BuildingController& building) const {
+    return FindBy(_cards, &building, &SlotCardControllerBase::GetBuildingController) != nullptr;
 }
 
 void KingdomBuildingsListController::UpdateEverySecond() {

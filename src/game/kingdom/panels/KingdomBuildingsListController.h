@@ -4,6 +4,7 @@
 
 namespace tarnhold {
 
+class BuildingController;
 class BuildingSlotCardController;
 
 /// One card for each building that the player has unlocked.
@@ -14,6 +15,8 @@ public:
     const std::vector<Handle<BuildingSlotCardController>>& Cards() const { return _cards; }
     /// Adds the cards that are missing and refreshes all. A hidden list leaves that until it is shown.
     void RebuildCards(bool destroyExisting);
+    void UpdateCards() { RebuildCards(false); }
+    bool CardAlreadyExist(const BuildingController& building) const;
 
     void UpdateContent() override { RebuildCards(false); }
     void UpdateEverySecond() override;

@@ -72,6 +72,10 @@ void KingdomTaskListController::CycleBuildings(bool cycleForward) {
 void KingdomTaskListController::UpdateContent() {
     if (!Object().IsActive() || !_targetBuildingController) return;
     RebuildCards();
+    UpdateSelf();
+}
+
+void KingdomTaskListController::UpdateSelf() {
     _targetBuildingName->Text = Translate(_targetBuildingController->CurrentTier().BuildingNameInCurrentTierKey);
     const bool thereAreOthers = Kingdom().BuiltBuildingQuantity() >= 2;
     _leftCycleButton->SetActive(thereAreOthers);

@@ -30,6 +30,8 @@ private:
 
     void ReceiveTargetBuilding(BuildingController* building);
     void RebuildCards();
+    /// The building's name, and the arrows while there is another building to turn to.
+    void UpdateSelf();
 
     Handle<Label> _targetBuildingName;
     Handle<SceneObject> _leftCycleButton;

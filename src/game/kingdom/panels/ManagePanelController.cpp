@@ -28,8 +28,32 @@ DESCRIBE(ManagePanelController) {
 }
 
 void ManagePanelController::OnEnable() {
-    if (_workersSlotPanel) _workersSlotPanel->OpenProtocol();
+    UpdateWorkerSlotPanel();
     BuildingDialog::OnEnable();
+}
+
+void ManagePanelController::UpdateWorkerSlotPanel() {
+    if (_workersSlotPanel) _workersSlotPanel->OpenProtocol();
+}
+
+int ManagePanelController::GetJobProbability(int workers) const {
+    return _targetJobSettings ? _targetJobSettings->JobReward.ProbabilityFor(workers).value_or(0) : 0;
+}
+
+void ManagePanelController::UpdateTargetTaskName(const TextKey& key) {
+    if (_targetTaskName) _targetTaskName->Text = Translate(key);
+}
+
+void ManagePanelController::UpdateTargetTaskDescription(const TextKey& key) {
+    if (_targetTaskDescription) _targetTaskDescription->Text = Translate(key);
+}
+
+void ManagePanelController::UpdateTargetTaskResultDescription(const TextKey& key) {
+    UpdateTargetTaskDescription(key);
+}
+
+void ManagePanelController::UpdateStarBar(int stars, StarType type) {
+    if (_starBar) _starBar->DisplayStars(stars, type);
 }
 
 int ManagePanelController::GetAssignedWorkers() const {
@@ -39,12 +63,12 @@ int ManagePanelController::GetAssignedWorkers() const {
 void ManagePanelController::Fill() {
     if (!_targetJobSettings) return;
     const JobSettings& task = *_targetJobSettings;
-    _targetTaskName->Text = Translate(task.JobNameKey);
+    UpdateTargetTaskName(task.JobNameKey);
     _taskIcon->Sprite = task.JobIcon;
-    _starBar->DisplayStars(task.JobStarRating, StarType::Tier1);
+    UpdateStarBar(task.JobStarRating, StarType::Tier1);
     if (_status != BuildingMasterPanelStatus::ConfirmTask) return ShowResult();
 
-    _targetTaskDescription->Text = Translate(task.JobDescriptionKey);
+    UpdateTargetTaskDescription(task.JobDescriptionKey);
     UpdateTaskInfo();
     UpdateAcceptButtonStatus(KingdomManager::Instance->HasEnoughWorkers(1));
 }
@@ -59,7 +83,7 @@ void ManagePanelController::UpdateTaskInfo() {
     tavern.Object().SetActive(reward.JobRewardMode == JobRewardMode::Tavern);
 
     if (reward.JobRewardMode == JobRewardMode::Tavern) {
-        const int chance = reward.ProbabilityFor(GetAssignedWorkers()).value_or(0);
+        const int chance = GetJobProbability(GetAssignedWorkers());
         tavern.Time->Text = ClockLine(task.LengthInSeconds);
         tavern.Text->Text = fmt::format("{}%", chance);
         tavern.Fill->FillAmount = static_cast<float>(chance) / 100;
@@ -75,7 +99,7 @@ void ManagePanelController::UpdateTaskInfo() {
 void ManagePanelController::ShowResult() {
     const JobSettings& task = *_targetJobSettings;
     const bool failed = _status == BuildingMasterPanelStatus::TaskFailed;
-    _targetTaskDescription->Text = Translate(failed ? task.JobFailedDescriptionKey : task.JobResultDescriptionKey);
+    UpdateTargetTaskResultDescription(failed ? task.JobFailedDescriptionKey : task.JobResultDescriptionKey);
     _rewardText->Text = task.JobReward.Line();
     _rewardText->Strikethrough = failed;
     _rewardText->Frame().Look.Grey = failed;

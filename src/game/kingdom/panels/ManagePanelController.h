@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/castle/builder/StarBarController.h"
 #include "game/kingdom/panels/BuildingDialog.h"
 
 namespace tarnhold {
 
 class Label;
 class StarBarController;
+class TextKey;
 class WorkersInfoPanel;
 class WorkersSlotPanel;
 
@@ -17,6 +19,14 @@ public:
     int GetAssignedWorkers() const;
     /// Follows the number of workers.
     void UpdateTaskInfo() override;
+    /// The tavern's chance of success, in percent, with that many workers; 0 for none.
+    int GetJobProbability(int workers) const;
+
+    void UpdateWorkerSlotPanel();
+    void UpdateTargetTaskName(const TextKey& key);
+    void UpdateTargetTaskDescription(const TextKey& key);
+    void UpdateTargetTaskResultDescription(const TextKey& key);
+    void UpdateStarBar(int stars, StarType type);
 
 private:
     void OnEnable() override;

@@ -35,15 +35,24 @@ bool SlotCardControllerBase::IsRestricted() const {
 
 void SlotCardControllerBase::UpdateRemainingUpgradeTime() {
     const Job* job = OwnJob();
-    const bool finished = job && job->JobExpired();
-    _restrictedIcon->SetActive(IsRestricted());
-    _greenFill->SetActive(finished);
-    _stateAnimator->SetBool("Blinking", finished);
+    UpdateRestrictedIconState();
+    UpdateTimeRemainingMessage();
     CardBottom->SetActive(job != nullptr);
     if (!job) return HardCurrencyTimeSkip->Object().SetActive(false);
 
     _timeDisplay->SetNoMoreTimeRemainingMessage(Translate(FinishedMessage()), /*updateInstantly=*/false);
     _timeDisplay->RemainingTime(job->EndTime());
+}
+
+void SlotCardControllerBase::UpdateRestrictedIconState() {
+    _restrictedIcon->SetActive(IsRestricted());
+}
+
+void SlotCardControllerBase::UpdateTimeRemainingMessage() {
+    const Job* job = OwnJob();
+    const bool finished = job && job->JobExpired();
+    _greenFill->SetActive(finished);
+    _stateAnimator->SetBool("Blinking", finished);
 }
 
 void SlotCardControllerBase::SayBuildingIsBusy() {

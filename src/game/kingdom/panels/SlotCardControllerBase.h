@@ -22,6 +22,10 @@ public:
     virtual void OnClick() = 0;
     /// Keeps the countdown, the blinking and the busy sign current.
     void UpdateRemainingUpgradeTime();
+    /// The busy sign shows while the building works on a job that is not this card's.
+    void UpdateRestrictedIconState();
+    /// A finished job blinks and turns the card green.
+    void UpdateTimeRemainingMessage();
 
     /// Null once a change of theme has replaced the building.
     BuildingController* GetBuildingController() const { return _buildingController; }

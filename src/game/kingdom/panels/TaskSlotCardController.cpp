@@ -49,6 +49,11 @@ bool TaskSlotCardController::StandsFor(const Job& job) const {
     return job.JobIdentifier == _jobSettings->JobIdentifier;
 }
 
+bool TaskSlotCardController::JobIsCurrentActiveJob() const {
+    const Job* job = _buildingController ? _buildingController->ActiveJob() : nullptr;
+    return job && StandsFor(*job);
+}
+
 TextKey TaskSlotCardController::FinishedMessage() const {
     return LocalizationKey::TaskCompleted;
 }

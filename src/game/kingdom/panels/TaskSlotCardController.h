@@ -15,6 +15,8 @@ public:
 
     void UpdateCard() override;
     void OnClick() override;
+    /// The building's job is this card's task.
+    bool JobIsCurrentActiveJob() const;
 
 private:
     bool StandsFor(const Job& job) const override;

@@ -12,8 +12,12 @@ DESCRIBE(WorkersSlotPanel) {
     OPERATIONS(ToggleWorker, RemoveWorker);
 }
 
+int WorkersSlotPanel::AvailableWorkers() {
+    return KingdomManager::Instance->GetAvailableWorkers();
+}
+
 int WorkersSlotPanel::MaxAvailableWorkers() {
-    return std::clamp(KingdomManager::Instance->GetAvailableWorkers(), 0, MaxSlots);
+    return std::clamp(AvailableWorkers(), 0, MaxSlots);
 }
 
 void WorkersSlotPanel::OpenProtocol() {
@@ -28,14 +32,22 @@ void WorkersSlotPanel::RemoveWorker() {
     Assign(_workersAssigned - 1);
 }
 
+void WorkersSlotPanel::SetToggleButtonInteractable(bool interactable) {
+    _toggleButton->Interactable = interactable;
+}
+
+void WorkersSlotPanel::SetRemoveButtonInteractable(bool interactable) {
+    _removeButton->Interactable = interactable;
+}
+
 void WorkersSlotPanel::Assign(int workers) {
     const int most = MaxAvailableWorkers();
     _workersAssigned = std::min(std::max(workers, 1), most);
 
     for (int slot = 0; SceneObject * icon : _workersIcons) icon->SetActive(slot++ < _workersAssigned);
     _workersValue->Text = fmt::format("{}/{}", _workersAssigned, most);
-    _toggleButton->Interactable = _workersAssigned < most;
-    _removeButton->Interactable = _workersAssigned > 1;
+    SetToggleButtonInteractable(_workersAssigned < AvailableWorkers() && _workersAssigned < most);
+    SetRemoveButtonInteractable(_workersAssigned > 1);
     for (PanelControllerBase* panel : UIMasterController::Instance->PanelControllers)
         if (panel) panel->UpdateTaskInfo();
 }

@@ -21,9 +21,13 @@ public:
     void ToggleWorker();
     void RemoveWorker();
 
-private:
+    static int AvailableWorkers();
     static int MaxAvailableWorkers();
+
+private:
     void Assign(int workers);
+    void SetToggleButtonInteractable(bool interactable);
+    void SetRemoveButtonInteractable(bool interactable);
 
     Handle<Label> _workersValue;
     std::vector<Handle<SceneObject>> _workersIcons;

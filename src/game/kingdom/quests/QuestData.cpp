@@ -16,9 +16,14 @@ DESCRIBE(QuestFragmentRequirement) {
     FIELDS(FragmentType, Amount);
 }
 
+DESCRIBE(BaseQuestStage) {
+    FIELDS(QuestSummaryTrackerIcon, Rewards);
+}
+
 DESCRIBE(BattleQuestStage) {
-    FIELDS(QuestSummaryTrackerIcon, Rewards, LocalOpponent, LocalOpponentCastle, RemoteOpponentCastleData,
-           BattleStartDialogue, BattleEndDialogue, QuestProgressDisplayIcon);
+    schema.Base<BaseQuestStage>();
+    FIELDS(LocalOpponent, LocalOpponentCastle, RemoteOpponentCastleData, BattleStartDialogue, BattleEndDialogue,
+           QuestProgressDisplayIcon);
 }
 
 DESCRIBE(BaseQuestData) {

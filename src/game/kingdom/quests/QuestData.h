@@ -5,6 +5,7 @@
 #include "game/framework/text/TextKey.h"
 #include "game/kingdom/quests/QuestFragmentType.h"
 #include "game/kingdom/quests/QuestIdentifier.h"
+#include "game/kingdom/quests/QuestRequirement.h"
 #include "game/onboarding/dialogue/DialogueType.h"
 
 namespace tarnhold {
@@ -23,23 +24,41 @@ struct QuestFragmentData {
     TextKey NameLocalizationKey;
 };
 
+/// What a quest asks of the player before it starts.
+struct BaseQuestRequirement {
+    virtual ~BaseQuestRequirement() = default;
+    virtual QuestRequirement RequirementType() const = 0;
+};
+
 /// The quest stays hidden below this player level.
-struct QuestLevelRequirement {
+struct QuestLevelRequirement final : BaseQuestRequirement {
     static void Describe(Schema<QuestLevelRequirement>& schema);
+    QuestRequirement RequirementType() const override { return QuestRequirement::Level; }
 
     int LevelRequirement = 0;
 };
 
 /// Starting the quest uses these fragments up.
-struct QuestFragmentRequirement {
+struct QuestFragmentRequirement final : BaseQuestRequirement {
     static void Describe(Schema<QuestFragmentRequirement>& schema);
+    QuestRequirement RequirementType() const override { return QuestRequirement::Fragments; }
 
     QuestFragmentType FragmentType{};
     int Amount = 0;
 };
 
+/// One stage of a quest, of whatever mode.
+struct BaseQuestStage {
+    static void Describe(Schema<BaseQuestStage>& schema);
+    virtual ~BaseQuestStage() = default;
+
+    /// The number of an inline picture for the tracker; 0 for none.
+    int QuestSummaryTrackerIcon = 0;
+    std::vector<const RewardItemBase*> Rewards;
+};
+
 /// One battle of a quest.
-struct BattleQuestStage {
+struct BattleQuestStage final : BaseQuestStage {
     static void Describe(Schema<BattleQuestStage>& schema);
 
     /// The opponent's castle, as JSON.
@@ -47,9 +66,6 @@ struct BattleQuestStage {
         return LocalOpponent ? LocalOpponentCastle.Text : RemoteOpponentCastleData;
     }
 
-    /// The number of an inline picture for the tracker; 0 for none.
-    int QuestSummaryTrackerIcon = 0;
-    std::vector<const RewardItemBase*> Rewards;
     bool LocalOpponent = true;
     CastleText LocalOpponentCastle;
     std::string RemoteOpponentCastleData;
@@ -63,9 +79,14 @@ struct BaseQuestData {
     static void Describe(Schema<BaseQuestData>& schema);
     virtual ~BaseQuestData() = default;
 
-    virtual int StageCount() const = 0;
+    virtual std::vector<const BaseQuestStage*> Stages() const = 0;
+    /// Those that a start asks for, in the order they are checked.
+    virtual std::vector<const BaseQuestRequirement*> Requirements() const {
+        return {&LevelRequirement, &FragmentRequirement};
+    }
+    int StageCount() const { return static_cast<int>(Stages().size()); }
     /// The `QuestSummaryTrackerIcon` of a stage.
-    virtual int TrackerIconOfStage(int index) const = 0;
+    int TrackerIconOfStage(int index) const { return Stages().at(static_cast<size_t>(index))->QuestSummaryTrackerIcon; }
 
     tarnhold::QuestIdentifier QuestIdentifier{};
     tarnhold::QuestMode QuestMode{};
@@ -82,8 +103,11 @@ struct BaseQuestData {
 struct MultistageBattleQuestData final : BaseQuestData {
     static void Describe(Schema<MultistageBattleQuestData>& schema);
 
-    int StageCount() const override { return static_cast<int>(BattleQuestStages.size()); }
-    int TrackerIconOfStage(int index) const override { return Stage(index).QuestSummaryTrackerIcon; }
+    std::vector<const BaseQuestStage*> Stages() const override {
+        std::vector<const BaseQuestStage*> stages;
+        for (const BattleQuestStage& stage : BattleQuestStages) stages.push_back(&stage);
+        return stages;
+    }
     /// Throws past the last stage.
     const BattleQuestStage& Stage(int index) const { return BattleQuestStages.at(static_cast<size_t>(index)); }
 

@@ -11,7 +11,7 @@ namespace tarnhold {
 
 DESCRIBE(QuestDetailPanel) {
     schema.Base<PanelControllerBase>();
-    FIELDS(_questTitle, _questAdvanceButton, _questAdvanceButtonText, _questDetailControllers);
+    FIELDS(_questTitle, QuestAdvanceButton, QuestAdvanceButtonText, _questDetailControllers);
     OPERATIONS(ClosePopup, OnAdvanceQuestPressed);
 }
 
@@ -62,8 +62,12 @@ void QuestDetailPanel::OnAdvanceQuestPressed() {
 }
 
 void QuestDetailPanel::SetAdvanceButton(bool shown, const TextKey& text) {
-    _questAdvanceButton->SetActive(shown);
-    _questAdvanceButtonText->Text = Translate(text);
+    SetAdvanceButtonInteractable(shown);
+    QuestAdvanceButtonText->Text = Translate(text);
+}
+
+void QuestDetailPanel::SetAdvanceButtonInteractable(bool active) {
+    QuestAdvanceButton->SetActive(active);
 }
 
 } // namespace tarnhold

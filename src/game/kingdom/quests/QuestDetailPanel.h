@@ -25,14 +25,16 @@ public:
 
     /// For the content.
     void SetAdvanceButton(bool shown, const TextKey& text);
+    void SetAdvanceButtonInteractable(bool active);
+
+    Handle<SceneObject> QuestAdvanceButton;
+    Handle<Label> QuestAdvanceButtonText;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     Handle<Label> _questTitle;
-    Handle<SceneObject> _questAdvanceButton;
-    Handle<Label> _questAdvanceButtonText;
     std::vector<Handle<QuestDetailPanelContentBase>> _questDetailControllers;
 
     const BaseQuestData* _questData = nullptr;

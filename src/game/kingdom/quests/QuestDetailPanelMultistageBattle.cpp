@@ -32,7 +32,7 @@ void QuestDetailPanelMultistageBattle::OnAdvanceQuestPressed(QuestIdentifier que
 
 void QuestDetailPanelMultistageBattle::UpdateContent(QuestDetailPanel& panel, const BaseQuestData& quest) {
     Log::Info("QuestDetailPanelMultistageBattle UpdateContent");
-    const auto& battles = dynamic_cast<const MultistageBattleQuestData&>(quest);
+    const MultistageBattleQuestData& battles = TypedQuestData(quest);
     const QuestManager& quests = *QuestManager::Instance;
     const QuestProgression* progression = quests.GetQuestProgressionOrDefault(quest.QuestIdentifier);
     const bool allWon = quests.CanCompleteQuest(quest.QuestIdentifier);
@@ -48,7 +48,9 @@ void QuestDetailPanelMultistageBattle::UpdateContent(QuestDetailPanel& panel, co
                                             : LocalizationKey::QuestDetailStageButtonBattle);
     } else {
         _currentTaskText->Text = Translate(LocalizationKey::QuestDetailFragmentRequirementTask);
-        ShowFragments(quest.FragmentRequirement);
+        if (const auto* needed = quests.GetQuestRequirementOrDefault<QuestFragmentRequirement>(
+                quest.QuestIdentifier, QuestRequirement::Fragments))
+            ShowFragments(*needed);
         panel.SetAdvanceButton(quests.CanStartQuest(quest.QuestIdentifier),
                                LocalizationKey::QuestDetailStageButtonStartQuest);
     }

@@ -21,6 +21,9 @@ public:
 private:
     void OnEnable() override { _canAdvance = true; }
 
+    static const MultistageBattleQuestData& TypedQuestData(const BaseQuestData& quest) {
+        return dynamic_cast<const MultistageBattleQuestData&>(quest);
+    }
     void ShowFragments(const QuestFragmentRequirement& needed);
     void ShowStages(const MultistageBattleQuestData& quest, int currentStage);
 

@@ -81,10 +81,40 @@ const BattleQuestStage* QuestManager::GetCurrentStageDataOrDefault(QuestIdentifi
 
 bool QuestManager::CheckQuestRequirements(QuestIdentifier quest, bool excludeFragmentCheck) const {
     const BaseQuestData* data = DataOf(quest);
-    if (!data || PlayerData::Current().PlayerLevel < data->LevelRequirement.LevelRequirement) return false;
-    return excludeFragmentCheck ||
-           GetFragmentsOwned(data->FragmentRequirement.FragmentType) >= data->FragmentRequirement.Amount;
+    if (!data) return false;
+    return std::ranges::all_of(data->Requirements(), [&](const BaseQuestRequirement* requirement) {
+        switch (requirement->RequirementType()) {
+        case QuestRequirement::Level:
+            return PlayerData::Current().PlayerLevel >=
+                   static_cast<const QuestLevelRequirement*>(requirement)->LevelRequirement;
+        case QuestRequirement::Fragments: {
+            const auto* fragments = static_cast<const QuestFragmentRequirement*>(requirement);
+            return excludeFragmentCheck || GetFragmentsOwned(fragments->FragmentType) >= fragments->Amount;
+        }
+        case QuestRequirement::None: break;
+        }
+        return true;
+    });
 }
+
+template <class T>
+const T* QuestManager::GetQuestRequirementOrDefault(QuestIdentifier quest, QuestRequirement requirementType) const {
+    const BaseQuestData* data = DataOf(quest);
+    if (!data || requirementType == QuestRequirement::None) return nullptr;
+    for (const BaseQuestRequirement* requirement : data->Requirements()) {
+        const QuestRequirement type = requirement->RequirementType();
+        if (type != QuestRequirement::Level && type != QuestRequirement::Fragments)
+            Log::Warning("GetQuestRequirementOrDefault: Unknown quest requirement {}", type);
+        else if (type == requirementType)
+            return dynamic_cast<const T*>(requirement);
+    }
+    return nullptr;
+}
+
+template const QuestLevelRequirement*
+    QuestManager::GetQuestRequirementOrDefault<QuestLevelRequirement>(QuestIdentifier, QuestRequirement) const;
+template const QuestFragmentRequirement*
+    QuestManager::GetQuestRequirementOrDefault<QuestFragmentRequirement>(QuestIdentifier, QuestRequirement) const;
 
 bool QuestManager::CanStartQuest(QuestIdentifier quest) const {
     if (!CheckQuestRequirements(quest, false)) return false;
@@ -127,8 +157,16 @@ void QuestManager::StartQuest(QuestIdentifier quest) {
 }
 
 void QuestManager::ResolveQuestRequirements(QuestIdentifier quest) {
-    const QuestFragmentRequirement& price = DataOf(quest)->FragmentRequirement;
-    if (!UpdateFragments(price.FragmentType, -price.Amount)) Log::Error("Resolving fragment requirement failed");
+    for (const BaseQuestRequirement* requirement : DataOf(quest)->Requirements()) {
+        const QuestRequirement type = requirement->RequirementType();
+        if (type == QuestRequirement::Fragments) {
+            const auto& price = static_cast<const QuestFragmentRequirement&>(*requirement);
+            if (!UpdateFragments(price.FragmentType, -price.Amount))
+                Log::Error("Resolving fragment requirement failed");
+        } else if (type != QuestRequirement::Level) {
+            Log::Warning("ResolveQuestRequirements: unknown requirement {}", type);
+        }
+    }
 }
 
 void QuestManager::CompleteQuest(QuestIdentifier quest) {

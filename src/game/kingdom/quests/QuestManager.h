@@ -3,6 +3,7 @@
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/kingdom/quests/QuestFragmentType.h"
 #include "game/kingdom/quests/QuestProgression.h"
+#include "game/kingdom/quests/QuestRequirement.h"
 
 namespace tarnhold {
 
@@ -28,6 +29,9 @@ public:
     const BattleQuestStage* GetCurrentStageDataOrDefault(QuestIdentifier quest) const;
 
     bool CheckQuestRequirements(QuestIdentifier quest, bool excludeFragmentCheck) const;
+    /// The quest's first requirement of that type; null for `None` or when there is none.
+    template <class T>
+    const T* GetQuestRequirementOrDefault(QuestIdentifier quest, QuestRequirement requirementType) const;
     bool CanStartQuest(QuestIdentifier quest) const;
     bool CanCompleteQuest(QuestIdentifier quest) const;
 

@@ -46,8 +46,10 @@ void QuestSummaryRow::UpdateTracker() {
 std::string QuestSummaryRow::ProgressText() const {
     const QuestManager& quests = *QuestManager::Instance;
     if (quests.GetQuestStatus(_quest) != QuestStatus::Started) {
-        const QuestFragmentRequirement& needed = _questData->FragmentRequirement;
-        return fmt::format("{}/{} <sprite=40>", quests.GetFragmentsOwned(needed.FragmentType), needed.Amount);
+        const auto* needed =
+            quests.GetQuestRequirementOrDefault<QuestFragmentRequirement>(_quest, QuestRequirement::Fragments);
+        return needed ? fmt::format("{}/{} <sprite=40>", quests.GetFragmentsOwned(needed->FragmentType), needed->Amount)
+                      : "";
     }
 
     const int stage = quests.GetQuestProgressionOrDefault(_quest)->CurrentStageIndex;

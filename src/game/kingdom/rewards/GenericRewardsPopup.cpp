@@ -25,14 +25,20 @@ void GenericRewardsPopup::LoadReward() {
 }
 
 void GenericRewardsPopup::LoadRewardItem(const GenericRewardItem& item) {
-    const Template look = _genericRewards->GetReward(item.Type);
+    LoadRewardData(item.Type, item.Amount, item.ShowAmount, item.Icon, item.Name);
+}
+
+void GenericRewardsPopup::LoadRewardData(GenericRewardType type, int amount, bool showAmount, Sprite icon,
+                                         const std::string& name) {
+    const Template look = _genericRewards->GetReward(type);
     if (!look) {
-        Log::Error("Could not find generic reward for type {}", item.Type);
+        Log::Error("Could not find generic reward for type {}", type);
         return Object().SetActive(false);
     }
     DropShownReward();
     _rewardController = look.Instantiate<GenericReward>(_stage);
-    _rewardController->LoadReward(item);
+    _rewardController->LoadReward(
+        {.Type = type, .Amount = amount, .ShowAmount = showAmount, .Icon = icon, .Name = name});
 }
 
 void GenericRewardsPopup::OnDisable() {

@@ -25,6 +25,7 @@ public:
 private:
     void OnDisable() override;
     void LoadRewardItem(const GenericRewardItem& item);
+    void LoadRewardData(GenericRewardType type, int amount, bool showAmount, Sprite icon, const std::string& name);
     void DropShownReward();
 
     const GenericRewards* _genericRewards = nullptr;

@@ -8,7 +8,7 @@ DESCRIBE(IslandThemeData) {
     FIELDS(IAPProduct, IslandTheme, ThemeIconSprite, KingdomBackground, ThemeNameLocalizationKey);
 }
 
-IslandTheme GetRandomTheme() {
+IslandTheme IslandThemeExtensions::GetRandomTheme(IslandTheme /*ignored*/) {
     return Random::Rules().Int(0, 2) == 0 ? IslandTheme::Grass : IslandTheme::Winter;
 }
 

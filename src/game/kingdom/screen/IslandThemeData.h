@@ -22,7 +22,4 @@ public:
     TextKey ThemeNameLocalizationKey;
 };
 
-/// A theme for a computer opponent: grass or winter, never autumn.
-IslandTheme GetRandomTheme();
-
 } // namespace tarnhold

@@ -21,9 +21,9 @@ constexpr int ChestPointsWorthADot = 100;
 } // namespace
 
 DESCRIBE(KingdomCanvasController) {
-    FIELDS(KingdomBuildingsListController, KingdomTaskListController, _chestButtonNotificationIcon,
-           _storeButtonNotificationIcon, _socialButtonNotificationIcon, _chatButtonNotificationIcon,
-           _gauntletNotificationIcon, _gauntletUIButton, _debugBattleButton, _hiddenInFirstTutorial,
+    FIELDS(KingdomBuildingsListController, KingdomTaskListController, ChestButtonNotificationIcon,
+           StoreButtonNotificationIcon, SocialButtonNotificationIcon, ChatButtonNotificationIcon,
+           HalloweenGauntletNotificationIcon, GauntletUIButton, _debugBattleButton, _hiddenInFirstTutorial,
            _masterGroupAnimator, _resourceAnimatorMaps, _gauntletPopupController, _questDetailPopup);
     OPERATIONS(GauntletButtonPressed, ChatButtonPressed);
 }
@@ -53,8 +53,8 @@ void KingdomCanvasController::OnUpdate() {
     UpdateDots();
     UpdateButtonGroup();
     // The event and the server's timers that these two go by may arrive after the kingdom has opened.
-    _gauntletUIButton->SetActive(PlayerManager::Instance->ShouldShowGauntletMode());
-    _gauntletNotificationIcon->SetActive(PlayerManager::Instance->CanStartGauntletChallenge());
+    GauntletUIButton->SetActive(PlayerManager::Instance->ShouldShowGauntletMode());
+    HalloweenGauntletNotificationIcon->SetActive(PlayerManager::Instance->CanStartGauntletChallenge());
 
     const PlayerData& player = PlayerData::Current();
     _debugBattleButton->SetActive(player.IsDeveloper() && !player.InFirstTutorial());
@@ -62,13 +62,13 @@ void KingdomCanvasController::OnUpdate() {
 }
 
 void KingdomCanvasController::UpdateDots() {
-    _chestButtonNotificationIcon->SetActive(PlayerResourceData::Current().ChestPoints >= ChestPointsWorthADot);
-    _storeButtonNotificationIcon->SetActive(ProductManager::Instance->HasUnseenSoftCurrencyOffer());
+    ChestButtonNotificationIcon->SetActive(PlayerResourceData::Current().ChestPoints >= ChestPointsWorthADot);
+    StoreButtonNotificationIcon->SetActive(ProductManager::Instance->HasUnseenSoftCurrencyOffer());
     // Without an address there is no chat button to press, and the dot would never go.
     const bool chatIsNew =
         !BehaviourData::Current().ChatNotificationShown && !RemoteAddresses::Of(RemoteURLType::Discord).empty();
-    _socialButtonNotificationIcon->SetActive(chatIsNew);
-    _chatButtonNotificationIcon->SetActive(chatIsNew);
+    SocialButtonNotificationIcon->SetActive(chatIsNew);
+    ChatButtonNotificationIcon->SetActive(chatIsNew);
 }
 
 void KingdomCanvasController::UpdateButtonGroup() {

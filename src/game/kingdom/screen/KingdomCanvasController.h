@@ -28,6 +28,13 @@ public:
 
     Handle<tarnhold::KingdomBuildingsListController> KingdomBuildingsListController;
     Handle<tarnhold::KingdomTaskListController> KingdomTaskListController;
+    /// The dots on the buttons, and the gauntlet's button.
+    Handle<SceneObject> ChestButtonNotificationIcon;
+    Handle<SceneObject> StoreButtonNotificationIcon;
+    Handle<SceneObject> SocialButtonNotificationIcon;
+    Handle<SceneObject> ChatButtonNotificationIcon;
+    Handle<SceneObject> HalloweenGauntletNotificationIcon;
+    Handle<SceneObject> GauntletUIButton;
 
 private:
     void OnCreate() override { Instance = this; }
@@ -37,12 +44,6 @@ private:
     void UpdateDots();
     void UpdateButtonGroup();
 
-    Handle<SceneObject> _chestButtonNotificationIcon;
-    Handle<SceneObject> _storeButtonNotificationIcon;
-    Handle<SceneObject> _socialButtonNotificationIcon;
-    Handle<SceneObject> _chatButtonNotificationIcon;
-    Handle<SceneObject> _gauntletNotificationIcon;
-    Handle<SceneObject> _gauntletUIButton;
     /// For developers.
     Handle<SceneObject> _debugBattleButton;
     /// The quest tracker, and whatever else would only distract from the first tutorial.

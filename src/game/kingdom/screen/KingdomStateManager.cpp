@@ -52,7 +52,7 @@ bool TutorialIsOver() {
 
 DESCRIBE(KingdomStateManager) {
     FIELDS(KingdomController, _creditsManager, _storeManager, _buildingManager, _kingdomCanvas, _resourcesCanvas,
-           _optionsPanel, _castle);
+           _optionsPanel, _castle, _castleScale);
     OPERATIONS(GoToCredits, GoToStore, GoToChest, GoToBuilding, GoToBattle, GoToAutoBattle, GoToDebugBattle,
                GoToGauntletBattle, GoToPvEBattle);
     // The tutorial's driver and the other screens must each see the begin states that this handler sets.
@@ -92,6 +92,7 @@ void KingdomStateManager::BeginState() {
 
     AudioManager::Instance->PlayMusic(MusicType::KingdomMusic, MusicFadeTime);
     UpdateKingdomCamera();
+    _castle->Object().SetLocalScale(Vec2(_castleScale));
     // A player who ran out of gems on another screen passes through here on the way to the store.
     const bool boundForStore = StateManager::Instance->NextState == NextGameState::ToStore;
     StateManager::Instance->Enter(GameState::Kingdom);

@@ -58,6 +58,8 @@ private:
     Handle<SceneObject> _resourcesCanvas;
     Handle<SceneObject> _optionsPanel;
     Handle<Castle> _castle;
+    /// How much larger than in the builder the castle stands on the island, where it is seen from afar.
+    float _castleScale = 1;
 
     RoutineHandle _waitMatchmaking;
 };

@@ -184,9 +184,9 @@ void ProductManager::Purchase(const StoreProduct& product) {
 
 void ProductManager::OnPurchase(const std::string& storeSpecificId) {
     PopupManager::Instance->LoadingSpinnerController->StopLoading();
-    const StoreProduct* product = PurchaseHandler->GetStoreProductByStoreIdOrDefault(storeSpecificId);
-    if (!product) throw std::invalid_argument("No product has the store id " + storeSpecificId);
-    Log::Info("Applying purchased product with id {}", product->GetId());
+    const std::string productId = PurchaseHandler->GetProductIdByStoreSpecificId(storeSpecificId);
+    Log::Info("Applying purchased product with id {}", productId);
+    const StoreProduct* product = PurchaseHandler->GetStoreProductByIdOrDefault(productId);
     {
         const SavingBlock block;
         product->IsBundle() ? GrantBundle(*product) : Grant(*product, false);

@@ -40,6 +40,8 @@ public:
     void OnPurchase(const std::string& storeSpecificId);
     /// Whether the backend's inventory holds an item of this store id.
     bool HasPurchasedItem(const std::string& storeSpecificId) const;
+    /// The app store whose ids and quantities count; only one is served.
+    static StoreType GetCurrentStoreType() { return CurrentStoreType; }
 
     const tarnhold::PurchaseHandler* PurchaseHandler = nullptr;
     /// The purchase service is ready.

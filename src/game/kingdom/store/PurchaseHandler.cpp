@@ -16,7 +16,7 @@ std::string StoreIdOf(const StoreProduct& product) {
 }
 
 /// Replaces the product of the same id in place, or appends. False when the product has no store id of its own.
-bool AddOrOverwrite(std::vector<StoreProduct>& catalogue, const StoreProduct& product) {
+bool AddAndOverwrite(std::vector<StoreProduct>& catalogue, const StoreProduct& product) {
     const std::string storeId = StoreIdOf(product);
     StoreProduct* replaced = FindBy(catalogue, product.GetId(), &StoreProduct::GetId);
     const StoreProduct* holder = FindBy(catalogue, storeId, StoreIdOf);
@@ -38,7 +38,8 @@ bool HasSoundContents(const StoreProduct& product) {
     }
     const auto hasQuantity = [](const auto& content) { return !content.StoreSpecificData.empty(); };
     return std::ranges::all_of(product.Items, hasQuantity) && std::ranges::all_of(product.Resources, hasQuantity) &&
-           std::ranges::all_of(product.IslandThemes, [](const auto& theme) { return IsValid(theme.IslandTheme); });
+           std::ranges::all_of(product.IslandThemes,
+                               [](const auto& theme) { return IslandThemeExtensions::IsValid(theme.IslandTheme); });
 }
 
 template <class Info, class Product>
@@ -84,7 +85,7 @@ void PurchaseHandler::OnLoaded() {
     }
     std::vector<StoreProduct> catalogue;
     for (const StoreProduct& product : StaticStoreProducts)
-        require(AddOrOverwrite(catalogue, product), product.GetId(), "needs a store id of its own");
+        require(AddAndOverwrite(catalogue, product), product.GetId(), "needs a store id of its own");
 }
 
 void PurchaseHandler::InitializeProducts(const std::vector<StoreProduct>& dynamicProducts) const {
@@ -92,7 +93,7 @@ void PurchaseHandler::InitializeProducts(const std::vector<StoreProduct>& dynami
     for (const StoreProduct& product : dynamicProducts) {
         if (!HasSoundContents(product))
             Log::Error("The store product {} holds something that cannot be granted and is left out", product.GetId());
-        else if (!AddOrOverwrite(catalogue, product))
+        else if (!AddAndOverwrite(catalogue, product))
             Log::Error("The store product {} has no store id of its own and is left out", product.GetId());
     }
     StoreData::Current().StoreProducts = std::move(catalogue);
@@ -109,6 +110,11 @@ const StoreProduct* PurchaseHandler::GetStoreProductByIdOrDefault(const std::str
 
 const StoreProduct* PurchaseHandler::GetStoreProductByStoreIdOrDefault(const std::string& storeId) const {
     return FindBy(Catalogue(), storeId, StoreIdOf);
+}
+
+std::string PurchaseHandler::GetProductIdByStoreSpecificId(const std::string& storeId) const {
+    if (const StoreProduct* product = GetStoreProductByStoreIdOrDefault(storeId)) return product->GetId();
+    throw std::invalid_argument("No product has the store id " + storeId);
 }
 
 std::string PurchaseHandler::GetIAPProductId(IAPProduct product) const {

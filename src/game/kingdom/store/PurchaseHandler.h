@@ -55,9 +55,12 @@ public:
     /// Both answer null for an unknown id.
     const StoreProduct* GetStoreProductByIdOrDefault(const std::string& id) const;
     const StoreProduct* GetStoreProductByStoreIdOrDefault(const std::string& storeId) const;
+    /// Throws for a store id that no product has.
+    std::string GetProductIdByStoreSpecificId(const std::string& storeId) const;
     /// The store id of a static product. Logs and throws when the catalogue lacks it.
     std::string GetIAPProductId(IAPProduct product) const;
 
+    const std::vector<SoftCurrencyProductMapping>& SoftCurrencyOfferProducts() const { return SoftCurrencyOffers; }
     const SoftCurrencyProductMapping& GetRandomSoftCurrencyOfferProduct() const;
     /// Null when the product is no candidate.
     const SoftCurrencyProductMapping* GetSoftCurrencyOfferProduct(SoftCurrencyProduct product) const;

@@ -110,6 +110,11 @@ void ResolveIslandThemePurchase(IslandTheme theme) {
         PlayerManager::Instance->AddThemeAndApply(theme);
 }
 
+/// A real-money avatar joins the others; unlike one bought with gems, it is not put on.
+void ResolveAvatarPurchase(AvatarType avatar) {
+    PlayerManager::Instance->UniqueAddAvatar(avatar);
+}
+
 void ResolveItemPurchase(const StoreItem& item) {
     if (!GrantGoods(GoodsOf(item), item.GetQuantity(CurrentStoreType)))
         Log::Error("Why an iap item set to be setting item? Localization key {}", item.GetLocalizationKey().Name());
@@ -166,7 +171,7 @@ void Grant(HCPurchasableProduct product, int quantity) {
 void Grant(const StoreProduct& product, bool serverSideHc) {
     for (const StoreResource& resource : product.Resources) ResolveResourcePurchase(resource, serverSideHc);
     for (const StoreIslandTheme& theme : product.IslandThemes) ResolveIslandThemePurchase(theme.IslandTheme);
-    for (const StoreAvatar& avatar : product.Avatars) PlayerManager::Instance->UniqueAddAvatar(avatar.Avatar);
+    for (const StoreAvatar& avatar : product.Avatars) ResolveAvatarPurchase(avatar.Avatar);
     for (const StoreItem& item : product.Items) ResolveItemPurchase(item);
 }
 

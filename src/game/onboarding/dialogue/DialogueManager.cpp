@@ -30,7 +30,7 @@ void DialogueManager::StartDialogue(DialogueType type, OnProgressDialogueCallbac
         return;
     }
     _activeDialogue = *script;
-    _linesShown = 0;
+    _textIndex = -1;
     _startFrame = Time::Frame();
     _progressCallback = std::move(callback);
     _avatarController->HideBoth();
@@ -51,13 +51,13 @@ void DialogueManager::ShowNextDialogue() {
     const auto report = [callback = _progressCallback](const DialogueLine* line) {
         if (callback) RunGuarded("a dialogue's callback", [&] { callback(line); });
     };
-    if (_linesShown == _activeDialogue->DialogueLines.size()) {
+    if (_textIndex >= std::ssize(_activeDialogue->DialogueLines) - 1) {
         report(nullptr);
         DialogueEnd();
         return;
     }
 
-    const DialogueLine& line = _activeDialogue->DialogueLines[_linesShown++];
+    const DialogueLine& line = _activeDialogue->DialogueLines[static_cast<size_t>(++_textIndex)];
     _storyCanvas->SetActive(true);
     _avatarController->ShowSpeakerOf(line);
     HideBoxes();

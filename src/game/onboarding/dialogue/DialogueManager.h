@@ -43,7 +43,8 @@ private:
     Handle<AvatarController> _avatarController;
 
     const DialogueConfiguration* _activeDialogue = nullptr;
-    size_t _linesShown = 0;
+    /// The line shown; -1 before the first.
+    int64_t _textIndex = -1;
     int64_t _startFrame = 0;
     OnProgressDialogueCallback _progressCallback;
 };

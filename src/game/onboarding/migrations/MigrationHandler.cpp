@@ -47,31 +47,31 @@ DESCRIBE(MigrationHandler) {
 }
 
 void MigrationHandler::RunMigrations() {
-    std::string code = SaveLoadManager::Instance->GetMigrationVersionCode();
-    Log::Info("Current migration version: {}", code);
+    _currentMigrationCode = SaveLoadManager::Instance->GetMigrationVersionCode();
+    Log::Info("Current migration version: {}", _currentMigrationCode);
     PlayerData::Current().PrivacyPolicyAccepted = 1;
     Log::Info("Running migrations");
 
-    if (!code.empty() && !ParseMigrationCode(code)) {
+    if (!_currentMigrationCode.empty() && !ParseMigrationCode(_currentMigrationCode)) {
         // Running a step twice would grant its gifts twice, and a reset would lose everything.
         Log::Warning("The migration version is malformed; taking the save for a current one");
-        code = MigrationSteps().back().Code;
+        _currentMigrationCode = MigrationSteps().back().Code;
     }
-    if (!IsHigher(code, LastResetCode)) {
+    if (!IsHigher(_currentMigrationCode, LastResetCode)) {
         ResetGame("Initial migration");
-        code = "0.0.0";
-        Log::Info("Run migration for (none) -> {}", code);
+        _currentMigrationCode = "0.0.0";
+        Log::Info("Run migration for (none) -> {}", _currentMigrationCode);
     }
     for (const MigrationStep& step : MigrationSteps()) {
-        if (IsHigher(code, step.Previous)) continue;
+        if (IsHigher(_currentMigrationCode, step.Previous)) continue;
         if (step.Change) step.Change(*_levelUpRewards);
         if (const auto* notes = _patchNotes->Notes.Find(std::string(step.Code))) AddNotes(step.Code, *notes);
         Log::Info("Run migration for{}->{}", step.Previous, step.Code);
-        code = step.Code;
+        _currentMigrationCode = step.Code;
     }
 
-    Log::Info("Migrations done Stored version code {}", code);
-    SaveLoadManager::Instance->OnMigrationsDone(code);
+    Log::Info("Migrations done Stored version _currentMigrationCode {}", _currentMigrationCode);
+    SaveLoadManager::Instance->OnMigrationsDone(_currentMigrationCode);
     _startManager->MigrationsEnded();
 }
 

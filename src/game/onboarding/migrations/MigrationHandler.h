@@ -28,6 +28,8 @@ private:
     const StartingValues* _startingValues = nullptr;
     const LevelUpRewards* _levelUpRewards = nullptr;
     const PatchNotes* _patchNotes = nullptr;
+    /// The last step reached while the chain runs; it only moves forward.
+    std::string _currentMigrationCode;
 };
 
 } // namespace tarnhold

@@ -17,6 +17,7 @@
 #include "game/online/ads/AdManager.h"
 #include "game/online/ads/IAdvertisementService.h"
 #include "game/online/analytics/BehaviourData.h"
+#include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeatureManager.h"
 #include "game/online/matchmaking/AFKMatchRewardPopup.h"
 #include "game/online/prompts/ReviewRequestPopup.h"
@@ -70,7 +71,7 @@ DESCRIBE(DeveloperTools) {
     FIELDS(BattleResultCount, DevButtons, AnalyticsStateText);
     OPERATIONS(ToggleDevButtons, ToggleAnalytics, CheatResourcesAndItems, TimeskipButtonPressed, ShowInterstitial,
                ShowRewarded, ShowAFKReward, PrintActiveFeature, PrintSaves, PrintState, GenericRewardsTest,
-               AdvanceActiveQuest, ShowReviewPopup, ResetAndRestartGame);
+               AdvanceActiveQuest, ShowReviewPopup, FetchInventoryAgain, ResetAndRestartGame);
 }
 
 void DeveloperTools::ToggleDevButtons() {
@@ -160,6 +161,10 @@ void DeveloperTools::PrintState() {
     if (!IsDeveloper()) return;
     SaveLoadManager::Instance->LogCurrentData();
     AdManager::Instance->AdvertisementService().LogState();
+}
+
+void DeveloperTools::FetchInventoryAgain() {
+    if (IsDeveloper()) PlayFabManager::Instance->AddToInventory();
 }
 
 void DeveloperTools::GenericRewardsTest() {

@@ -30,6 +30,8 @@ public:
     void PrintActiveFeature();
     void PrintSaves();
     void PrintState();
+    /// Asks the backend for the inventory once more, outside the usual fetches.
+    void FetchInventoryAgain();
     void GenericRewardsTest();
     void AdvanceActiveQuest();
     void ShowReviewPopup();

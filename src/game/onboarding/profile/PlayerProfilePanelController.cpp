@@ -32,6 +32,7 @@ void PlayerProfilePanelController::UpdateLevel() {
 }
 
 void PlayerProfilePanelController::UpdateAvatarImage() {
+    KingdomDataStore::InitializeAvatarSpriteLookup();
     const AvatarData& avatar = KingdomDataStore::AvatarDataByType(PlayerData::Current().CurrentAvatarType);
     _playerAvatarImage->Sprite = avatar.AvatarImageUI;
     _portraitBackground->Sprite = avatar.AvatarImageBG;

@@ -19,15 +19,23 @@ void ProfileAndSettingsTabController::OnEnable() {
 void ProfileAndSettingsTabController::Initialize(int defaultSortingOrder) {
     _defaultSortingOrder = defaultSortingOrder;
     if (_playerIdField) SetPlayFabId();
+    TranslationService::Instance->OnLanguageChanged.Unsubscribe(this);
+    TranslationService::Instance->OnLanguageChanged.Subscribe(this,
+                                                              &ProfileAndSettingsTabController::RefreshAccountLines);
+}
+
+void ProfileAndSettingsTabController::RefreshAccountLines() {
+    if (_playerIdField) SetPlayFabId();
+    if (_matchmakingConnectedField) UpdateMatchmakingConnectedIndicator();
 }
 
 void ProfileAndSettingsTabController::SetPlayFabId() {
     PlayFabManager::OnLogin.Unsubscribe(this);
     if (PlayFabManager::Instance->IsLoggedIn()) {
-        _playerIdField->Text = "Player ID: " + PlayFabManager::Instance->PlayFabId();
+        _playerIdField->Text = Translate("ProfilePlayerId", PlayFabManager::Instance->PlayFabId());
         return;
     }
-    _playerIdField->Text = "Player not logged in";
+    _playerIdField->Text = Translate("ProfilePlayerNotLoggedIn");
     PlayFabManager::OnLogin.Subscribe(this, [this](const auto&) { SetPlayFabId(); });
 }
 
@@ -40,7 +48,9 @@ void ProfileAndSettingsTabController::Toggle(bool open) {
 
 void ProfileAndSettingsTabController::UpdateMatchmakingConnectedIndicator() {
     _matchmakingConnectedField->Text =
-        fmt::format("Matchmaking: {}", MatchmakingManager::Instance->Connected() ? "Connected" : "Unable to connect");
+        Translate("ProfileMatchmaking",
+                  Translate(MatchmakingManager::Instance->Connected() ? "ProfileMatchmakingConnected"
+                                                                      : "ProfileMatchmakingUnableToConnect"));
 }
 
 LocalizationKey ProfileAndSettingsTabController::GetPlatformSpecificSocialServiceLocalizationKey() {

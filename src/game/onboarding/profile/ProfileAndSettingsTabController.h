@@ -28,6 +28,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// The account lines are written in code, so they follow a change of language themselves.
+    void RefreshAccountLines();
 
     Handle<Canvas> _tabCanvas;
     Handle<SceneObject> _contentPanel;

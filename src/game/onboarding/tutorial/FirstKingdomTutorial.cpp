@@ -101,7 +101,8 @@ void FirstKingdomTutorial::Begin() {
     for (Button* button : NavigationButtons()) button->Object().SetActive(false);
     _storeHCButton->SetEnabled(false);
     Say(Step() == ReturnToKingdomFromBattle ? DialogueType::KingdomTutorialDialogue3
-                                            : DialogueType::KingdomTutorialDialogue1);
+                                            : DialogueType::KingdomTutorialDialogue1,
+        std::bind_front(&FirstKingdomTutorial::OnTutorial1DialogueProgressing, this));
 }
 
 void FirstKingdomTutorial::Poll() {
@@ -142,7 +143,8 @@ void FirstKingdomTutorial::GuideBuilding() {
         ShowDrag(InventoryItemType::WeaponItem, *_weaponsTab, PlaceForAWeapon(*_castle));
         if (_castle->Rooms.size() > 1 && !_castle->Weapons.empty()) {
             DeactivateTutorialFinger();
-            Say(DialogueType::KingdomTutorialDialogue2);
+            Say(DialogueType::KingdomTutorialDialogue2,
+                std::bind_front(&FirstKingdomTutorial::OnTutorial1DialogueProgressing, this));
             GoTo(TapToReturnKingdom);
             Report(FTECastleWeaponPlaced);
         }
@@ -182,7 +184,8 @@ void FirstKingdomTutorial::GuideKingdom() {
     case ReturnToKingdomFromChest:
         if (DialogueManager::Instance->DialogueRunning()) return;
         Report(FTEKingdomTutorialDialogue4Start);
-        return Say(DialogueType::KingdomTutorialDialogue4);
+        return Say(DialogueType::KingdomTutorialDialogue4,
+                   std::bind_front(&FirstKingdomTutorial::OnTutorial1DialogueProgressing, this));
     case ReturnedKingdomFromChest: return GuideToBuildOrder();
     default: return;
     }
@@ -236,7 +239,8 @@ void FirstKingdomTutorial::GuideFarm() {
         DeactivateTutorialFinger();
         KingdomCanvasController::Instance->CloseListPanels(); // They cover the farm.
         _toKingdomButton->SetEnabled(false);
-        Say(DialogueType::KingdomTutorialDialogue5);
+        Say(DialogueType::KingdomTutorialDialogue5,
+            std::bind_front(&FirstKingdomTutorial::OnTutorial1DialogueProgressing, this));
         GoTo(BuildingFarm);
         Report(FTEKingdomTutorialDialogue5Start);
     }
@@ -247,7 +251,8 @@ void FirstKingdomTutorial::GuideFarm() {
     }
     if (Step() == WaitingForFarm && !HasJobs()) {
         DeactivateTutorialFinger();
-        Say(DialogueType::KingdomTutorialDialogue6);
+        Say(DialogueType::KingdomTutorialDialogue6,
+            std::bind_front(&FirstKingdomTutorial::OnTutorial1DialogueProgressing, this));
         GoTo(FarmBuilt);
     }
 }
@@ -274,12 +279,14 @@ void FirstKingdomTutorial::GuideTask() {
         DeactivateTutorialFinger();
         Report(FTEKingdomFarmTaskStart);
         KingdomCanvasController::Instance->CloseListPanels();
-        Say(DialogueType::KingdomTutorialDialogue7);
+        Say(DialogueType::KingdomTutorialDialogue7,
+            std::bind_front(&FirstKingdomTutorial::OnTutorial1DialogueProgressing, this));
         GoTo(TaskGoingOn);
     }
 }
 
-void FirstKingdomTutorial::OnDialogueEnded() {
+void FirstKingdomTutorial::OnTutorial1DialogueProgressing(const DialogueLine* line) {
+    if (line) return;
     switch (Step()) {
     case FirstDialogue:
         Report(FTEKingdomEnter);

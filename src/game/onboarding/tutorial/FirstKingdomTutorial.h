@@ -21,7 +21,8 @@ public:
     void Poll() override;
 
 private:
-    void OnDialogueEnded() override;
+    /// Acts once, at the end of the dialogue.
+    void OnTutorial1DialogueProgressing(const DialogueLine* line);
 
     void GuideBuilding();
     void ShowDrag(InventoryItemType layer, SceneObject& tab, SceneObject* destination);

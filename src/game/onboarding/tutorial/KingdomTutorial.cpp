@@ -27,11 +27,8 @@ void KingdomTutorial::DeactivateTutorialFinger() {
     _finger->Hide();
 }
 
-void KingdomTutorial::Say(DialogueType dialogue) {
-    const auto onProgress = [this](const DialogueLine* line) {
-        if (!line) OnDialogueEnded();
-    };
-    DialogueManager::Instance->StartDialogue(dialogue, WhileAlive(this, onProgress));
+void KingdomTutorial::Say(DialogueType dialogue, std::function<void(const DialogueLine*)> onProgress) {
+    DialogueManager::Instance->StartDialogue(dialogue, WhileAlive(this, std::move(onProgress)));
 }
 
 } // namespace tarnhold

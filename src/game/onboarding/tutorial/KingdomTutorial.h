@@ -8,6 +8,7 @@
 namespace tarnhold {
 
 class TutorialFinger;
+struct DialogueLine;
 
 /// A tutorial of the kingdom scene. It polls `TutorialManager`'s step rather than running as one routine, because
 /// the screens move that step too, and because it must pick up again after a battle has replaced the scene.
@@ -26,9 +27,8 @@ protected:
 
     void DeactivateTutorialFinger();
 
-    /// Calls `OnDialogueEnded` when it is over. Ignored while another dialogue runs.
-    void Say(DialogueType dialogue);
-    virtual void OnDialogueEnded() = 0;
+    /// Hands each line, and then none at the end, to `onProgress`. Ignored while another dialogue runs.
+    void Say(DialogueType dialogue, std::function<void(const DialogueLine*)> onProgress);
 
     Handle<TutorialFinger> _finger;
 };

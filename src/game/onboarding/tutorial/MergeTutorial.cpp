@@ -71,7 +71,7 @@ void MergeTutorial::Poll() {
         return ActivatePointerClicker(_tapHereToCloseMerge->Object(), Tutorial2State7);
     case Tutorial2State7:
         _tapHereToStartMerge->Interactable = true;
-        Say(DialogueType::Tutorial2Dialogue2);
+        Say(DialogueType::Tutorial2Dialogue2, std::bind_front(&MergeTutorial::OnTutorial2DialogueProgressing, this));
         LockBuilder(false);
         Report(FTETutorial2Dialogue2Start);
         return GoTo(Tutorial2State8);
@@ -96,7 +96,7 @@ void MergeTutorial::StartIfDue() {
 
     EscapeButton::IsPressable = false;
     LockBuilder(true);
-    Say(DialogueType::Tutorial2Dialogue1);
+    Say(DialogueType::Tutorial2Dialogue1, std::bind_front(&MergeTutorial::OnTutorial2DialogueProgressing, this));
     Report(FTETutorial2Dialogue1Start);
     GoTo(Tutorial2State1);
 }
@@ -144,7 +144,8 @@ void MergeTutorial::LockBuilder(bool locked) {
     CastleBuildManager::BuildManager->IsDisabled = locked;
 }
 
-void MergeTutorial::OnDialogueEnded() {
+void MergeTutorial::OnTutorial2DialogueProgressing(const DialogueLine* line) {
+    if (line) return;
     if (Step() == Tutorial2State1) {
         _tapHereToSelectWalls->Click();
         InventoryManager::Instance->AddRoomBlock(WallsToMerge, BlockMaterial::WoodT1, /*updateExistingCells=*/true,

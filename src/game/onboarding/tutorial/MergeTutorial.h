@@ -22,7 +22,8 @@ public:
 
 private:
     void OnLateUpdate() override;
-    void OnDialogueEnded() override;
+    /// Acts once, at the end of the dialogue.
+    void OnTutorial2DialogueProgressing(const DialogueLine* line);
 
     void StartIfDue();
     void PromptForWalls();

@@ -29,7 +29,9 @@ void AdManager::OnCreate() {
 }
 
 IAdvertisementService& AdManager::AdvertisementService() const {
-    if (auto* service = Object().Get<IAdvertisementService>()) return *service;
+    // The service sits on the same object, and lives exactly as long.
+    if (!_advertisementService) _advertisementService = Object().Get<IAdvertisementService>();
+    if (_advertisementService) return *_advertisementService;
     throw std::logic_error(
         fmt::format("AdManager in gameobject {} doesn't have IAdvertisementService as component", Object().Name()));
 }

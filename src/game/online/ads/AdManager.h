@@ -43,6 +43,8 @@ private:
     void OnAdLoadFailed(AdvertisementType type, const std::string& message);
     void OnAdClicked(AdvertisementType type, const std::string& source);
 
+    /// Looked up on first use.
+    mutable IAdvertisementService* _advertisementService = nullptr;
     int _battlesWithoutInterstitialCount = 0;
     DateTime _lastShownInterstitialTimeStamp;
     /// Whether the game was muted before the advertisement now showing; none without one.

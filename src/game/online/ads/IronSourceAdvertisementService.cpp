@@ -23,11 +23,22 @@ std::string SourceOf(const ShowAdOptions& options) {
 DESCRIBE(IronSourceAdvertisementService) {}
 
 void IronSourceAdvertisementService::EventBuffer::Add(AdKind kind, AdSignal signal, const std::string& message) {
+    using enum EventType;
+    static const OrderedMap<AdSignal, EventType> events{
+        {AdSignal::Ready, Ready},
+        {AdSignal::LoadFailed, LoadFailed},
+        {AdSignal::ShowSucceeded, ShowStartSuccess},
+        {AdSignal::ShowFailed, ShowStartFail},
+        {AdSignal::Rewarded, RewardSuccess},
+        {AdSignal::Clicked, Clicked},
+        {AdSignal::Closed, Closed},
+        {AdSignal::Opened, Opened},
+    };
     const auto type = kind == AdKind::Rewarded ? AdvertisementType::Rewarded : AdvertisementType::Interstitial;
     const std::scoped_lock lock(Mutex);
     // For a rewarded advertisement the network has no word for a successful start but its opening.
-    if (kind == AdKind::Rewarded && signal == AdSignal::Opened) Reports.push_back({type, AdSignal::ShowSucceeded, ""});
-    Reports.push_back({type, signal, message});
+    if (kind == AdKind::Rewarded && signal == AdSignal::Opened) Reports.push_back({type, ShowStartSuccess, ""});
+    Reports.push_back({type, events.at(signal), message});
 }
 
 auto IronSourceAdvertisementService::EventBuffer::TakeAll() -> std::vector<Report> {
@@ -93,25 +104,25 @@ void IronSourceAdvertisementService::OnUpdate() {
 }
 
 void IronSourceAdvertisementService::Dispatch(const Report& report) {
-    const auto& [type, signal, message] = report;
+    const auto& [type, event, message] = report;
     const std::string source = SourceOf(_currentShowAdOptions);
-    Log::Info("Advertisement event {} {} from source {} {} {}", type, signal, source, message,
+    Log::Info("Advertisement event {} {} from source {} {} {}", type, NameOf(event), source, message,
               _currentShowAdOptions.Guid);
 
-    switch (signal) {
-    case AdSignal::Ready: return AdReady(type, source);
-    case AdSignal::LoadFailed: return AdLoadFailed(type, message);
-    case AdSignal::ShowSucceeded: return AdShowStartSuccess(type, source);
-    case AdSignal::Clicked: return AdClicked(type, source);
-    case AdSignal::Opened: return AdOpened(type, source);
-    case AdSignal::ShowFailed: AdShowStartFail(type, source, message); return Finish(&ShowAdOptions::OnFailed);
-    case AdSignal::Rewarded: AdRewardSuccess(type, source); return Finish(&ShowAdOptions::OnReward);
-    case AdSignal::Closed:
+    switch (event) {
+    case EventType::Ready: return AdReady(type, source);
+    case EventType::LoadFailed: return AdLoadFailed(type, message);
+    case EventType::ShowStartSuccess: return AdShowStartSuccess(type, source);
+    case EventType::Clicked: return AdClicked(type, source);
+    case EventType::Opened: return AdOpened(type, source);
+    case EventType::ShowStartFail: AdShowStartFail(type, source, message); return Finish(&ShowAdOptions::OnFailed);
+    case EventType::RewardSuccess: AdRewardSuccess(type, source); return Finish(&ShowAdOptions::OnReward);
+    case EventType::Closed:
         if (type == AdvertisementType::Interstitial) Network().LoadInterstitial();
         AdClosed(type, source);
         return Finish(&ShowAdOptions::OnClosed);
     }
-    throw std::out_of_range(fmt::format("Event type of {} not supported and handling not implemented", signal));
+    throw std::out_of_range(fmt::format("Event type of {} not supported and handling not implemented", NameOf(event)));
 }
 
 void IronSourceAdvertisementService::Finish(std::function<void()> ShowAdOptions::* outcome) {

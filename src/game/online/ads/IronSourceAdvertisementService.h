@@ -31,10 +31,30 @@ public:
     void ForceLoadInterstitial() override;
     void LogState() override;
 
+    /// What the network reports of an advertisement.
+    enum class EventType : int {
+        Ready,
+        LoadFailed,
+        ShowStartSuccess,
+        ShowStartFail,
+        RewardSuccess,
+        Clicked,
+        Closed,
+        Opened
+    };
+    /// Its names, as `NAMED_ENUM` gives them to an enumeration outside a class.
+    friend constexpr EnumSource SourceOfEnum(EventType) {
+        return {"EventType",
+                "Ready, LoadFailed, ShowStartSuccess, ShowStartFail, RewardSuccess, Clicked, Closed, Opened"};
+    }
+
+    /// The options of the show in progress; empty when none is.
+    const ShowAdOptions& CurrentShowAdOptions() const { return _currentShowAdOptions; }
+
 private:
     struct Report {
         AdvertisementType Type;
-        platform::AdSignal Signal;
+        EventType Event;
         std::string Message;
     };
 

@@ -35,6 +35,7 @@ void PlayAd::ShowAd() {
     };
     const auto onClosedEarly = [this] {
         Log::Info("{} ad button reward fail", TypeDescription().Name);
+        OnRewardFail();
         OnFail();
     };
     const auto onNotShown = [this] {

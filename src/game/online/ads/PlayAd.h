@@ -28,6 +28,8 @@ protected:
 
     virtual bool CanBeShown();
     virtual void OnRewardSuccess() = 0;
+    /// Closed before its reward; by default nothing more than `OnFail`.
+    virtual void OnRewardFail() {}
     virtual void OnShowFail();
 
 private:

@@ -19,15 +19,23 @@ platform::AnalyticsAdType ConvertToGaAdType(AdvertisementType type) {
     }
 }
 
+/// The design key of an advertising event.
+std::string AdEventKey(GameAnalyticsEvent member, AdvertisementType adType, const std::string& source) {
+    return sinks::Key(member, {NameOf(adType), source});
+}
+
+std::string CreateAdErrorMessage(AdvertisementType type, const std::string& sdkName, const std::string& message) {
+    return fmt::format("Unable to show an ad {} from sdk {} due to an error: {}", type, sdkName, message);
+}
+
 void SendAdEvent(GameAnalyticsEvent design, AdAction action, AdvertisementType type, const std::string& source,
                  const std::string& sdkName) {
-    sinks::Design(design, {NameOf(type), source});
+    sinks::Service().Design(AdEventKey(design, type, source));
     sinks::Service().Ad(action, ConvertToGaAdType(type), sdkName, source);
 }
 
 void ReportAdError(AdvertisementType type, const std::string& sdkName, const std::string& message) {
-    const std::string text =
-        fmt::format("Unable to show an ad {} from sdk {} due to an error: {}", type, sdkName, message);
+    const std::string text = CreateAdErrorMessage(type, sdkName, message);
     Log::Error("{}", text);
     sinks::Service().Error("Warning", text);
 }
@@ -37,14 +45,15 @@ void ReportAdError(AdvertisementType type, const std::string& sdkName, const std
 void AnalyticsManager::SendAnalyticsAdAttemptedToShow(AdvertisementType adType, const std::string& adSource,
                                                       const std::string& sdkName) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("ad_attempted", {{"AdvertisementSource", adSource}, {"AdvertisementType", NameOf(adType)}});
+    sinks::SendPlayFabAnalytics("ad_attempted",
+                                {{"AdvertisementSource", adSource}, {"AdvertisementType", NameOf(adType)}});
     SendAdEvent(Advertisement_0_1_AttemptedToShow, AdAction::Request, adType, adSource, sdkName);
 }
 
 void AnalyticsManager::SendAnalyticsAdShown(AdvertisementType adType, const std::string& adSource,
                                             const std::string& sdkName) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("ad_shown", {{"AdvertisementSource", adSource}, {"AdvertisementType", NameOf(adType)}});
+    sinks::SendPlayFabAnalytics("ad_shown", {{"AdvertisementSource", adSource}, {"AdvertisementType", NameOf(adType)}});
     Log::Info("Advertisement {} from source {} with sdk {} shown", adType, adSource, sdkName);
     sinks::Social(ReplaceAll(sinks::Key(Advertisement_0_1_Shown, {NameOf(adType), adSource}), "Advertisement:", "Ad:"));
     SendAdEvent(Advertisement_0_1_Shown, AdAction::Show, adType, adSource, sdkName);
@@ -53,7 +62,8 @@ void AnalyticsManager::SendAnalyticsAdShown(AdvertisementType adType, const std:
 void AnalyticsManager::SendAnalyticsAdvertisementClicked(AdvertisementType adType, const std::string& adSource,
                                                          const std::string& sdkName) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("ad_clicked", {{"AdvertisementType", NameOf(adType)}, {"AdvertisementSource", adSource}});
+    sinks::SendPlayFabAnalytics("ad_clicked",
+                                {{"AdvertisementType", NameOf(adType)}, {"AdvertisementSource", adSource}});
     Log::Info("Advertisement {} from source {} with sdk {} clicked", adType, adSource, sdkName);
     sinks::Social(sinks::Key(Advertisement_0_1_Clicked, {NameOf(adType), adSource}));
     SendAdEvent(Advertisement_0_1_Clicked, AdAction::Clicked, adType, adSource, sdkName);
@@ -62,7 +72,7 @@ void AnalyticsManager::SendAnalyticsAdvertisementClicked(AdvertisementType adTyp
 void AnalyticsManager::SendAnalyticsAdShowFailed(AdvertisementType adType, const std::string& adSource,
                                                  const std::string& message, const std::string& sdkName) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend(
+    sinks::SendPlayFabAnalytics(
         "ad_show_failed",
         {{"ErrorMessage", message}, {"AdvertisementType", NameOf(adType)}, {"AdvertisementSource", adSource}});
     ReportAdError(adType, sdkName, message);
@@ -72,14 +82,14 @@ void AnalyticsManager::SendAnalyticsAdShowFailed(AdvertisementType adType, const
 void AnalyticsManager::SendAnalyticsAdFailedToLoad(AdvertisementType adType, const std::string& message,
                                                    const std::string& sdkName) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("ad_load_failed", {{"ErrorMessage", message}, {"AdvertisementType", NameOf(adType)}});
+    sinks::SendPlayFabAnalytics("ad_load_failed", {{"ErrorMessage", message}, {"AdvertisementType", NameOf(adType)}});
     ReportAdError(adType, sdkName, message);
     SendAdEvent(Advertisement_0_FailedToLoad, AdAction::Undefined, adType, "Undefined", sdkName);
 }
 
 void AnalyticsManager::SendAnalyticsRewardedAdButtonClicked(RewardedAdSource source) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("ad_button_clicked", {{"AdvertisementSource", NameOf(source)}});
+    sinks::SendPlayFabAnalytics("ad_button_clicked", {{"AdvertisementSource", NameOf(source)}});
     Log::Info("Clicked advertisement button Rewarded from source {}", source);
     sinks::Design(Advertisement_0_1_ButtonClicked, {NameOf(AdvertisementType::Rewarded), NameOf(source)});
 }

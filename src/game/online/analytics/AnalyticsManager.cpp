@@ -19,7 +19,8 @@ void AnalyticsManager::OnCreate() {
     // A hook does not hear what it logs itself, so this cannot recurse. The log knows no stack traces.
     _logHook.emplace([](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error && ShouldSendAnalytics())
-            sinks::Backend("error", {{"Message", line}, {"StackTrace", std::string(MaxStacktraceSize, ' ')}});
+            sinks::SendPlayFabAnalytics("error",
+                                        {{"Message", line}, {"StackTrace", std::string(MaxStacktraceSize, ' ')}});
     });
 }
 
@@ -53,7 +54,7 @@ void AnalyticsManager::SendSessionLength() {
 void AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression step) {
     if (!CanSend()) return;
     const std::string name = NameOf(step);
-    PlayFabManager::Instance->SendUniqueAnalyticsEvent(name);
+    sinks::SendUniquePlayFabAnalytics(name);
 
     std::vector<GameAnalyticsProgression>& sent = BehaviourData::Current().SentProgressionEvents;
     if (std::ranges::count(sent, step) > 0) return;

@@ -5,8 +5,12 @@
 
 namespace tarnhold {
 
-void sinks::Backend(const std::string& name, std::initializer_list<ValueMember> body) {
+void sinks::SendPlayFabAnalytics(const std::string& name, std::initializer_list<ValueMember> body) {
     PlayFabManager::Instance->SendAnalyticsEvent(name, Value::Map(body));
+}
+
+void sinks::SendUniquePlayFabAnalytics(const std::string& name, std::initializer_list<ValueMember> body) {
+    PlayFabManager::Instance->SendUniqueAnalyticsEvent(name, Value::Map(body));
 }
 
 platform::Analytics& sinks::Service() {

@@ -10,7 +10,9 @@ namespace tarnhold {
 namespace sinks {
 
 /// The backend's stream of player events.
-void Backend(const std::string& name, std::initializer_list<ValueMember> body = {});
+void SendPlayFabAnalytics(const std::string& name, std::initializer_list<ValueMember> body = {});
+/// The same, once per save.
+void SendUniquePlayFabAnalytics(const std::string& name, std::initializer_list<ValueMember> body = {});
 
 platform::Analytics& Service();
 

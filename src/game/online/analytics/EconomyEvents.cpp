@@ -50,10 +50,10 @@ Value ListOf(const ChestRewards& rewards) {
 void SendChestOffer(const char* name, GameAnalyticsEvent event, GameAnalyticsEvent perReward, ChestType type,
                     const ChestRewards& rewards) {
     if (!AnalyticsManager::ShouldSendAnalytics()) return;
-    sinks::Backend(name, {{"ChestType", NameOf(type)},
-                          {"ChestRewards", ListOf(rewards)},
-                          {"CurrentGems", Gems()},
-                          {"PlayerLevel", Level()}});
+    sinks::SendPlayFabAnalytics(name, {{"ChestType", NameOf(type)},
+                                       {"ChestRewards", ListOf(rewards)},
+                                       {"CurrentGems", Gems()},
+                                       {"PlayerLevel", Level()}});
     sinks::Design(event);
     sinks::Social(sinks::Key(event));
     for (const auto& reward : rewards) sinks::Design(perReward, {reward.Id});
@@ -62,17 +62,17 @@ void SendChestOffer(const char* name, GameAnalyticsEvent event, GameAnalyticsEve
 void SendResourceChange(const char* name, platform::ResourceFlow flow, const std::string& currency, int amount,
                         const std::string& sourceType, const std::string& sourceId) {
     if (IsCheat(sourceType, sourceId) || !AnalyticsManager::ShouldSendAnalytics() || amount == 0) return;
-    sinks::Backend(name, {{"CurrencyType", currency},
-                          {"CurrencyAmount", amount},
-                          {"CurrencyOriginType", sourceType},
-                          {"CurrencyOriginId", sourceId}});
+    sinks::SendPlayFabAnalytics(name, {{"CurrencyType", currency},
+                                       {"CurrencyAmount", amount},
+                                       {"CurrencyOriginType", sourceType},
+                                       {"CurrencyOriginId", sourceId}});
     sinks::Service().Resource(flow, currency, amount, sourceType, sourceId);
 }
 
 void SendPaymentStep(const char* name, GameAnalyticsEvent event, const std::string& productType, const char* balanceKey,
                      int (*balance)()) {
     if (!AnalyticsManager::ShouldSendAnalytics()) return;
-    sinks::Backend(name, {{"ProductType", productType}, {balanceKey, balance()}});
+    sinks::SendPlayFabAnalytics(name, {{"ProductType", productType}, {balanceKey, balance()}});
     sinks::Design(event, {productType});
 }
 
@@ -97,16 +97,16 @@ void AnalyticsManager::SendAnalyticsChestRewardPosition(ChestRewardPosition posi
 void AnalyticsManager::SendAnalyticsChestClaimItem(bool adReward, const RewardItemBase& item) {
     if (!ShouldSendAnalytics()) return;
     const std::string name = item.GetNameKey().Name();
-    sinks::Backend("chest_claim", {{"Reward", name}, {"Level", Level()}, {"Gems", Gems()}});
+    sinks::SendPlayFabAnalytics("chest_claim", {{"Reward", name}, {"Level", Level()}, {"Gems", Gems()}});
     sinks::Design(adReward ? Chest_AdClaim_0 : Chest_Claim_0, {name});
 }
 
 void AnalyticsManager::SendAnalyticsChest(ChestType type, int rarity, const ChestRewards& rewards) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("chest", {{"ChestType", NameOf(type)},
-                             {"ChestRarity", rarity},
-                             {"ChestRewards", ListOf(rewards)},
-                             {"CurrentGems", Gems()}});
+    sinks::SendPlayFabAnalytics("chest", {{"ChestType", NameOf(type)},
+                                          {"ChestRarity", rarity},
+                                          {"ChestRewards", ListOf(rewards)},
+                                          {"CurrentGems", Gems()}});
 }
 
 void AnalyticsManager::SendAnalyticsResourceGained(const std::string& currencyType, int amount,
@@ -123,33 +123,35 @@ void AnalyticsManager::SendAnalyticsResourceSpent(const std::string& currencyTyp
 void AnalyticsManager::SendAnalyticsStoreEntered() {
     if (!ShouldSendAnalytics()) return;
     const SoftCurrencyProductOffer offer = ProductManager::Instance->CurrentSoftCurrencyProductOffer();
-    sinks::Backend("store_entered", {{"CurrentGems", Gems()},
-                                     {"CurrentGold", Gold()},
-                                     {"CurrentSoftCurrencyProductRemainingSeconds",
-                                      offer.HasBeenPurchased ? 0.0 : RemainingSeconds(offer)},
-                                     {"CurrentSoftCurrencyProduct", NameOf(offer.Product)},
-                                     {"CurrentSoftCurrencyProductPurchased", offer.HasBeenPurchased},
-                                     {"CurrentSoftCurrencyProductCost", offer.SoftCurrencyCost}});
+    sinks::SendPlayFabAnalytics("store_entered", {{"CurrentGems", Gems()},
+                                                  {"CurrentGold", Gold()},
+                                                  {"CurrentSoftCurrencyProductRemainingSeconds",
+                                                   offer.HasBeenPurchased ? 0.0 : RemainingSeconds(offer)},
+                                                  {"CurrentSoftCurrencyProduct", NameOf(offer.Product)},
+                                                  {"CurrentSoftCurrencyProductPurchased", offer.HasBeenPurchased},
+                                                  {"CurrentSoftCurrencyProductCost", offer.SoftCurrencyCost}});
     sinks::Social(sinks::Key(Store_Entered));
     sinks::Design(Store_Entered);
 }
 
 void AnalyticsManager::SendAnalyticsSoftCurrencyOfferPurchased(const SoftCurrencyProductOffer& offer) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("gold_offer_purchased", {{"GoldBeforePurchase", int64_t{Gold()} + offer.SoftCurrencyCost},
-                                            {"Gems", Gems()},
-                                            {"Level", Level()},
-                                            {"RemainingSeconds", RemainingSeconds(offer)},
-                                            {"ProductCost", offer.SoftCurrencyCost},
-                                            {"PurchasedProduct", NameOf(offer.Product)}});
+    sinks::SendPlayFabAnalytics("gold_offer_purchased",
+                                {{"GoldBeforePurchase", int64_t{Gold()} + offer.SoftCurrencyCost},
+                                 {"Gems", Gems()},
+                                 {"Level", Level()},
+                                 {"RemainingSeconds", RemainingSeconds(offer)},
+                                 {"ProductCost", offer.SoftCurrencyCost},
+                                 {"PurchasedProduct", NameOf(offer.Product)}});
     sinks::Design(SoftCurrencyOffer_Purchased_0, {NameOf(offer.Product)}, static_cast<float>(offer.SoftCurrencyCost));
 }
 
 void AnalyticsManager::SendBundleAnalytics(const StoreProductFeatureData& featureData, TimeSpan remainingTime) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("bundle_purchased", {{"BundleId", featureData.Product ? featureData.Product->GetId() : ""},
-                                        {"VariantId", featureData.VariantId},
-                                        {"RemainingTime", remainingTime.ToString()}});
+    sinks::SendPlayFabAnalytics("bundle_purchased",
+                                {{"BundleId", featureData.Product ? featureData.Product->GetId() : ""},
+                                 {"VariantId", featureData.VariantId},
+                                 {"RemainingTime", remainingTime.ToString()}});
 }
 
 void AnalyticsManager::SendAnalyticsCouponClaimed(const std::string& bundleId, const std::vector<std::string>& items,

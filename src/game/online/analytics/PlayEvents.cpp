@@ -37,12 +37,12 @@ const char* StatusName(AnalyticsManager::ProgressionStatus status) {
 
 void SendBackendJobEvent(AnalyticsManager::ProgressionStatus status, JobType type, const std::string& id) {
     const PlayerResourceData& resources = PlayerResourceData::Current();
-    sinks::Backend("job_event", {{"Progress", StatusName(status)},
-                                 {"Type", NameOf(type)},
-                                 {"Id", id},
-                                 {"Level", PlayerData::Current().PlayerLevel},
-                                 {"Gems", resources.Gems()},
-                                 {"Gold", resources.Gold}});
+    sinks::SendPlayFabAnalytics("job_event", {{"Progress", StatusName(status)},
+                                              {"Type", NameOf(type)},
+                                              {"Id", id},
+                                              {"Level", PlayerData::Current().PlayerLevel},
+                                              {"Gems", resources.Gems()},
+                                              {"Gold", resources.Gold}});
 }
 
 } // namespace
@@ -56,16 +56,16 @@ void AnalyticsManager::SendAnalyticsBattleResult(BattleCombatType combatType, Ba
                                                  const std::string& castleHash, float duration) {
     if (!ShouldSendAnalytics()) return;
     const PlayerResourceData& resources = PlayerResourceData::Current();
-    sinks::Backend("battle_result", {{"Defender", RecordOf(defender)},
-                                     {"Duration", duration},
-                                     {"CurrentExperience", resources.Experience},
-                                     {"CurrentFood", resources.SpiritPoints},
-                                     {"CurrentLevel", PlayerData::Current().PlayerLevel},
-                                     {"PowerScore", powerScore},
-                                     {"CastleHash", castleHash},
-                                     {"CurrentChestPoints", resources.ChestPoints},
-                                     {"BattleResult", NameOf(resultState)},
-                                     {"BattleCombatType", NameOf(combatType)}});
+    sinks::SendPlayFabAnalytics("battle_result", {{"Defender", RecordOf(defender)},
+                                                  {"Duration", duration},
+                                                  {"CurrentExperience", resources.Experience},
+                                                  {"CurrentFood", resources.SpiritPoints},
+                                                  {"CurrentLevel", PlayerData::Current().PlayerLevel},
+                                                  {"PowerScore", powerScore},
+                                                  {"CastleHash", castleHash},
+                                                  {"CurrentChestPoints", resources.ChestPoints},
+                                                  {"BattleResult", NameOf(resultState)},
+                                                  {"BattleCombatType", NameOf(combatType)}});
 }
 
 void AnalyticsManager::SendAnalyticsBattleEnd(BattleCombatType combatType, BattleResultState resultState,
@@ -85,28 +85,29 @@ void AnalyticsManager::SendAnalyticsPvPBattleEnd(BattleCombatType combatType, Ba
 
 void AnalyticsManager::SendAnalyticsGauntletStart(int playerPowerScore, bool rewardedGame) {
     if (!CanSend()) return;
-    sinks::Backend("gauntlet_start", {{"PlayerPowerScore", playerPowerScore}, {"RewardedGame", rewardedGame}});
+    sinks::SendPlayFabAnalytics("gauntlet_start",
+                                {{"PlayerPowerScore", playerPowerScore}, {"RewardedGame", rewardedGame}});
     FacebookManager::LogAppEvent("gauntlet_start", std::to_string(playerPowerScore), GauntletScene,
                                  FlagText(rewardedGame));
 }
 
 void AnalyticsManager::SendAnalyticsGauntletWin(int gauntletStage) {
     if (!CanSend()) return;
-    sinks::Backend("gauntlet_win", {{"GauntletStage", gauntletStage}});
+    sinks::SendPlayFabAnalytics("gauntlet_win", {{"GauntletStage", gauntletStage}});
     FacebookManager::LogAppEvent("gauntlet_win", std::to_string(gauntletStage), GauntletScene, "");
 }
 
 void AnalyticsManager::SendAnalyticsGauntletEnd(int gauntletWins, const std::string& rewardType, int rewardAmount) {
     if (!CanSend()) return;
-    sinks::Backend("gauntlet_end",
-                   {{"GauntletWins", gauntletWins}, {"RewardedGame", rewardType}, {"RewardAmount", rewardAmount}});
+    sinks::SendPlayFabAnalytics(
+        "gauntlet_end", {{"GauntletWins", gauntletWins}, {"RewardedGame", rewardType}, {"RewardAmount", rewardAmount}});
     FacebookManager::LogAppEvent("gauntlet_end", std::to_string(gauntletWins), GauntletScene,
                                  fmt::format("{} {}", rewardType, rewardAmount));
 }
 
 void AnalyticsManager::SendAnalyticsAfkRewardShown(int wins) {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("afk_reward_shown", {{"Wins", wins}});
+    sinks::SendPlayFabAnalytics("afk_reward_shown", {{"Wins", wins}});
     sinks::Design(AfkReward_Shown, {}, static_cast<float>(wins));
 }
 
@@ -128,56 +129,57 @@ void AnalyticsManager::SendAnalyticsCastleBuildingStarted() {
 }
 
 void AnalyticsManager::SendAnalyticsCastleBuilding(TimeSpan timeSpent) {
-    if (ShouldSendAnalytics()) sinks::Backend("castle_built", {{"TimeSpent", timeSpent.ToString()}});
+    if (ShouldSendAnalytics()) sinks::SendPlayFabAnalytics("castle_built", {{"TimeSpent", timeSpent.ToString()}});
 }
 
 void AnalyticsManager::SendAnalyticsCastleChanged(const std::string& castleMd5Hash) {
-    if (ShouldSendAnalytics()) sinks::Backend("castle_changed", {{"Hash", castleMd5Hash}});
+    if (ShouldSendAnalytics()) sinks::SendPlayFabAnalytics("castle_changed", {{"Hash", castleMd5Hash}});
 }
 
 void AnalyticsManager::SendAnalyticsLevelUp(int newLevel) {
-    if (ShouldSendAnalytics()) sinks::Backend("level_up", {{"Level", newLevel}});
+    if (ShouldSendAnalytics()) sinks::SendPlayFabAnalytics("level_up", {{"Level", newLevel}});
 }
 
 void AnalyticsManager::SendAnalyticsMerge(const InventoryItem& item) {
     if (!ShouldSendAnalytics()) return;
     const InventoryItemIdentifier identifier = item.Identifier();
-    sinks::Backend("merge_item",
-                   {{"ItemType", NameOf(item.ItemType)},
-                    {"ItemIdentifier", Value::Map({{"Type", identifier.Type}, {"Tier", identifier.Tier}})}});
+    sinks::SendPlayFabAnalytics(
+        "merge_item", {{"ItemType", NameOf(item.ItemType)},
+                       {"ItemIdentifier", Value::Map({{"Type", identifier.Type}, {"Tier", identifier.Tier}})}});
     sinks::Design(Item_Merge_0, {fmt::format("{}-{}-Tier-{}", item.ItemType, identifier.Type, identifier.Tier)});
 }
 
 void AnalyticsManager::SendAnalyticsInventoryItemGained(const std::string& item) {
-    if (ShouldSendAnalytics()) sinks::Backend("inventory_item_gained", {{"InventoryItemName", item}});
+    if (ShouldSendAnalytics()) sinks::SendPlayFabAnalytics("inventory_item_gained", {{"InventoryItemName", item}});
 }
 
 void AnalyticsManager::SendQuestAnalytics(const QuestProgression* progression) {
     if (!ShouldSendAnalytics() || !progression) return;
-    sinks::Backend("quest_progress", {{"QuestIdentifier", NameOf(progression->QuestIdentifier)},
-                                      {"QuestStatus", NameOf(progression->QuestStatus)},
-                                      {"CurrentStageIndex", progression->CurrentStageIndex}});
+    sinks::SendPlayFabAnalytics("quest_progress", {{"QuestIdentifier", NameOf(progression->QuestIdentifier)},
+                                                   {"QuestStatus", NameOf(progression->QuestStatus)},
+                                                   {"CurrentStageIndex", progression->CurrentStageIndex}});
 }
 
 void AnalyticsManager::SendNotificationPressedAnalytics(const std::string& notificationType) {
-    if (ShouldSendAnalytics()) sinks::Backend("notification_pressed", {{"NotificationType", notificationType}});
+    if (ShouldSendAnalytics())
+        sinks::SendPlayFabAnalytics("notification_pressed", {{"NotificationType", notificationType}});
 }
 
 void AnalyticsManager::SendAnalyticsForumOpened() {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("forum_opened");
+    sinks::SendPlayFabAnalytics("forum_opened");
     sinks::Design(Forum_Entered);
 }
 
 void AnalyticsManager::SendAnalyticsFeedbackOpened() {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("feedback_opened");
+    sinks::SendPlayFabAnalytics("feedback_opened");
     sinks::Design(Feedback_Entered);
 }
 
 void AnalyticsManager::SendAnalyticsCreditsOpened() {
     if (!ShouldSendAnalytics()) return;
-    sinks::Backend("credits_opened");
+    sinks::SendPlayFabAnalytics("credits_opened");
     sinks::Design(Credits_Entered);
 }
 

@@ -12,7 +12,7 @@ DESCRIBE(PlayFabEnvironment) {
 }
 
 DESCRIBE(PlayFabConfiguration) {
-    FIELDS(Environment, Environments, LoginOnAwake, ConnectInterval, NameGenerator);
+    FIELDS(Environment, Environments, LoginOnAwake, ConnectInterval, ConnectRetries, NameGenerator);
 }
 
 const PlayFabConfiguration& PlayFabConfiguration::Reference() {

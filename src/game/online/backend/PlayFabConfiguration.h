@@ -31,6 +31,8 @@ public:
     bool LoginOnAwake = true;
     /// Seconds before a failed login or start-up fetch is tried again. There is no limit to the attempts.
     float ConnectInterval = 5;
+    /// Copied into the client's retry counter at each start.
+    int ConnectRetries = 5;
     const tarnhold::NameGenerator* NameGenerator = nullptr;
 };
 

@@ -35,6 +35,7 @@ void PlayFabManager::Initialize() {
     const PlayFabConfiguration& configuration = PlayFabConfiguration::Reference();
     if (const PlayFabEnvironment* environment = configuration.GetEnvironment(configuration.Environment))
         platform::Platform::Get().Backend.TitleId = environment->TitleId;
+    _connectRetries = configuration.ConnectRetries;
 
     // Several requests may report the same expired login; one new login serves them all.
     if (!configuration.LoginOnAwake || std::exchange(_isLoggingIn, true)) return;
@@ -60,6 +61,7 @@ void PlayFabManager::OnLoginAttempted(const PlayFabResponse<LoginResult>& respon
         _isInitialized = true;
     } else {
         Log::Info("Trying to reconnect");
+        --_connectRetries;
         RetryLater(_loginRetry, [this] { Initialize(); });
     }
     OnLogin(response);

@@ -148,16 +148,22 @@ public:
 
     void ExecuteCloudScript(const CloudScriptCall& call, PlayFabCallback<ExecuteCloudScriptResult> callback);
 
+    using LoginEvent = Event<const PlayFabResponse<LoginResult>&>;
+    using PlayerDataChanged = Event<>;
+    using SegmentsEvent = Event<const std::vector<platform::Segment>&>;
+    using InventoryEvent = Event<const std::vector<ItemInstance>&>;
+    using TitleDataEvent = Event<>;
+
     /// After every login attempt.
-    static inline Event<const PlayFabResponse<LoginResult>&> OnLogin;
+    static inline LoginEvent OnLogin;
     /// After every login attempt, and when the tags, the name or a balance have arrived.
-    static inline Event<> OnPlayerDataChanged;
-    static inline Event<const std::vector<platform::Segment>&> OnSegments;
+    static inline PlayerDataChanged OnPlayerDataChanged;
+    static inline SegmentsEvent OnSegments;
     /// After every successful tag fetch.
     static inline Event<bool> OnAlphaTester;
     /// After every inventory fetch that was sent, failed ones too.
-    static inline Event<const std::vector<ItemInstance>&> OnInventory;
-    static inline Event<> OnTitleData;
+    static inline InventoryEvent OnInventory;
+    static inline TitleDataEvent OnTitleData;
     /// The cloud save and its version, whenever user data arrives.
     static inline Event<const std::optional<SaveDictionary>&, uint64_t> OnCloudSaveLoaded;
 
@@ -165,6 +171,7 @@ private:
     void OnUpdate() override;
 
     void OnLoginAttempted(const PlayFabResponse<LoginResult>& response);
+    void OnGetCatalogSuccess(const platform::GetCatalogItemsResult& result);
     void CacheLogin(const LoginResult& login);
     void SetUserData(const platform::UserDataMap& userData);
     const std::string* FindTreatment(const std::string& variableName) const;
@@ -206,6 +213,8 @@ private:
     platform::BalanceMap _userVirtualCurrency;
     PlayerEventQueue _playerEvents;
 
+    /// Counted down by failed logins; only for inspection, as logins are retried without end.
+    int _connectRetries = 0;
     RoutineHandle _loginRetry;
     RoutineHandle _tagsRetry;
     RoutineHandle _inventoryRetry;

@@ -58,11 +58,13 @@ bool PlayFabManager::HasAtLeastOneItemInInventory(const std::vector<std::string>
     return std::ranges::any_of(ids, [this](const std::string& id) { return HasItemInInventory(id); });
 }
 
+void PlayFabManager::OnGetCatalogSuccess(const platform::GetCatalogItemsResult& result) {
+    _catalogRetrieved = true;
+    _catalogItems = result.Catalog;
+}
+
 void PlayFabManager::FetchCatalog() {
-    const auto onCatalog = [this](const platform::GetCatalogItemsResult& result) {
-        _catalogRetrieved = true;
-        _catalogItems = result.Catalog;
-    };
+    const auto onCatalog = [this](const platform::GetCatalogItemsResult& result) { OnGetCatalogSuccess(result); };
     const auto onError = [this](const PlayFabError& error) {
         Log::Error("Couldn't get title catalog due to an error: {}", error.ErrorMessage);
         if (!_catalogRetrieved) RetryLater(_catalogRetry, [this] { FetchCatalog(); });

@@ -31,15 +31,24 @@ struct PlayFabResponse {
 template <class T>
 using PlayFabCallback = std::function<void(const PlayFabResponse<T>&)>;
 
+/// Wraps an answer, logs its error if it has one, and hands it to the callback.
+template <class T>
+PlayFabResponse<T> HandleResponse(const T& result, const std::optional<PlayFabError>& error,
+                                  const PlayFabCallback<T>& callback) {
+    PlayFabResponse<T> response{.Success = !error, .Data = result, .Error = error};
+    if (error) Log::Info("Error during PlayFab request {}", error->Report());
+    if (callback) callback(response);
+    return response;
+}
+
 template <class T>
 void SuccessResponse(const T& result, const PlayFabCallback<T>& callback) {
-    if (callback) callback({.Success = true, .Data = result});
+    HandleResponse<T>(result, std::nullopt, callback);
 }
 
 template <class T>
 void FailResponse(const PlayFabError& error, const PlayFabCallback<T>& callback) {
-    Log::Info("Error during PlayFab request {}", error.Report());
-    if (callback) callback({.Error = error});
+    HandleResponse<T>(T{}, error, callback);
 }
 
 } // namespace tarnhold

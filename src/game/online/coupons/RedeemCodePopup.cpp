@@ -18,7 +18,7 @@ RedeemResult ResultOf(const PlayFabError& error) {
 
 DESCRIBE(RedeemCodePopup) {
     FIELDS(_inputField, _confirmButton);
-    OPERATIONS(ShowPopup, CheckCode, ValueEntered);
+    OPERATIONS(ShowPopup, CheckCode, ValueEntered, Validate);
 }
 
 void RedeemCodePopup::ShowPopup(bool show) {

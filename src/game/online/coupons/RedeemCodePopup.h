@@ -24,6 +24,8 @@ public:
 
     /// Redeems what is typed.
     void CheckCode();
+    /// The check when typing ends: any text may be sent, since only the backend knows its codes.
+    RedeemResult Validate() const { return RedeemResult::Success; }
 
 private:
     void OnDisable() override;

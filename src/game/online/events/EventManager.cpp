@@ -71,13 +71,16 @@ bool EventManager::ShouldShowStoreEventCategory(std::string_view eventId, std::s
     return IsEventActive(eventId) && IsStoreEventCategoryValid(*GetEventDataOrDefault(eventId), storeEventCategoryId);
 }
 
+bool EventManager::HasAcquiredEventItem(const GameEvent& gameEvent) {
+    return OwnsAny(gameEvent.EventPopupSettings.HideIfOwnedAnyItemIDs);
+}
+
 void EventManager::ShowActiveEventPopup() const {
     const GameEvent* event = GetActiveEventOrDefault();
     if (!event) return;
     const EventPopupSettings& settings = event->EventPopupSettings;
     PlayerData& player = PlayerData::Current();
-    if (!settings.ShowPopup || OwnsAny(settings.HideIfOwnedAnyItemIDs) || player.PlayerLevel < LowestLevelForPopup)
-        return;
+    if (!settings.ShowPopup || HasAcquiredEventItem(*event) || player.PlayerLevel < LowestLevelForPopup) return;
 
     const DateTime now = Clock::Now();
     if (player.LastTimeShowedEventPopup >= now - TimeSpan::FromHours(settings.PopupFrequencyHours)) return;

@@ -26,6 +26,8 @@ public:
 
     bool ShouldShowStoreEventCategory(std::string_view eventId, std::string_view storeEventCategoryId) const;
 
+    /// The player owns something that makes the event's popup needless.
+    static bool HasAcquiredEventItem(const GameEvent& gameEvent);
     /// Announces the active event, unless the player is too new, has bought its offer or has seen it lately.
     void ShowActiveEventPopup() const;
 

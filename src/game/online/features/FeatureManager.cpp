@@ -8,10 +8,8 @@
 namespace tarnhold {
 namespace {
 
-constexpr const char* StarterBundlePath = "Store.DynamicProducts.StarterBundle1";
-
 template <class T>
-Feature<T> Backup(const char* id, T payload, FeatureStatus status = FeatureStatus::Enabled) {
+Feature<T> Backup(std::string id, T payload, FeatureStatus status = FeatureStatus::Enabled) {
     payload.DataSource = FeatureDataSource::Backup;
     return {id, {payload, status}};
 }
@@ -20,23 +18,30 @@ Feature<T> Backup(const char* id, T payload, FeatureStatus status = FeatureStatu
 const FeatureData& Backups() {
     static const FeatureData backups{
         .BattleInterstitialFeatures = {Backup<BattleInterstitialFeatureData>(
-                                           "Ad.Interstitial.NextBattle",
+                                           FeatureManager::MakeInterstitialPath(InterstitialAdSource::NextBattle),
                                            {.BattleInterval = 3, .MinimumIntervalSeconds = 45, .ShowAds = true}),
-                                       Backup<BattleInterstitialFeatureData>("Ad.Interstitial.ReturnToKingdom", {})},
-        .ChestRewardFeatureData =
-            Backup<ChestRewardUnlockFeatureData>("Chest.Reward", {.UnlockType = RewardUnlockType::HC}),
-        .AlwaysOnlineFeatureData = Backup<AlwaysOnlineFeatureData>("Popup.AlwaysOnline", {}, FeatureStatus::None),
-        .ChestRerollFeatureData = Backup<ChestRerollFeatureData>("Chest.Reroll", {.RerollCount = 1}),
-        .ReviewRequestFeatureData =
-            Backup<ReviewRequestFeatureData>("Review.Request", {.MinimumCurrentWinStreakToShow = 1,
-                                                                .MinimumLevelToShow = 4,
-                                                                .DurationFromFirstLoginToShow = TimeSpan::FromDays(2),
-                                                                .IntervalToShow = TimeSpan::FromDays(3),
-                                                                .MinimumMatchCountToShow = 30}),
-        .GauntletContinueFeatureData = Backup<GauntletContinueFeatureData>("Gauntlet.Continue", {.ContinueCount = 1}),
+                                       Backup<BattleInterstitialFeatureData>(
+                                           FeatureManager::MakeInterstitialPath(InterstitialAdSource::ReturnToKingdom),
+                                           {})},
+        .ChestRewardFeatureData = Backup<ChestRewardUnlockFeatureData>(std::string(FeatureManager::ChestRewardPath),
+                                                                       {.UnlockType = RewardUnlockType::HC}),
+        .AlwaysOnlineFeatureData =
+            Backup<AlwaysOnlineFeatureData>(std::string(FeatureManager::AlwaysOnlinePath), {}, FeatureStatus::None),
+        .ChestRerollFeatureData =
+            Backup<ChestRerollFeatureData>(std::string(FeatureManager::ChestRerollPath), {.RerollCount = 1}),
+        .ReviewRequestFeatureData = Backup<ReviewRequestFeatureData>(
+            std::string(FeatureManager::ReviewRequestPath), {.MinimumCurrentWinStreakToShow = 1,
+                                                             .MinimumLevelToShow = 4,
+                                                             .DurationFromFirstLoginToShow = TimeSpan::FromDays(2),
+                                                             .IntervalToShow = TimeSpan::FromDays(3),
+                                                             .MinimumMatchCountToShow = 30}),
+        .GauntletContinueFeatureData = Backup<GauntletContinueFeatureData>(
+            std::string(FeatureManager::GauntletContinuePath), {.ContinueCount = 1}),
         .StoreProductFeatures = {},
-        .BreadRefillFeatureData = Backup<BreadRefillFeatureData>("Bread.Refill", {.RefillBread = true}),
-        .HidePlayerLevelFeatureData = Backup<HidePlayerLevelFeatureData>("Level.Hide", {.HidePlayerLevel = 1}),
+        .BreadRefillFeatureData =
+            Backup<BreadRefillFeatureData>(std::string(FeatureManager::BreadRefillPath), {.RefillBread = true}),
+        .HidePlayerLevelFeatureData = Backup<HidePlayerLevelFeatureData>(
+            std::string(FeatureManager::HidePlayerLevelPath), {.HidePlayerLevel = 1}),
     };
     return backups;
 }
@@ -52,17 +57,33 @@ T Active(Feature<T> FeatureData::* member) {
     return (saved == Feature<T>{} ? Backups().*member : saved).GetActiveFeatureDefinition();
 }
 
+template <class T>
+void LogFeature(const Feature<T>& feature) {
+    Log::Info("Initialized {}", feature.ToString());
+}
+
 template <class... T>
 void LogFeatures(const Feature<T>&... features) {
-    (Log::Info("Initialized {}", features.ToString()), ...);
+    (LogFeature(features), ...);
+}
+
+/// The title data's definition of the feature; the default when the key is missing or does not read.
+template <class T>
+FeatureDefinition<T> GetGlobalFeatureDataOrDefault(const std::string& variableName,
+                                                   FeatureDefinition<T> defaultValue = {}) {
+    return PlayFabManager::Instance->GetTitleDataValueOrDefault<FeatureDefinition<T>>(variableName, defaultValue);
+}
+
+/// The player's treatment of the feature; the default without one.
+template <class T>
+T GetTreatmentFeatureDataOrDefault(const std::string& variableName, T defaultValue = {}) {
+    return PlayFabManager::Instance->GetTreatmentValueOrDefault<T>(variableName, defaultValue);
 }
 
 template <class T>
 Feature<T> CreateFeature(const std::string& path) {
-    const PlayFabManager& backend = *PlayFabManager::Instance;
-    Feature<T> feature{path, backend.GetTitleDataValueOrDefault<FeatureDefinition<T>>(path),
-                       backend.GetTreatmentValueOrDefault<T>(path)};
-    LogFeatures(feature);
+    Feature<T> feature{path, GetGlobalFeatureDataOrDefault<T>(path), GetTreatmentFeatureDataOrDefault<T>(path)};
+    LogFeature(feature);
     return feature;
 }
 
@@ -81,6 +102,18 @@ void AddNewAndRemoveMatching(std::vector<Feature<T>>& features, const std::strin
 
 DESCRIBE(FeatureManager) {}
 
+std::string FeatureManager::MakePropertyPath(std::string_view basePath, std::string_view propertyName) {
+    return fmt::format("{}.{}", basePath, propertyName);
+}
+
+std::string FeatureManager::MakeInterstitialPath(InterstitialAdSource source) {
+    return MakePropertyPath(InterstitialPath, NameOf(source));
+}
+
+std::string FeatureManager::MakeStoreProductPath(IAPProduct iapProduct) {
+    return MakePropertyPath(StoreProductsPath, NameOf(iapProduct));
+}
+
 void FeatureManager::OnCreate() {
     if (!InitializeSingleton()) return;
     Log::Info("Default backup features: \n");
@@ -98,7 +131,7 @@ void FeatureManager::Initialize() {
     Rebuild(&FeatureData::ChestRewardFeatureData);
     Rebuild(&FeatureData::AlwaysOnlineFeatureData);
     Rebuild(&FeatureData::ChestRerollFeatureData);
-    AddNewAndRemoveMatching(Saved().StoreProductFeatures, StarterBundlePath);
+    AddNewAndRemoveMatching(Saved().StoreProductFeatures, MakeStoreProductPath(IAPProduct::StarterBundle1));
     Rebuild(&FeatureData::ReviewRequestFeatureData);
     Rebuild(&FeatureData::GauntletContinueFeatureData);
     Rebuild(&FeatureData::BreadRefillFeatureData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/kingdom/store/records/IAPProduct.h"
 #include "game/online/ads/AdSources.h"
 #include "game/online/features/FeaturePayloads.h"
 
@@ -13,6 +14,21 @@ NAMED_ENUM(AlwaysOnlineLocation, Kingdom, Store, CastleBuilding, Battle);
 class FeatureManager final : public ImmortalSingletonBase<FeatureManager> {
 public:
     static void Describe(Schema<FeatureManager>& schema);
+
+    /// The title-data keys of the features, which the treatments share.
+    static constexpr std::string_view InterstitialPath = "Ad.Interstitial";
+    static constexpr std::string_view ChestRewardPath = "Chest.Reward";
+    static constexpr std::string_view AlwaysOnlinePath = "Popup.AlwaysOnline";
+    static constexpr std::string_view ChestRerollPath = "Chest.Reroll";
+    static constexpr std::string_view StoreProductsPath = "Store.DynamicProducts";
+    static constexpr std::string_view ReviewRequestPath = "Review.Request";
+    static constexpr std::string_view GauntletContinuePath = "Gauntlet.Continue";
+    static constexpr std::string_view BreadRefillPath = "Bread.Refill";
+    static constexpr std::string_view HidePlayerLevelPath = "Level.Hide";
+
+    static std::string MakePropertyPath(std::string_view basePath, std::string_view propertyName);
+    static std::string MakeInterstitialPath(InterstitialAdSource source);
+    static std::string MakeStoreProductPath(IAPProduct iapProduct);
 
     /// Rebuilds the saved features from what the login brought. Once per start-up.
     void Initialize();

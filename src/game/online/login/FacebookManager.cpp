@@ -12,7 +12,7 @@ void FacebookManager::Activate() {
     if (network.IsInitialized()) return network.ActivateApp();
 
     _waitingActivation = true;
-    network.Initialize(WhileAlive(this, [this, &network] {
+    network.Init(WhileAlive(this, [this, &network] {
         network.ActivateApp();
         _waitingActivation = false;
     }));

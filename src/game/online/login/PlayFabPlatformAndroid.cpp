@@ -10,7 +10,7 @@ PlayFabPlatformAndroid::PlayFabPlatformAndroid()
                              .SocialPlatformName = LocalizationKey::GooglePlayGames,
                              .Verbose = true}) {}
 
-bool PlayFabPlatformAndroid::UsesSocialPlatform(const LoginResult& result) const {
+bool PlayFabPlatformAndroid::UsesGooglePlatform(const LoginResult& result) {
     return !result.InfoResultPayload.AccountInfo.GoogleInfo.GoogleId.empty();
 }
 

@@ -9,8 +9,11 @@ class PlayFabPlatformAndroid final : public PlayFabPlatformMobile {
 public:
     PlayFabPlatformAndroid();
 
+    /// The account has some Google link; which one is not compared.
+    static bool UsesGooglePlatform(const LoginResult& result);
+
 private:
-    bool UsesSocialPlatform(const LoginResult& result) const override;
+    bool UsesSocialPlatform(const LoginResult& result) const override { return UsesGooglePlatform(result); }
     void WithUsableIdentity(std::function<void()> action) override;
 };
 

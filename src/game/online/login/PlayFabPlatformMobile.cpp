@@ -29,18 +29,19 @@ bool PlayFabPlatformMobile::IsAlreadyLinked(PlayFabErrorCode code) {
            code == LinkedIdentifierAlreadyClaimed;
 }
 
-void PlayFabPlatformMobile::Login(LoginCallback callback) {
+void PlayFabPlatformMobile::DeviceLoginWithSocialLink(LoginCallback callback, bool forceLink) {
     LogStep("Using device login");
-    LoginWith(_dialect.Device.Login, _dialect.Device.Field, DeviceId(), [this, callback](const LoginResponse& login) {
-        LogStep(login.Success ? "Device login success" : "Device login fail");
-        if (login.Success)
-            OnDeviceLogin(login.Data, callback);
-        else if (callback)
-            callback(login);
-    });
+    LoginWith(_dialect.Device.Login, _dialect.Device.Field, DeviceId(),
+              [this, callback, forceLink](const LoginResponse& login) {
+                  LogStep(login.Success ? "Device login success" : "Device login fail");
+                  if (login.Success)
+                      OnDeviceLogin(login.Data, callback, forceLink);
+                  else if (callback)
+                      callback(login);
+              });
 }
 
-void PlayFabPlatformMobile::OnDeviceLogin(const LoginResult& result, const LoginCallback& callback) {
+void PlayFabPlatformMobile::OnDeviceLogin(const LoginResult& result, const LoginCallback& callback, bool forceLink) {
     if (!SocialManager::Instance->IsAuthenticated || UsesSocialPlatform(result)) {
         OnNoLinkNeeded(result);
         return SuccessResponse(result, callback);
@@ -51,7 +52,7 @@ void PlayFabPlatformMobile::OnDeviceLogin(const LoginResult& result, const Login
         else
             SuccessResponse(result, callback);
     };
-    LinkSocial(onLink, false);
+    LinkSocial(onLink, forceLink);
 }
 
 void PlayFabPlatformMobile::ResolveAccountConflict(const LoginCallback& callback,

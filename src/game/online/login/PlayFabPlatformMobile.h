@@ -9,7 +9,9 @@ namespace tarnhold {
 /// the player chooses between the two.
 class PlayFabPlatformMobile : public PlayFabPlatform {
 public:
-    void Login(LoginCallback callback) final;
+    void Login(LoginCallback callback) final { DeviceLoginWithSocialLink(std::move(callback), false); }
+    /// Logs in by the device, then links the social account when that is due.
+    void DeviceLoginWithSocialLink(LoginCallback callback, bool forceLink);
     void LinkSocial(LinkCallback callback, bool forceLink) final;
 
     static bool IsAlreadyLinked(PlayFabErrorCode code);
@@ -39,7 +41,7 @@ protected:
     virtual void WithUsableIdentity(std::function<void()> action) { action(); }
 
 private:
-    void OnDeviceLogin(const LoginResult& result, const LoginCallback& callback);
+    void OnDeviceLogin(const LoginResult& result, const LoginCallback& callback, bool forceLink);
     void ResolveAccountConflict(const LoginCallback& callback, const LoginResult& validLoginResponse);
     void SwitchToExistingAccount(const LoginCallback& callback);
     void SocialLoginWithDeviceLink(const LoginCallback& callback, bool forceLink);

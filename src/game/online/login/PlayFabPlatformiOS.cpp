@@ -11,7 +11,7 @@ PlayFabPlatformiOS::PlayFabPlatformiOS()
                              .SocialPlatformName = LocalizationKey::GameCenter,
                              .Verbose = false}) {}
 
-bool PlayFabPlatformiOS::UsesSocialPlatform(const LoginResult& result) const {
+bool PlayFabPlatformiOS::UsesGameCenterPlatform(const LoginResult& result) {
     return !result.InfoResultPayload.AccountInfo.CustomIdInfo.CustomId.empty();
 }
 

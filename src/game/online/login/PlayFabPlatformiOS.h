@@ -9,8 +9,11 @@ class PlayFabPlatformiOS final : public PlayFabPlatformMobile {
 public:
     PlayFabPlatformiOS();
 
+    /// The account carries the social identity as its custom id.
+    static bool UsesGameCenterPlatform(const LoginResult& result);
+
 private:
-    bool UsesSocialPlatform(const LoginResult& result) const override;
+    bool UsesSocialPlatform(const LoginResult& result) const override { return UsesGameCenterPlatform(result); }
     void OnNoLinkNeeded(const LoginResult& result) const override;
 };
 

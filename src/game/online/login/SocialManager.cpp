@@ -21,7 +21,11 @@ DESCRIBE(SocialManager) {}
 void SocialManager::Initialize(CodeCallback onSuccess, std::function<void()> onFail) {
     _onAutheticationSuccess = std::move(onSuccess);
     _onAutheticationFail = std::move(onFail);
-    if (!std::exchange(_platformIsInitialized, true)) Log::Info("Initializing social platform library");
+    if (!_platformIsInitialized) {
+        Log::Info("Initializing social platform library");
+        AndroidInitialize();
+        _platformIsInitialized = true;
+    }
 
     Log::Info("Starting social authentication");
     if (IsDeclined() && !WasAuthenticated()) return OnAuthenticated(false, "Social login was declined before");
@@ -34,7 +38,7 @@ void SocialManager::OnAuthenticated(bool success, const std::string& message) {
     SetIsDeclined(!success);
     if (success) {
         SetWasAuthenticated(true);
-        AuthenticationId = Social().ServerAuthCode();
+        AuthenticationId = GetAuthenticationId();
         Log::Info("Successfully authenticated social user with name {}", Social().UserName());
         if (_onAutheticationSuccess) _onAutheticationSuccess(AuthenticationId);
     } else {
@@ -43,8 +47,16 @@ void SocialManager::OnAuthenticated(bool success, const std::string& message) {
     }
 }
 
+void SocialManager::AndroidInitialize() {
+    // The signet needs no client configuration: it is read from the user folder when it is first used.
+}
+
+std::string SocialManager::GetAuthenticationId() const {
+    return Social().GetServerAuthCode();
+}
+
 void SocialManager::RequestNewAuthenticationId(CodeCallback callback) {
-    Social().RequestAnotherServerAuthCode(WhileAlive(this, [this, callback](const std::string& code) {
+    Social().GetAnotherServerAuthCode(WhileAlive(this, [this, callback](const std::string& code) {
         AuthenticationId = code;
         if (callback) callback(code);
     }));

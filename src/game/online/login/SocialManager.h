@@ -14,6 +14,10 @@ public:
     /// Signs in, unless that has been declined and has never succeeded. Either way `HasBeenInitialized` turns true.
     void Initialize(CodeCallback onSuccess = {}, std::function<void()> onFail = {});
 
+    /// The one-time set-up of the sign-in service.
+    void AndroidInitialize();
+    /// The code of the current sign-in.
+    std::string GetAuthenticationId() const;
     /// A code serves once. This replaces `AuthenticationId` by a fresh one, in a later frame.
     void RequestNewAuthenticationId(CodeCallback callback = {});
 

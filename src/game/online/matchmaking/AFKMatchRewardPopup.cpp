@@ -21,7 +21,8 @@ constexpr float FailureMessageSeconds = 5;
 } // namespace
 
 DESCRIBE(AFKMatchRewardPopup) {
-    FIELDS(_description, _rewards, _adReward, _regularReward, _acceptButton, _doubleButton, _playAd, _map, _animator);
+    FIELDS(_description, _rewards, _adReward, _regularReward, _acceptButton, _doubleButton, PlayAdOnDoubleAfkReward,
+           _map, _animator);
     OPERATIONS(Accept, EndDoubleAd, ClosePopup);
 }
 
@@ -43,7 +44,7 @@ void AFKMatchRewardPopup::UpdateContent(int wins) {
     const int gold = ResourceManager::CountAFKGoldReward(wins);
     _description->Text = Translate(LocalizationKey::AFKPopupDescription, wins);
     _rewards->Text = Translate(LocalizationKey::AFKReward, gold);
-    _adReward->Text = fmt::format("<sprite=30> {} + <sprite=31> {}", gold * _playAd->Multiplier(),
+    _adReward->Text = fmt::format("<sprite=30> {} + <sprite=31> {}", gold * PlayAdOnDoubleAfkReward->Multiplier(),
                                   ResourceManager::CountAFKMoonstoneReward(wins));
     _regularReward->Text = fmt::format("<sprite=30> {}", gold);
 }

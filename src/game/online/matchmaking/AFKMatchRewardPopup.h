@@ -30,6 +30,9 @@ public:
     void EndDoubleAd() { _doubleRewardAdPending = false; }
     void GiveReward(int multiplier);
 
+    /// The advertised option; its multiplier is shown.
+    Handle<PlayAdOnDoubleAFKReward> PlayAdOnDoubleAfkReward;
+
 private:
     void UpdateContent(int wins);
     void SetButtonsInteractable(bool interactable);
@@ -42,7 +45,6 @@ private:
     Handle<Label> _regularReward;
     Handle<Button> _acceptButton;
     Handle<Button> _doubleButton;
-    Handle<PlayAdOnDoubleAFKReward> _playAd;
     ResourceAnimatorMap _map;
     Handle<Animator> _animator;
     int _wins = 0;

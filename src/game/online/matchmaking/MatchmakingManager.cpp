@@ -51,7 +51,7 @@ MatchmakingOpponent ToOpponent(const CastleDTO& castle, const PlayerDTO& player)
             .ServerPowerScore = castle.power_score,
             .OpponentName = isNameless ? fmt::format("Player {}", player.player_id) : name,
             .OpponentLevel = player.level,
-            .OpponentTheme = IsValid(theme) ? theme : IslandTheme::Grass,
+            .OpponentTheme = IslandThemeExtensions::IsValid(theme) ? theme : IslandTheme::Grass,
             .OpponentAvatar = IsDefined(avatar) ? avatar : AvatarType::King,
             .OpponentType = BattleOpponentType::PvP};
 }
@@ -71,7 +71,7 @@ MatchmakingOpponent MakeBot(int soughtPower) {
     MatchmakingOpponent bot{.RawCastleData = castle.Text,
                             .ServerPowerScore = CastleSaveLoader::GetPowerScore(castle),
                             .OpponentIdentifier = castle.Name};
-    bot.OpponentTheme = GetRandomTheme();
+    bot.OpponentTheme = IslandThemeExtensions::GetRandomTheme();
     bot.OpponentAvatar = Random::Rules().Pick(avatars);
     bot.OpponentName = NameGenerator::Reference().GetRandomName();
     const float level = static_cast<float>(bot.ServerPowerScore) / BotPowerPerLevel;
@@ -191,9 +191,15 @@ void MatchmakingManager::ReportMatchResult(MatchCallback callback, int matchResu
 }
 
 void MatchmakingManager::ReportMatch(const std::string& body, MatchCallback callback) {
-    Request<MatchResult>(Config().ReportMatchResultURL(), body, "POST", [callback](bool success, const auto& match) {
-        if (callback) callback(success, success ? match->match_result_id : 0);
-    });
+    Request<MatchResult>(Config().ReportMatchResultURL(), body, "POST",
+                         [callback](bool success, const std::shared_ptr<const MatchResult>& match) {
+                             HandleMatchResultResponse(success, match, callback);
+                         });
+}
+
+void MatchmakingManager::HandleMatchResultResponse(bool success, const std::shared_ptr<const MatchResult>& match,
+                                                   const MatchCallback& callback) {
+    if (callback) callback(success, success && match ? match->match_result_id : 0);
 }
 
 void MatchmakingManager::FetchAFKRewards(Answer<AFKReward> callback) {

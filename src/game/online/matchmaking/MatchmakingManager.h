@@ -9,6 +9,8 @@ namespace tarnhold {
 
 enum class BattleResultState : int;
 
+struct MatchResult;
+
 struct AFKReward {
     /// Battles that the player's castle has won since the last claim.
     int Wins = 0;
@@ -62,6 +64,8 @@ private:
     template <class Record>
     void Request(const std::string& url, const std::string& body, const char* method, Answer<Record> callback);
     void ReportMatch(const std::string& body, MatchCallback callback);
+    static void HandleMatchResultResponse(bool success, const std::shared_ptr<const MatchResult>& match,
+                                          const MatchCallback& callback);
 
     std::vector<MatchmakingOpponent> _cachedOpponents;
     bool _fetchingOpponents = false;

@@ -12,7 +12,7 @@ namespace {
 
 using WebService::Callback;
 
-constexpr std::chrono::seconds RequestTimeout{5};
+constexpr std::chrono::seconds REQUEST_TIMEOUT{5};
 constexpr int StatusOk = 200;
 constexpr int FirstClientError = 400;
 constexpr int FirstServerError = 500;
@@ -45,19 +45,40 @@ void HandleBackendResponse(const platform::HttpResponse& http, const Callback& c
     callback(response->status_code == StatusOk, response->data);
 }
 
+void SetHeaders(platform::HttpRequest& request) {
+    request.Headers = {{"X-Game-Version", platform::Device::AppVersion()},
+                       {"X-Player-Identifier", PlayFabManager::Instance->PlayFabId()},
+                       {"X-Authorization", platform::Platform::Get().Backend.SessionTicket()},
+                       {"Accept", "application/json"},
+                       {"Content-Type", "application/json"}};
+}
+
+void Send(std::string method, const std::string& url, std::optional<std::string> body, Callback callback) {
+    platform::HttpRequest request{.Method = std::move(method), .Url = url, .Timeout = REQUEST_TIMEOUT};
+    SetHeaders(request);
+    if (body) request.Body = std::move(*body);
+    platform::Platform::Get().Http.Send(
+        std::move(request), [callback](const platform::HttpResponse& http) { HandleBackendResponse(http, callback); });
+}
+
+void SendPOSTRequest(const std::string& url, const std::string& body, Callback callback) {
+    Send("POST", url, body, std::move(callback));
+}
+
+/// An empty body is not sent.
+void SendPUTRequest(const std::string& url, const std::string& body, Callback callback) {
+    Send("PUT", url, body.empty() ? std::nullopt : std::optional(body), std::move(callback));
+}
+
+void SendGETRequest(const std::string& url, Callback callback) {
+    Send("GET", url, std::nullopt, std::move(callback));
+}
+
 void SendDirectRequest(const std::string& url, const std::string& body, const std::string& method, Callback callback) {
-    platform::Platform& platform = platform::Platform::Get();
-    platform::HttpRequest request{.Method = method,
-                                  .Url = url,
-                                  .Headers = {{"X-Game-Version", platform::Device::AppVersion()},
-                                              {"X-Player-Identifier", PlayFabManager::Instance->PlayFabId()},
-                                              {"X-Authorization", platform.Backend.SessionTicket()},
-                                              {"Accept", "application/json"},
-                                              {"Content-Type", "application/json"}},
-                                  .Timeout = RequestTimeout};
-    if (method == "POST" || (method == "PUT" && !body.empty())) request.Body = body;
-    platform.Http.Send(std::move(request),
-                       [callback](const platform::HttpResponse& http) { HandleBackendResponse(http, callback); });
+    if (method == "POST") return SendPOSTRequest(url, body, std::move(callback));
+    if (method == "PUT") return SendPUTRequest(url, body, std::move(callback));
+    if (method == "GET") return SendGETRequest(url, std::move(callback));
+    Send(method, url, std::nullopt, std::move(callback));
 }
 
 void HandleRelayResponse(const CloudScriptCall& call, const PlayFabResponse<ExecuteCloudScriptResult>& answer,

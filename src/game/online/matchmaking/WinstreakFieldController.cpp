@@ -16,7 +16,7 @@ void WinstreakFieldController::OnEnable() {
     TranslationService::Instance->OnLanguageChanged.Subscribe(this, &WinstreakFieldController::WriteText);
 }
 
-void WinstreakFieldController::OnUpdate() {
+void WinstreakFieldController::UpdateView() {
     if (PlayerData::Current().LongestWinStreak != _previousWinStreak) WriteText();
 }
 

@@ -13,7 +13,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnUpdate() override { UpdateView(); }
+    void UpdateView();
     void OnDisable() override;
 
     void WriteText();

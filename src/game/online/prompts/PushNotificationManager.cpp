@@ -11,24 +11,11 @@
 namespace tarnhold {
 namespace {
 
-constexpr const char* PassiveGainChannel = "TH_PassiveGainChannelID";
-constexpr const char* KingdomChannel = "TH_KingdomNotificationsChannelID";
-constexpr const char* Icon = "th_notificationicon_01";
 constexpr int64_t MinutesPerHour = 60;
 constexpr int64_t MinutesPerDay = 24 * MinutesPerHour;
 
 platform::Notifications& Notifications() {
     return platform::Platform::Get().Notifications;
-}
-
-void Schedule(NotificationType type, const char* channel, LocalizationKey title, std::string text, float minutes) {
-    Notifications().Schedule({.Id = static_cast<int>(type),
-                              .ChannelId = channel,
-                              .Title = Translate(title),
-                              .Text = std::move(text),
-                              .FireTime = Clock::Now() + TimeSpan::FromMinutes(minutes),
-                              .IntentData = NameOf(type),
-                              .Icon = Icon});
 }
 
 std::string JobDoneText(const Job& job) {
@@ -43,9 +30,18 @@ DESCRIBE(PushNotificationManager) {}
 
 void PushNotificationManager::OnCreate() {
     if (!InitializeSingleton()) return;
-    Notifications().RegisterChannel(PassiveGainChannel, {"Spirit: Passive Refill", "Spirit has been recharged."});
-    Notifications().RegisterChannel(KingdomChannel, {"Kingdom: Task Ready", "A job has finished in Kingdom."});
+    SetUpAndroidChannel(NotificationChannelID::TH_PassiveGainChannelID, AndroidChannelName::TH_PassiveGainChannel,
+                        NotificationChannelDescriptions::TH_SomePassiveGainIsFull);
+    SetUpAndroidChannel(NotificationChannelID::TH_KingdomNotificationsChannelID,
+                        AndroidChannelName::TH_KingdomNotificationsChannel,
+                        NotificationChannelDescriptions::TH_SomethingInKingdomIsReady);
     Reschedule(false);
+}
+
+void PushNotificationManager::SetUpAndroidChannel(NotificationChannelID channelId, AndroidChannelName channelName,
+                                                  NotificationChannelDescriptions channelDescription) const {
+    Notifications().RegisterChannel(NameOf(channelId), {_notificationChannelNameLookup.at(channelName),
+                                                        _notificationChannelDescriptionLookup.at(channelDescription)});
 }
 
 void PushNotificationManager::OnUpdate() {
@@ -54,19 +50,48 @@ void PushNotificationManager::OnUpdate() {
         AnalyticsManager::SendNotificationPressedAnalytics(intent);
 }
 
-void PushNotificationManager::Reschedule(bool inBackground) {
-    for (const NotificationType type : EnumValues<NotificationType>()) Notifications().Cancel(static_cast<int>(type));
-    if (!inBackground) return;
+void PushNotificationManager::Reschedule(bool inBackground) const {
+    CancelNotifications();
+    if (inBackground) ScheduledNotifications();
+}
 
-    Schedule(NotificationType::PassiveSpiritFull, PassiveGainChannel, LocalizationKey::NotificationSpiritFullTitle,
-             Translate(LocalizationKey::NotificationSpiritFull), TimeUntilEnergyIsFull());
+void PushNotificationManager::CancelNotifications() {
+    for (const NotificationType type : EnumValues<NotificationType>()) CancelSpecificAndroidNotificationType(type);
+}
 
+void PushNotificationManager::CancelSpecificAndroidNotificationType(NotificationType type) {
+    Notifications().Cancel(static_cast<int>(type));
+}
+
+void PushNotificationManager::ScheduledNotifications() const {
+    NewScheduledAndroidNotification(Translate(LocalizationKey::NotificationSpiritFullTitle),
+                                    Translate(LocalizationKey::NotificationSpiritFull), TimeUntilEnergyIsFull(),
+                                    NotificationChannelID::TH_PassiveGainChannelID, true,
+                                    NotificationType::PassiveSpiritFull);
+    if (const Job* job = NextJobReady())
+        NewScheduledAndroidNotification(Translate(LocalizationKey::NotificationKingdomTitle), JobDoneText(*job),
+                                        static_cast<float>(job->GetRemainingSeconds()) / 60,
+                                        NotificationChannelID::TH_KingdomNotificationsChannelID, true,
+                                        NotificationType::JobReady);
+}
+
+const Job* PushNotificationManager::NextJobReady() {
     const std::vector<Job>& jobs = JobManager::Instance->GetActiveJobs();
-    if (jobs.empty()) return;
-    // The shortest job, which need not be the next to end.
-    const Job& job = *std::ranges::min_element(jobs, {}, &Job::GetJobLength);
-    Schedule(NotificationType::JobReady, KingdomChannel, LocalizationKey::NotificationKingdomTitle, JobDoneText(job),
-             static_cast<float>(job.GetRemainingSeconds()) / 60);
+    if (jobs.empty()) return nullptr;
+    return &*std::ranges::min_element(jobs, {}, &Job::GetJobLength);
+}
+
+void PushNotificationManager::NewScheduledAndroidNotification(const std::string& title, const std::string& text,
+                                                              float minutes, NotificationChannelID channel,
+                                                              bool autoCancelBytouch, NotificationType type) {
+    Notifications().Schedule({.Id = static_cast<int>(type),
+                              .ChannelId = NameOf(channel),
+                              .Title = title,
+                              .Text = text,
+                              .FireTime = Clock::Now() + TimeSpan::FromMinutes(minutes),
+                              .IntentData = NameOf(type),
+                              .Icon = NameOf(NotificationIconID::th_notificationicon_01),
+                              .CancelOnTouch = autoCancelBytouch});
 }
 
 float PushNotificationManager::TimeUntilEnergyIsFull() {

@@ -123,7 +123,9 @@ TEST_F(ComputerPlayerTest, EitherSideAimsAtAShotThatComesTowardsIt) {
 }
 
 TEST_F(ComputerPlayerTest, ACarefulGarrisonWaitsUntilTheEnemyIsDisarmed) {
-    _profile.GarrisonThreatLevels = {{TowerTopArmStatus::Catapult, 30}};
+    _profile.CatapultGarrisonThreatLevel = 30;
+    _profile.BallistaGarrisonThreatLevel = _profile.TrebuchetGarrisonThreatLevel = _profile.CannonGarrisonThreatLevel =
+        0;
     for (const auto& [usage, sendsAtOnce] : {std::pair(10, false), {25, false}, {100, true}, {200, true}}) {
         Stage(Sketch({".CC", ".F#"}), Sketch({".^C", ".F#"}));
         CastleOf(0).GetRoomData(0, 1)->InteriorUsageData->InteriorUsage = usage;

@@ -11,6 +11,8 @@ public:
 
     /// Shows or hides the tile, and answers which.
     bool Refresh(const StoreProduct& bundle);
+    /// The interactable state of its purchase button.
+    void SetPurchasable(bool purchasable);
 };
 
 } // namespace tarnhold

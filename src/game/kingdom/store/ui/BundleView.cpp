@@ -17,6 +17,7 @@ DESCRIBE(BundleView) {
 
 void BundleView::Initialize(const StoreProduct& product) {
     _product = product;
+    _timedBundleInfo.reset();
     _nameText->Text = Translate(product.GetNameLocalizationKey());
     _descriptionText->Text = Translate(product.GetDescriptionLocalizationKey());
     _remainingTimeText->Object().SetActive(product.IsTimed());
@@ -34,6 +35,13 @@ void BundleView::Initialize(const StoreProduct& product) {
     for (const StoreIslandTheme& theme : product.IslandThemes) CreateBundleProduct(0, PictureOf(theme.IslandTheme));
 }
 
+std::optional<TimedBundleInfo> BundleView::GetTimedBundleInfoOrDefault() {
+    if (!_timedBundleInfo && _product)
+        if (const TimedBundleInfo* timer = StoreData::Current().GetActiveTimedBundleOrDefault(*_product))
+            _timedBundleInfo = *timer;
+    return _timedBundleInfo;
+}
+
 void BundleView::CreateBundleProduct(int quantity, Sprite sprite) {
     _contentTemplate.Instantiate<BundleProductUIController>(_contentParent)->Initialize(quantity, sprite);
 }
@@ -45,7 +53,7 @@ void BundleView::OnUpdate() {
     // The product manager may have taken the timer away already.
     if (store.ProductHasExpired(*_product) || store.ProductTimerHasExpired(*_product, now)) return Show(false);
 
-    if (const TimedBundleInfo* timer = store.GetActiveTimedBundleOrDefault(*_product)) {
+    if (const std::optional<TimedBundleInfo> timer = GetTimedBundleInfoOrDefault()) {
         _remainingTimeText->Text = Utility::GetPrettyTime(timer->GetRemainingTime(now)) + " <sprite=38>";
     } else {
         if (!_remainingTimeText->Text.empty())

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "game/kingdom/store/records/StoreData.h"
 #include "game/kingdom/store/records/StoreProduct.h"
 
 namespace tarnhold {
@@ -15,6 +16,9 @@ public:
 
     void Initialize(const StoreProduct& product);
     void Show(bool state) { Object().SetActive(state); }
+    bool IsHidden() const { return !Object().IsActiveSelf(); }
+    /// The timer of the product, remembered once found; null when the store has none.
+    std::optional<TimedBundleInfo> GetTimedBundleInfoOrDefault();
 
 private:
     void OnUpdate() override;
@@ -27,6 +31,7 @@ private:
     Template _contentTemplate;
 
     std::optional<StoreProduct> _product;
+    std::optional<TimedBundleInfo> _timedBundleInfo;
 };
 
 } // namespace tarnhold

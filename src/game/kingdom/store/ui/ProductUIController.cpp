@@ -10,9 +10,9 @@ DESCRIBE(ProductUIController) {
     FIELDS(_nameText, _quantityText);
 }
 
-void ProductUIController::Initialize(const StoreProduct& product) {
-    _nameText->Text = Translate(product.GetNameLocalizationKey());
-    _quantityText->Text = std::to_string(product.GetItemCount(CurrentStoreType));
+void ProductUIController::Initialize(const std::string& name, int quantity) {
+    _nameText->Text = name;
+    _quantityText->Text = std::to_string(quantity);
 }
 
 } // namespace tarnhold

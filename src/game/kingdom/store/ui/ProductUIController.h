@@ -12,7 +12,7 @@ class ProductUIController final : public Component {
 public:
     static void Describe(Schema<ProductUIController>& schema);
 
-    void Initialize(const StoreProduct& product);
+    void Initialize(const std::string& name, int quantity);
 
 private:
     Handle<Label> _nameText;

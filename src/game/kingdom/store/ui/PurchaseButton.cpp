@@ -3,7 +3,6 @@
 #include "engine/Widgets.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/popups/PopupManager.h"
-#include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
@@ -15,23 +14,16 @@ DESCRIBE(PurchaseButton) {
 
 void PurchaseButton::Offer(const std::string& priceText) {
     _priceText->Text = priceText;
-    _button->Interactable = true;
+}
+
+void PurchaseButton::SetPurchasable(bool purchasable) {
+    _button->Interactable = purchasable;
 }
 
 void PurchaseButton::OnButtonClicked() {
     if (!PlayFabManager::HasServerConnection())
         return PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::NoServerConnection);
-
-    ProductManager& products = *ProductManager::Instance;
-    if (products.UserInitiatedPurchaseInProgress)
-        return Log::Warning("User clicked purchase button while another purchase process is still in progress.");
-
-    const StoreProduct* product = products.PurchaseHandler->GetStoreProductByIdOrDefault(ProductId());
-    if (!product)
-        return Log::Error("Unable to find product by id {} - You should configure it correctly to purchase handler",
-                          ProductId());
-    if (product->IsBundle()) Log::Info("Bundle purchase pressed");
-    products.Purchase(*product);
+    PurchaseButtonClicked(ProductId());
 }
 
 } // namespace tarnhold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/kingdom/store/records/IAPProduct.h"
 
@@ -16,8 +17,12 @@ public:
 
     std::string ProductId() const { return ProductIdOf(_staticProductId, _dynamicProductId); }
     void Offer(const std::string& priceText);
-    /// Starts the purchase, given a connection and no other purchase under way.
+    void SetPurchasable(bool purchasable);
+    /// Raises `PurchaseButtonClicked` with the product id, given a connection.
     void OnButtonClicked();
+
+    /// The store screen listens, and asks for the purchase.
+    Event<const std::string&> PurchaseButtonClicked;
 
 private:
     IAPProduct _staticProductId{};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
+#include "game/framework/text/LocalizationKey.h"
 #include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
 
 namespace tarnhold {
@@ -10,20 +12,33 @@ class Button;
 class Image;
 class Label;
 
-/// The tile of the timed gold offer.
+using SoftCurrencyPurchaseButtonClicked = Event<SoftCurrencyProduct>;
+
+/// The tile of the timed gold offer. The store screen fills it and buys what it offers.
 class SoftCurrencyProductUIController final : public Component {
 public:
     static void Describe(Schema<SoftCurrencyProductUIController>& schema);
 
-    /// Buys the offer without asking again; does nothing when the gold does not suffice.
+    /// Raises `PurchaseButtonClicked` with the offered product.
     void OnButtonClicked();
 
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnUpdate() override;
-    void ShowOffer(const SoftCurrencyProductOffer& offer);
+    void SetPriceText(const std::string& text);
+    void SetProduct(SoftCurrencyProduct product) { _product = product; }
+    void SetSprite(Sprite sprite);
+    void SetPurchasable(bool purchasable);
+    void SetRemainingTime(TimeSpan span);
+    void SetOfferTitle(LocalizationKey key);
+    /// Hides the purchase button once the offer is bought.
+    void SetPurchased(bool purchased);
+    void Celebrate() { _onPurchased(); }
+    /// The item's name under the title.
+    void SetItemName(const std::string& name);
 
+    SoftCurrencyPurchaseButtonClicked PurchaseButtonClicked;
+    Sprite BoughtPicture() const { return _boughtPicture; }
+
+private:
+    Handle<Label> _titleText;
     Handle<Label> _nameText;
     Handle<Label> _priceText;
     Handle<Label> _remainingTimeText;
@@ -31,8 +46,7 @@ private:
     Handle<Button> _purchaseButton;
     Sprite _boughtPicture;
     Action _onPurchased;
-
-    int _cost = 0;
+    SoftCurrencyProduct _product{};
 };
 
 } // namespace tarnhold

@@ -1,11 +1,20 @@
 #include "game/kingdom/store/ui/StoreUIController.h"
 
+#include "engine/Widgets.h"
+#include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
+#include "game/framework/popups/PopupManager.h"
+#include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/SaveLoadManager.h"
+#include "game/framework/text/TranslationService.h"
 #include "game/kingdom/store/ProductManager.h"
+#include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/ui/BundleUIController.h"
 #include "game/kingdom/store/ui/HardCurrencyStoreProduct.h"
 #include "game/kingdom/store/ui/ProductUIController.h"
 #include "game/kingdom/store/ui/PurchaseButton.h"
+#include "game/kingdom/store/ui/SoftCurrencyProductUIController.h"
 #include "game/kingdom/store/ui/SoftCurrencyStoreProduct.h"
 #include "game/kingdom/store/ui/StoreEventCategory.h"
 #include "game/online/backend/PlayFabManager.h"
@@ -15,23 +24,26 @@
 namespace tarnhold {
 
 DESCRIBE(StoreUIController) {
-    FIELDS(_bundleSection, _removeAdsBanner, _onPurchased);
+    FIELDS(_bundleSection, _removeAdsBanner, _softCurrencyOffer, _onPurchased);
 }
 
 void StoreUIController::OnEnable() {
     ProductManager& products = *ProductManager::Instance;
+    PlayFabManager::OnInventory.Subscribe(this, &StoreUIController::OnInventoryFetched);
+    products.OnTimedBundleExpired.Subscribe(this, &StoreUIController::OnBundleExpired);
+    products.OnProductPurchased.Subscribe(this, &StoreUIController::OnPurchase);
     products.OnStoreInitialized.Subscribe(this, &StoreUIController::RefreshUI);
-    products.OnProductPurchased.Subscribe(this, [this](const std::string&) {
-        RefreshUI();
-        _onPurchased();
-    });
-    products.OnTimedBundleExpired.Subscribe(this, [this](const TimedBundleInfo&) { RefreshUI(); });
-    PlayFabManager::OnInventory.Subscribe(this, [this](const auto&) {
-        RefreshUI();
-        RefreshHardCurrencyProducts();
-    });
+    products.OnSoftCurrencyOfferRemainingTimeChanged.Subscribe(this, &StoreUIController::UpdateSoftCurrencyOfferTime);
+    products.OnSoftCurrencyOfferStarted.Subscribe(this, &StoreUIController::UpdateSoftCurrencyOfferInfo);
+    _softCurrencyOffer->PurchaseButtonClicked.Subscribe(this, &StoreUIController::OnSoftCurrencyProductPurchaseClicked);
+    // A cloud copy brings its own offer.
+    SaveLoadManager::OnRecordsReplaced.Subscribe(
+        this, [this] { UpdateSoftCurrencyOfferInfo(ProductManager::Instance->CurrentSoftCurrencyProductOffer()); });
 
     StoreData::Current().CurrentSoftCurrencyOfferHasBeenSeen = true;
+    UpdateSoftCurrencyOfferInfo(products.CurrentSoftCurrencyProductOffer());
+    for (PurchaseButton* button : All<PurchaseButton>())
+        button->PurchaseButtonClicked.Subscribe(this, &StoreUIController::OnIAPPurchaseClicked);
     for (auto* tile : All<BundleUIController>()) tile->Show(false);
     _bundleSection->SetActive(false);
     RefreshUI();
@@ -41,12 +53,34 @@ void StoreUIController::OnEnable() {
 
 void StoreUIController::OnDisable() {
     PlayFabManager::OnInventory.Unsubscribe(this);
+    SaveLoadManager::OnRecordsReplaced.Unsubscribe(this);
+    if (_softCurrencyOffer) _softCurrencyOffer->PurchaseButtonClicked.Unsubscribe(this);
+    for (PurchaseButton* button : All<PurchaseButton>()) button->PurchaseButtonClicked.Unsubscribe(this);
     if (ProductManager* products = ProductManager::Instance) {
-        products->OnStoreInitialized.Unsubscribe(this);
-        products->OnProductPurchased.Unsubscribe(this);
         products->OnTimedBundleExpired.Unsubscribe(this);
+        products->OnProductPurchased.Unsubscribe(this);
+        products->OnStoreInitialized.Unsubscribe(this);
+        products->OnSoftCurrencyOfferRemainingTimeChanged.Unsubscribe(this);
+        products->OnSoftCurrencyOfferStarted.Unsubscribe(this);
     }
     if (PlayFabManager::Instance) PlayFabManager::Instance->FetchInventory();
+}
+
+void StoreUIController::OnPurchase(const std::string& /*storeSpecificId*/) {
+    RefreshUI();
+    // Bought gold may now pay for the gold offer.
+    UpdateSoftCurrencyOfferInfo(ProductManager::Instance->CurrentSoftCurrencyProductOffer());
+    _onPurchased();
+}
+
+void StoreUIController::OnInventoryFetched(const std::vector<platform::ItemInstance>& /*items*/) {
+    RefreshUI();
+    RefreshHardCurrencyProducts();
+}
+
+void StoreUIController::OnBundleExpired(const TimedBundleInfo& timer) {
+    if (BundleUIController* tile = TryGetBundleUIController(timer.BundleId)) tile->Show(false);
+    RefreshUI();
 }
 
 void StoreUIController::UpdateEventCategories() {
@@ -61,26 +95,116 @@ void StoreUIController::RefreshUI() {
     const ProductManager& products = *ProductManager::Instance;
     if (!products.Initialized || !PlayFabManager::HasServerConnection()) return;
 
-    const auto buttons = All<PurchaseButton>();
     bool showsBundle = false;
     for (const platform::OfferedProduct& offered : platform::Platform::Get().Purchases.Products()) {
         const StoreProduct* product = products.PurchaseHandler->GetStoreProductByStoreIdOrDefault(offered.StoreId);
-        PurchaseButton* const* button =
-            product ? FindBy(buttons, product->GetId(), &PurchaseButton::ProductId) : nullptr;
-        if (!button) continue;
-
-        (*button)->Offer(offered.PriceText);
-        const SceneObject& tile = (*button)->Object();
-        if (auto* bundleTile = tile.Get<BundleUIController>())
-            showsBundle |= bundleTile->Refresh(*product);
+        if (!product) continue;
+        const std::string name = Translate(product->GetNameLocalizationKey());
+        if (product->IsBundle() && !ProductManager::IsEventBundle(*product))
+            showsBundle = RefreshBundle(*product, offered, name);
         else
-            tile.Require<ProductUIController>().Initialize(*product);
+            RefreshProduct(*product, offered, name);
     }
     _bundleSection->SetActive(showsBundle);
 }
 
+void StoreUIController::RefreshProduct(const StoreProduct& storeProduct, const platform::OfferedProduct& offeredProduct,
+                                       const std::string& name) {
+    ProductUIController* tile = TryGetProductUIController(storeProduct.GetId());
+    PurchaseButton* button = PurchaseButtonOf(storeProduct.GetId());
+    if (!tile || !button) return;
+    button->Offer(offeredProduct.PriceText);
+    button->SetPurchasable(IsPurchasable(offeredProduct));
+    tile->Initialize(name, storeProduct.GetItemCount(ProductManager::GetCurrentStoreType()));
+}
+
+bool StoreUIController::RefreshBundle(const StoreProduct& storeProduct, const platform::OfferedProduct& offeredProduct,
+                                      const std::string& /*name*/) {
+    BundleUIController* tile = TryGetBundleUIController(storeProduct.GetId());
+    if (!tile) return false;
+    tile->Object().Require<PurchaseButton>().Offer(offeredProduct.PriceText);
+    tile->SetPurchasable(IsPurchasable(offeredProduct));
+    return tile->Refresh(storeProduct);
+}
+
+bool StoreUIController::IsPurchasable(const platform::OfferedProduct& /*offeredProduct*/) {
+    return true;
+}
+
+PurchaseButton* StoreUIController::PurchaseButtonOf(const std::string& productId) const {
+    for (PurchaseButton* button : All<PurchaseButton>())
+        if (button->ProductId() == productId) return button;
+    return nullptr;
+}
+
+ProductUIController* StoreUIController::TryGetProductUIController(const std::string& productId) {
+    if (ProductUIController* cached = _productTiles.ValueOr(productId)) return cached;
+    for (ProductUIController* tile : All<ProductUIController>())
+        if (const PurchaseButton* button = tile->Object().Get<PurchaseButton>();
+            button && button->ProductId() == productId)
+            return _productTiles[productId] = tile;
+    return nullptr;
+}
+
+BundleUIController* StoreUIController::TryGetBundleUIController(const std::string& productId) {
+    if (BundleUIController* cached = _bundleTiles.ValueOr(productId)) return cached;
+    for (BundleUIController* tile : All<BundleUIController>())
+        if (const PurchaseButton* button = tile->Object().Get<PurchaseButton>();
+            button && button->ProductId() == productId)
+            return _bundleTiles[productId] = tile;
+    return nullptr;
+}
+
+ProductUIController& StoreUIController::GetProductUIController(const std::string& productId) {
+    if (ProductUIController* tile = TryGetProductUIController(productId)) return *tile;
+    throw std::out_of_range("No tile sells the product " + productId);
+}
+
 void StoreUIController::RefreshHardCurrencyProducts() {
     for (auto* tile : All<HardCurrencyStoreProduct>()) tile->Initialize();
+}
+
+void StoreUIController::UpdateSoftCurrencyOfferInfo(const SoftCurrencyProductOffer& offer) {
+    SoftCurrencyProductUIController& tile = *_softCurrencyOffer;
+    const StoreGoods goods = GoodsOf(offer.Product);
+    const auto* item = std::get_if<InventoryGoods>(&goods);
+    const BaseItemData* data = item ? ItemDataStore::Reference().ItemData(item->Type, item->Item) : nullptr;
+    tile.SetItemName(data ? data->GetLocalizedName() : "");
+    tile.SetOfferTitle(LocalizationKey::StoreLimitedOffer);
+    tile.SetProduct(offer.Product);
+    tile.SetPurchased(offer.HasBeenPurchased);
+    if (offer.HasBeenPurchased) return tile.SetSprite(tile.BoughtPicture());
+    tile.SetPriceText(fmt::format("{}<sprite=30>", offer.SoftCurrencyCost));
+    tile.SetPurchasable(ResourceManager::Instance->HasEnoughResource(ResourceType::Gold, offer.SoftCurrencyCost));
+    tile.SetSprite(offer.Sprite);
+}
+
+void StoreUIController::UpdateSoftCurrencyOfferTime(TimeSpan remaining) {
+    _softCurrencyOffer->SetRemainingTime(remaining);
+}
+
+void StoreUIController::OnSoftCurrencyProductPurchaseClicked(SoftCurrencyProduct product) {
+    ProductManager& products = *ProductManager::Instance;
+    const SoftCurrencyProductOffer offer = products.CurrentSoftCurrencyProductOffer();
+    if (offer.HasBeenPurchased) return;
+    if (!ResourceManager::Instance->TakeResource(ResourceType::Gold, offer.SoftCurrencyCost,
+                                                 ResourceManager::PurchaseSource, std::string(SoftCurrencyOfferSource)))
+        return;
+    products.OnSoftCurrencyProductPurchased(product);
+    UpdateSoftCurrencyOfferInfo(products.CurrentSoftCurrencyProductOffer());
+    _softCurrencyOffer->Celebrate();
+}
+
+void StoreUIController::OnIAPPurchaseClicked(const std::string& productId) {
+    ProductManager& products = *ProductManager::Instance;
+    if (products.UserInitiatedPurchaseInProgress)
+        return Log::Warning("User clicked purchase button while another purchase process is still in progress.");
+    const StoreProduct* product = products.PurchaseHandler->GetStoreProductByIdOrDefault(productId);
+    if (!product)
+        return Log::Error("Unable to find product by id {} - You should configure it correctly to purchase handler",
+                          productId);
+    if (product->IsBundle()) Log::Info("Bundle purchase pressed");
+    products.Purchase(*product);
 }
 
 } // namespace tarnhold

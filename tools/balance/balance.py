@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Measures the balance of the built-in castles and items with `tarnhold-dev duel`.
+
+Every battle has a fixed seed, so a run on the same build and data gives the same figures. Parts:
+
+- ladder: each castle of the ladder against the next one, four battles from each side;
+- mirror: each ladder castle against itself, three battles;
+- power: each ladder castle against the first one with at least 1.5 times its power, two battles from each side;
+- items: one item added to a host castle, against the host without it, from each side. The value of an item is its
+  winning share over 50%, for each 100 points of power that it adds; room upgrades of the same host are the yardstick.
+"""
+
+import argparse
+import concurrent.futures
+import copy
+import json
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CASTLES = ROOT / "data" / "castles"
+
+INTERIORS = {"Footmen": 2, "ArcaneShield": 3, "NoClip": 4, "BlackHole": 5, "StarCaller": 6, "Pikemen": 7,
+             "Archers": 8, "ArcaneElement": 9, "FireElement": 10, "ElectricElement": 11}
+WEAPONS = {"Catapult": 1, "Ballista": 2, "Cannon": 3, "Trebuchet": 4}
+ELEMENTS = {"ArcaneElement", "FireElement", "ElectricElement"}
+TOWER_TOP = 1
+
+# A host for the items of each tier: a castle of the ladder with free rooms, an armed tower top and a room below it.
+HOSTS = {1: "ladder_21_tier2_bastion", 2: "ladder_38_tier4_hall", 3: "ladder_47_tier5_citadel",
+         4: "ladder_57_tier6_ziggurat"}
+
+PROBES = ([(kind, tier) for kind in WEAPONS for tier in (1, 2, 3, 4)]
+          + [("ArcaneShield", tier) for tier in (1, 2, 3, 4, 5)]
+          + [(kind, 1) for kind in ("BlackHole", "StarCaller", "NoClip")]
+          + [(kind, tier) for kind in ("Footmen", "Pikemen", "Archers", "FireElement", "ElectricElement",
+                                       "ArcaneElement") for tier in (1, 2, 3)]
+          + [("Walls", tier) for tier in (1, 2, 3, 4)])
+
+
+def ladder_names():
+    text = (ROOT / "data" / "config" / "castles.yaml").read_text()
+    return [line.split("-", 1)[1].strip() for line in text.splitlines() if line.strip().startswith("- ladder_")]
+
+
+def fight(dev, a, b, battles, seed):
+    """Answers the results of `battles` battles from A's side, seeds `seed` onwards."""
+    run = subprocess.run([dev, "duel", str(a), str(b), "--battles", str(battles), "--seed", str(seed)],
+                         capture_output=True, text=True, check=False)
+    results = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    if run.returncode != 0 or len(results) != battles:
+        sys.exit(f"duel {a.name} {b.name} failed ({run.returncode}): {run.stderr.strip()[-400:]}")
+    return results
+
+
+def run_all(dev, jobs, fights):
+    """Fights (key, A, B, battles, seed) in parallel; answers key → list of results."""
+    answers = {}
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        futures = {pool.submit(fight, dev, a, b, n, s): key for key, a, b, n, s in fights}
+        for future in concurrent.futures.as_completed(futures):
+            answers.setdefault(futures[future], []).extend(future.result())
+    return answers
+
+
+def both_sides(key, first, second, battles):
+    """Fights from each side: results are given from `first`'s side."""
+    return [((key, "ab"), first, second, battles, 1), ((key, "ba"), second, first, battles, 1)]
+
+
+def from_first(answers, key):
+    flip = {"Victory": "Defeat", "Defeat": "Victory"}
+    results = list(answers.get((key, "ab"), []))
+    results += [dict(r, result=flip.get(r["result"], r["result"])) for r in answers.get((key, "ba"), [])]
+    return results
+
+
+def share(results, outcome="Victory"):
+    decided = [r for r in results if r["result"] in ("Victory", "Defeat")]
+    wins = sum(r["result"] == outcome for r in decided)
+    return wins, len(decided)
+
+
+def percent(wins, decided):
+    return f"{wins}/{decided} ({100 * wins / decided:.0f}%)" if decided else "none decided"
+
+
+def measure_ladder(dev, jobs, names):
+    paths = [CASTLES / f"{name}.json" for name in names]
+    fights = []
+    for i in range(len(paths) - 1):
+        fights += both_sides(i, paths[i], paths[i + 1], 4)
+    answers = run_all(dev, jobs, fights)
+    everything = [r for key in answers for r in answers[key]]
+    seconds = [r["seconds"] for r in everything]
+    unfinished = sum(r["result"] == "Unfinished" for r in everything)
+    print(f"ladder: {len(everything)} battles between neighbours, {unfinished} unfinished, "
+          f"{sum(r['result'] == 'Draw' for r in everything)} drawn; seconds median {statistics.median(seconds):.1f}, "
+          f"quartiles {statistics.quantiles(seconds, n=4)[0]:.1f} and {statistics.quantiles(seconds, n=4)[2]:.1f}, "
+          f"longest {max(seconds):.1f}")
+    stronger = [0, 0]
+    score = {i: [0, 0] for i in range(len(names))}
+    for i in range(len(names) - 1):
+        results = from_first(answers, i)
+        wins, decided = share(results)
+        upper = results[0]["power"][1] >= results[0]["power"][0]
+        stronger[0] += decided - wins if upper else wins
+        stronger[1] += decided
+        score[i][0] += wins
+        score[i][1] += decided
+        score[i + 1][0] += decided - wins
+        score[i + 1][1] += decided
+    print(f"ladder: the stronger neighbour won {percent(*stronger)}")
+    weak = [f"{i + 1} ({percent(*score[i])})" for i in score if score[i][1] and score[i][0] / score[i][1] < 0.25]
+    strong = [f"{i + 1} ({percent(*score[i])})" for i in score if score[i][1] and score[i][0] / score[i][1] > 0.75]
+    print(f"ladder: below 25% against both neighbours: {', '.join(weak) or 'none'}")
+    print(f"ladder: above 75% against both neighbours: {', '.join(strong) or 'none'}")
+
+
+def measure_mirror_and_power(dev, jobs, names):
+    paths = [CASTLES / f"{name}.json" for name in names]
+    answers = run_all(dev, jobs, [(i, p, p, 3, 1) for i, p in enumerate(paths)])
+    everything = [r for key in answers for r in answers[key]]
+    print(f"mirror: {len(everything)} battles; side A won {percent(*share(everything))}")
+    power = {i: answers[i][0]["power"][0] for i in answers}
+    order = sorted(power, key=power.get)
+    fights = []
+    for i in order:
+        stronger = next((j for j in order if power[j] >= 1.5 * power[i]), None)
+        if stronger is not None:
+            fights += both_sides((i, stronger), paths[stronger], paths[i], 2)
+    answers = run_all(dev, jobs, fights)
+    results = [r for key in {k for k, _ in answers} for r in from_first(answers, key)]
+    ratios = [r["power"][0] / r["power"][1] for r in results]
+    print(f"power: {len(results)} battles against at least 1.5 times the power (ratios {min(ratios):.2f} to "
+          f"{max(ratios):.2f}); the stronger won {percent(*share(results))}, "
+          f"{sum(r['result'] == 'Unfinished' for r in results)} unfinished")
+
+
+def rooms(castle):
+    return castle["SavedCastleRooms"]
+
+
+def cell(castle, y, x):
+    return next((r for r in rooms(castle) if r["Y"] == y and r["X"] == x), None)
+
+
+def is_room_block(room):
+    return room is not None and room.get("RoomBlockType", 0) == 0
+
+
+def is_armed_top(room):
+    return room is not None and room.get("RoomBlockType", 0) == TOWER_TOP and room.get("ArmStatus", 0) != 0
+
+
+def under_armed_top(castle, room):
+    return is_armed_top(cell(castle, room["Y"] + 1, room["X"]))
+
+
+def free_room(castle, element):
+    """A room for an interior: an element goes under an armed tower top, anything else not."""
+    candidates = [r for r in rooms(castle) if is_room_block(r) and r.get("RoomInterior", 0) != 1
+                  and under_armed_top(castle, r) == element]
+    empty = [r for r in candidates if r.get("RoomInterior", 0) == 0]
+    return (empty or candidates or [None])[0]
+
+
+UPGRADES = {0: 4, 4: 8, 8: 12, 1: 5, 5: 9, 9: 13, 2: 6, 6: 10, 10: 14, 3: 7, 7: 11}
+
+
+def variant(host, kind, tier):
+    """Answers (with, without): the host with the item and with its place left empty, or None when it has none."""
+    with_item, without = copy.deepcopy(host), copy.deepcopy(host)
+    if kind in WEAPONS:
+        tops = [i for i, r in enumerate(rooms(host)) if is_armed_top(r)]
+        if not tops:
+            return None
+        rooms(with_item)[tops[0]].update(ArmStatus=WEAPONS[kind], WeaponTier=tier)
+        rooms(without)[tops[0]].update(ArmStatus=0, WeaponTier=0)
+    elif kind == "Walls":
+        # The three lowest rooms that can go one tier up.
+        blocks = [i for i, r in enumerate(rooms(host)) if is_room_block(r) and r.get("BlockMaterial", 0) in UPGRADES]
+        for i in sorted(blocks, key=lambda i: (rooms(host)[i]["Y"], rooms(host)[i]["X"]))[:3]:
+            rooms(with_item)[i]["BlockMaterial"] = UPGRADES[rooms(host)[i]["BlockMaterial"]]
+    else:
+        room = free_room(host, kind in ELEMENTS)
+        if room is None:
+            return None
+        i = rooms(host).index(room)
+        rooms(with_item)[i].update(RoomInterior=INTERIORS[kind], InteriorTier=tier)
+        rooms(without)[i].update(RoomInterior=0, InteriorTier=0)
+    return with_item, without
+
+
+def measure_items(dev, jobs, seeds, only):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="balance-"))
+    fights = []
+    for kind, tier in PROBES:
+        if only and kind not in only:
+            continue
+        host_name = HOSTS[3 if kind in ("BlackHole", "StarCaller", "NoClip") else min(tier, 4)]
+        pair = variant(json.loads((CASTLES / f"{host_name}.json").read_text()), kind, tier)
+        if pair is None:
+            print(f"items: {kind} {tier}: no place in {host_name}")
+            continue
+        files = []
+        for name, castle in zip(("with", "without"), pair):
+            files.append(folder / f"{kind}{tier}_{name}.json")
+            files[-1].write_text(json.dumps(castle))
+        fights += both_sides((kind, tier, host_name), files[0], files[1], seeds)
+    answers = run_all(dev, jobs, fights)
+    print(f"items: each against its host without it, {2 * seeds} battles; value = (winning share - 50%) per 100 power")
+    for key in sorted({k for k, _ in answers}, key=lambda k: PROBES.index(k[:2])):
+        results = from_first(answers, key)
+        wins, decided = share(results)
+        cost = results[0]["power"][0] - results[0]["power"][1]
+        value = 100 * (wins / decided - 0.5) * 100 / cost if decided and cost else float("nan")
+        seconds = statistics.median(r["seconds"] for r in results)
+        print(f"  {key[0]:>15} {key[1]}  cost {cost:4}  won {percent(wins, decided):>13}  value {value:6.1f}  "
+              f"median {seconds:5.1f} s  in {key[2]}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("parts", nargs="*", default=["ladder", "mirror", "items"],
+                        help="ladder, mirror (with power), items")
+    parser.add_argument("--dev", default=str(ROOT / "build" / "tarnhold-dev"))
+    parser.add_argument("--jobs", type=int, default=3, help="duels at once")
+    parser.add_argument("--seeds", type=int, default=6, help="battles from each side for an item")
+    parser.add_argument("--only", nargs="*", default=[], help="item kinds to measure")
+    options = parser.parse_args()
+    names = ladder_names()
+    if "ladder" in options.parts:
+        measure_ladder(options.dev, options.jobs, names)
+    if "mirror" in options.parts:
+        measure_mirror_and_power(options.dev, options.jobs, names)
+    if "items" in options.parts:
+        measure_items(options.dev, options.jobs, options.seeds, set(options.only))
+
+
+if __name__ == "__main__":
+    main()
