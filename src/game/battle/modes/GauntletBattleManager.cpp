@@ -131,6 +131,8 @@ Routine GauntletBattleManager::StartNextBattle() {
 void GauntletBattleManager::RestartGauntletBattle(bool reloadPlayerCastle) {
     BattleResultState = BattleResultState::NotDefined;
     _field->ResultScreen->Close();
+    // The end of the lost fight took the cards and the way out away; a continued fight needs them again.
+    _field->ControlsCanvas->SetActive(true);
     CreateCastles(reloadPlayerCastle);
     _preparation = StartRoutine(PrepareCastles(PreparationTime));
 }
