@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -144,14 +146,15 @@ void Rows::Bind(int index, std::string_view value) {
         ThrowLastError(sqlite3_db_handle(_statement));
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, bool mayWorkInMemory) {
     try {
-        if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) ThrowLastError(_connection);
-        sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
-        RunScript(Schema);
+        Open(file);
     } catch (const std::exception& error) {
-        sqlite3_close(_connection);
-        throw std::runtime_error(file.string() + ": " + error.what());
+        sqlite3_close(std::exchange(_connection, nullptr));
+        if (!mayWorkInMemory) throw std::runtime_error(file.string() + ": " + error.what());
+        Log::Warning("The server works in memory, and writes back when it closes: {}: {}", file.string(), error.what());
+        OpenCopyInMemory(file);
+        _writeBackFile = file;
     }
 }
 
@@ -159,7 +162,55 @@ Database::~Database() {
     for (const auto& [text, statement] : _statements) {
         sqlite3_finalize(statement);
     }
+    if (!_writeBackFile.empty()) WriteBack();
     sqlite3_close(_connection);
+}
+
+void Database::Open(const std::filesystem::path& file) {
+    if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) ThrowLastError(_connection);
+    sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
+    RunScript(Schema);
+}
+
+void Database::OpenCopyInMemory(const std::filesystem::path& file) {
+    sqlite3* source = nullptr;
+    try {
+        // Exclusive locking reads the write-ahead log without its shared index, which a full disk has no room for.
+        if (std::filesystem::exists(file)) {
+            if (sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                ThrowLastError(source);
+            if (sqlite3_exec(source, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                ThrowLastError(source);
+        }
+        if (sqlite3_open(":memory:", &_connection) != SQLITE_OK) ThrowLastError(_connection);
+        if (source) Copy(source, _connection);
+        sqlite3_close(std::exchange(source, nullptr));
+        RunScript(Schema);
+    } catch (const std::exception& error) {
+        sqlite3_close(source);
+        sqlite3_close(std::exchange(_connection, nullptr));
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+void Database::WriteBack() {
+    sqlite3* target = nullptr;
+    try {
+        if (sqlite3_open(_writeBackFile.c_str(), &target) != SQLITE_OK) ThrowLastError(target);
+        sqlite3_busy_timeout(target, BusyTimeoutMilliseconds);
+        Copy(_connection, target);
+    } catch (const std::exception& error) {
+        Log::Error("The server could not keep what changed since it started: {}: {}", _writeBackFile.string(),
+                   error.what());
+    }
+    sqlite3_close(target);
+}
+
+void Database::Copy(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* const backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) ThrowLastError(to);
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) ThrowLastError(to);
 }
 
 std::int64_t Database::LastInsertedId() const {

@@ -43,8 +43,9 @@ private:
 /// One SQLite connection with cached statements. Not thread-safe; failures throw `std::runtime_error`.
 class Database final {
 public:
-    /// Opens the file, creating it and its tables when needed.
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, creating it and its tables when needed. With `mayWorkInMemory`, a file that cannot be opened
+    /// for writing, as on a full disk, is copied into memory and written back when the database closes.
+    explicit Database(const std::filesystem::path& file, bool mayWorkInMemory = false);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -81,12 +82,18 @@ public:
     void CommitSoFar();
 
 private:
+    void Open(const std::filesystem::path& file);
+    void OpenCopyInMemory(const std::filesystem::path& file);
+    void WriteBack();
+    static void Copy(sqlite3* from, sqlite3* to);
     sqlite3_stmt* Prepare(Sql sql);
     void RunScript(Sql sql);
     int ChangedRows() const;
 
     sqlite3* _connection = nullptr;
     std::map<const char*, sqlite3_stmt*> _statements;
+    /// Set while the database works in memory.
+    std::filesystem::path _writeBackFile;
 };
 
 } // namespace tarnhold::server

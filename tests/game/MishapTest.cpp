@@ -1,32 +1,17 @@
 #include "dev/play/ServerState.h"
+#include "engine/core/Files.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/online/backend/PlayFabManager.h"
+#include "server/Database.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 #include <httplib.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 namespace tarnhold {
 namespace {
-
-/// While this lives, no file of the process can take a byte.
-class FullDisk final {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit full{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 /// While this lives, the game's requests break off in the middle of the answer, whether or not the server got them.
 class BrokenLine final {
@@ -147,6 +132,29 @@ TEST_F(MishapTest, AClockSetBackHoldsUpNeitherGemsNorTheCloudCopy) {
     Clock::Advance(TimeSpan::FromDays(-400));
     EXPECT_EQ(SettleGems(), gems + 5);
     AwaitUpload();
+}
+
+using FullDiskAtStartTest = GameTest;
+
+TEST_F(FullDiskAtStartTest, TheGameStartsAndPlaysOnAndLosesNothingThatWasSaved) {
+    PrepareSave("kingdom");
+    {
+        const server::Database database(UserFolder() / "server.db");
+    }
+    const std::string saved = ReadFile(UserFolder() / "SaveData");
+    {
+        const FullDisk disk;
+        StartGame();
+        PlayerResourceData::Current().Gold = 4321;
+        bool isAdded = false;
+        ResourceManager::Instance->AddHardCurrency(5, "Test", "Test", [&] { isAdded = true; });
+        RunUntil([&] { return isAdded; });
+    }
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(ReadFile(UserFolder() / "SaveData"), saved);
+
+    SaveLoadManager::Instance->Save();
+    EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("Gold").AsInt(), 4321);
 }
 
 } // namespace
