@@ -73,6 +73,13 @@ CREATE TABLE IF NOT EXISTS gem_changes (
     refundable INTEGER NOT NULL,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
+-- What a subtraction put into the inventory, for its refund to take out again.
+CREATE TABLE IF NOT EXISTS gem_change_items (
+    player INTEGER NOT NULL REFERENCES players,
+    id     TEXT NOT NULL,
+    item   TEXT NOT NULL,
+    PRIMARY KEY (player, id)
+) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS redeemed_coupons (
     player INTEGER NOT NULL REFERENCES players,
     code   TEXT NOT NULL,
