@@ -159,17 +159,19 @@ Database::Database(const std::filesystem::path& file, bool mayWorkInMemory) {
     } catch (const std::exception& error) {
         sqlite3_close(std::exchange(_connection, nullptr));
         if (!mayWorkInMemory) throw std::runtime_error(file.string() + ": " + error.what());
-        Log::Warning("The server works in memory, and writes back when it closes: {}: {}", file.string(), error.what());
+        Log::Warning("The server works in memory until it can write to {}: {}", file.string(), error.what());
         OpenCopyInMemory(file);
         _writeBackFile = file;
     }
 }
 
 Database::~Database() {
-    for (const auto& [text, statement] : _statements) {
-        sqlite3_finalize(statement);
+    if (!_writeBackFile.empty()) {
+        if (const std::string failure = TryToWriteBack(); !failure.empty())
+            Log::Error("The server could not keep what changed since it started: {}: {}", _writeBackFile.string(),
+                       failure);
     }
-    if (!_writeBackFile.empty()) WriteBack();
+    ForgetStatements();
     sqlite3_close(_connection);
 }
 
@@ -200,17 +202,30 @@ void Database::OpenCopyInMemory(const std::filesystem::path& file) {
     }
 }
 
-void Database::WriteBack() {
-    sqlite3* target = nullptr;
+std::string Database::TryToWriteBack() {
+    sqlite3* file = nullptr;
     try {
-        if (sqlite3_open(_writeBackFile.c_str(), &target) != SQLITE_OK) ThrowLastError(target);
-        sqlite3_busy_timeout(target, BusyTimeoutMilliseconds);
-        Copy(_connection, target);
+        if (sqlite3_open(_writeBackFile.c_str(), &file) != SQLITE_OK) ThrowLastError(file);
+        sqlite3_busy_timeout(file, BusyTimeoutMilliseconds);
+        Copy(_connection, file);
     } catch (const std::exception& error) {
-        Log::Error("The server could not keep what changed since it started: {}: {}", _writeBackFile.string(),
-                   error.what());
+        sqlite3_close(file);
+        return error.what();
     }
-    sqlite3_close(target);
+    // From now on the file holds everything, and is worked on directly.
+    ForgetStatements();
+    sqlite3_close(std::exchange(_connection, file));
+    RunScript(Schema);
+    Log::Info("The server writes to {} again", _writeBackFile.string());
+    _writeBackFile.clear();
+    return "";
+}
+
+void Database::ForgetStatements() {
+    for (const auto& [text, statement] : _statements) {
+        sqlite3_finalize(statement);
+    }
+    _statements.clear();
 }
 
 void Database::Copy(sqlite3* from, sqlite3* to) {
@@ -234,6 +249,12 @@ void Database::Transact(const std::function<void()>& work) {
         if (!sqlite3_get_autocommit(_connection)) Execute("ROLLBACK");
         throw;
     }
+    // What is written in memory only would be lost with the process, so the file is tried again now and then.
+    constexpr TimeSpan WriteBackInterval{5 * TimeSpan::TicksPerSecond};
+    const DateTime now = Clock::UtcNow();
+    if (_writeBackFile.empty() || (now < _nextWriteBack && _nextWriteBack - now <= WriteBackInterval)) return;
+    _nextWriteBack = now + WriteBackInterval;
+    TryToWriteBack();
 }
 
 void Database::CommitSoFar() {

@@ -219,6 +219,13 @@ TEST_F(FullDiskAtStartTest, TheGameStartsAndPlaysOnAndLosesNothingThatWasSaved) 
 
     SaveLoadManager::Instance->Save();
     EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("Gold").AsInt(), 4321);
+
+    // The server's account, made in memory, reaches the disk with the server's next writes.
+    RunFor(6);
+    ResourceManager::Instance->AddHardCurrency(5, "Test", "Test");
+    RunUntil([] { return PlayerResourceData::Current().NotResolvedHardCurrencyChanges.empty(); });
+    server::Database written(UserFolder() / "server.db");
+    EXPECT_EQ(written.Scalar("SELECT count(*) FROM players"), 1);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ protected:
 };
 
 TEST_F(DatabaseTest, ADiskAlreadyFullIsWorkedOnInMemoryAndWrittenBackOnceThereIsRoom) {
+    Clock::Simulate(DateTime::FromDate(2027, 1, 15, DateTimeKind::Utc));
     {
         server::Database database(_file);
         AddPlayer(database, "ada");
@@ -42,6 +43,19 @@ TEST_F(DatabaseTest, ADiskAlreadyFullIsWorkedOnInMemoryAndWrittenBackOnceThereIs
         disk.reset();
     }
     EXPECT_EQ(Players(), 2);
+
+    // A transaction tries again now and then, and once there is room the file is worked on directly.
+    std::optional<FullDisk> disk(std::in_place);
+    server::Database database(_file, true);
+    database.Transact([&] { AddPlayer(database, "dee"); });
+    disk.reset();
+    database.Transact([&] { AddPlayer(database, "eve"); });
+    EXPECT_EQ(Players(), 2);
+    Clock::Advance(TimeSpan::FromSeconds(6));
+    database.Transact([&] { AddPlayer(database, "fay"); });
+    EXPECT_EQ(Players(), 5);
+    database.Transact([&] { AddPlayer(database, "gus"); });
+    EXPECT_EQ(Players(), 6);
 }
 
 } // namespace
