@@ -34,10 +34,7 @@ bool MayHaveArrived(const PlayFabError& error) {
 
 /// A gain that takes back the spend and its item, if the backend has made it; it is sent like any other change.
 HardCurrencyChange RefundOf(const HardCurrencyChange& spend) {
-    HardCurrencyChange refund{-spend.Amount, Utility::NewGuid(), HardCurrencyChange::RefundSource, spend.Guid,
-                              spend.InventoryItemID};
-    refund.IsOfThisRun = true;
-    return refund;
+    return {-spend.Amount, Utility::NewGuid(), HardCurrencyChange::RefundSource, spend.Guid, spend.InventoryItemID};
 }
 
 /// The save comes whatever the caller does, or a restart would send a confirmed change again.
@@ -102,8 +99,11 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     Remove(change);
     CallBackAndSave(change.OnSuccess);
 
-    if (change.IsRefund() && change.InventoryItemID.value_or("") != "") PlayFabManager::Instance->FetchInventory();
-    if (change.IsRefund()) return;
+    if (change.IsRefund()) {
+        // The store may have heard already that the item is owned.
+        if (!change.InventoryItemID.value_or("").empty()) PlayFabManager::Instance->FetchInventory();
+        return;
+    }
     if (change.IsSpend())
         AnalyticsManager::SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType,
                                                      change.SourceId);
