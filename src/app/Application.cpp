@@ -34,7 +34,8 @@ Application::Application(const ApplicationOptions& options)
     Log::OpenFile(options.UserFolder / "tarnhold.log");
     Log::Info("Tarnhold {}", TARNHOLD_VERSION);
     if (options.ServerUrl.empty()) {
-        _server = std::make_unique<server::Server>(server::ServerOptions{options.UserFolder / "server.db"});
+        _server = std::make_unique<server::Server>(
+            server::ServerOptions{.DatabaseFile = options.UserFolder / "server.db", .MayWorkInMemory = true});
         _server->Start();
         _platform.Backend.SetServerUrl(_server->Url());
     }

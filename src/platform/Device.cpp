@@ -39,11 +39,21 @@ Device::Device(std::filesystem::path userFolder, bool useDesktop)
         _id = Trim(ReadIfPresent(_userFolder / IdFile));
         if (_id.empty()) {
             _id = RandomToken();
-            WriteFile(_userFolder / IdFile, _id);
+            KeepId();
         }
     } catch (...) {
         close(_lock);
         throw;
+    }
+}
+
+void Device::KeepId() const {
+    try {
+        WriteFile(_userFolder / IdFile, _id);
+    } catch (const std::system_error& error) {
+        // Such as a full disk, on which nothing else of this run can be kept either.
+        Log::Error("Cannot keep this device's identity, so the next start will count as a new device: {}",
+                   error.what());
     }
 }
 

@@ -42,6 +42,7 @@ public:
 
 private:
     void LockUserFolder();
+    void KeepId() const;
     void WriteSettings() const;
 
     std::filesystem::path _userFolder;

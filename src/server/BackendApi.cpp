@@ -200,9 +200,10 @@ Value ChangeByAmount(const Call& call, int sign, const std::string& itemId) {
         if (amount <= 0) throw ApiError(refusals::InvalidParams, "Amount must be positive");
 
         const std::string changeId = OptionalText(call.Body, "ChangeId", LongestKey);
-        const int refundable = sign < 0 && itemId.empty() ? amount : 0;
+        const int refundable = sign < 0 ? amount : 0;
         if (!changeId.empty() && !economy.NoteChange(call.Player, changeId, refundable)) return;
-        if (!itemId.empty()) economy.AddToInventory(call.Player, itemId);
+        if (!itemId.empty() && economy.AddToInventory(call.Player, itemId) && !changeId.empty())
+            economy.NoteItem(call.Player, changeId, itemId);
         economy.ChangeGems(call.Player, sign * amount);
     });
 }

@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -69,6 +71,13 @@ CREATE TABLE IF NOT EXISTS gem_changes (
     player     INTEGER NOT NULL REFERENCES players,
     id         TEXT NOT NULL,
     refundable INTEGER NOT NULL,
+    PRIMARY KEY (player, id)
+) WITHOUT ROWID;
+-- What a subtraction put into the inventory, for its refund to take out again.
+CREATE TABLE IF NOT EXISTS gem_change_items (
+    player INTEGER NOT NULL REFERENCES players,
+    id     TEXT NOT NULL,
+    item   TEXT NOT NULL,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS redeemed_coupons (
@@ -144,22 +153,86 @@ void Rows::Bind(int index, std::string_view value) {
         ThrowLastError(sqlite3_db_handle(_statement));
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, bool mayWorkInMemory) {
     try {
-        if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) ThrowLastError(_connection);
-        sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
-        RunScript(Schema);
+        Open(file);
     } catch (const std::exception& error) {
-        sqlite3_close(_connection);
-        throw std::runtime_error(file.string() + ": " + error.what());
+        sqlite3_close(std::exchange(_connection, nullptr));
+        if (!mayWorkInMemory) throw std::runtime_error(file.string() + ": " + error.what());
+        Log::Warning("The server works in memory until it can write to {}: {}", file.string(), error.what());
+        OpenCopyInMemory(file);
+        _writeBackFile = file;
     }
 }
 
 Database::~Database() {
+    if (!_writeBackFile.empty()) {
+        if (const std::string failure = TryToWriteBack(); !failure.empty())
+            Log::Error("The server could not keep what changed since it started: {}: {}", _writeBackFile.string(),
+                       failure);
+    }
+    ForgetStatements();
+    sqlite3_close(_connection);
+}
+
+void Database::Open(const std::filesystem::path& file) {
+    if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) ThrowLastError(_connection);
+    sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
+    RunScript(Schema);
+}
+
+void Database::OpenCopyInMemory(const std::filesystem::path& file) {
+    sqlite3* source = nullptr;
+    try {
+        // Exclusive locking reads the write-ahead log without its shared index, which a full disk has no room for.
+        if (std::filesystem::exists(file)) {
+            if (sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                ThrowLastError(source);
+            if (sqlite3_exec(source, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                ThrowLastError(source);
+        }
+        if (sqlite3_open(":memory:", &_connection) != SQLITE_OK) ThrowLastError(_connection);
+        if (source) Copy(source, _connection);
+        sqlite3_close(std::exchange(source, nullptr));
+        RunScript(Schema);
+    } catch (const std::exception& error) {
+        sqlite3_close(source);
+        sqlite3_close(std::exchange(_connection, nullptr));
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+std::string Database::TryToWriteBack() {
+    sqlite3* file = nullptr;
+    try {
+        if (sqlite3_open(_writeBackFile.c_str(), &file) != SQLITE_OK) ThrowLastError(file);
+        sqlite3_busy_timeout(file, BusyTimeoutMilliseconds);
+        Copy(_connection, file);
+    } catch (const std::exception& error) {
+        sqlite3_close(file);
+        return error.what();
+    }
+    // From now on the file holds everything, and is worked on directly.
+    ForgetStatements();
+    sqlite3_close(std::exchange(_connection, file));
+    RunScript(Schema);
+    Log::Info("The server writes to {} again", _writeBackFile.string());
+    _writeBackFile.clear();
+    return "";
+}
+
+void Database::ForgetStatements() {
     for (const auto& [text, statement] : _statements) {
         sqlite3_finalize(statement);
     }
-    sqlite3_close(_connection);
+    _statements.clear();
+}
+
+void Database::Copy(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* const backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) ThrowLastError(to);
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) ThrowLastError(to);
 }
 
 std::int64_t Database::LastInsertedId() const {
@@ -176,6 +249,12 @@ void Database::Transact(const std::function<void()>& work) {
         if (!sqlite3_get_autocommit(_connection)) Execute("ROLLBACK");
         throw;
     }
+    // What is written in memory only would be lost with the process, so the file is tried again now and then.
+    constexpr TimeSpan WriteBackInterval{5 * TimeSpan::TicksPerSecond};
+    const DateTime now = Clock::UtcNow();
+    if (_writeBackFile.empty() || (now < _nextWriteBack && _nextWriteBack - now <= WriteBackInterval)) return;
+    _nextWriteBack = now + WriteBackInterval;
+    TryToWriteBack();
 }
 
 void Database::CommitSoFar() {

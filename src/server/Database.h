@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,8 +45,10 @@ private:
 /// One SQLite connection with cached statements. Not thread-safe; failures throw `std::runtime_error`.
 class Database final {
 public:
-    /// Opens the file, creating it and its tables when needed.
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, creating it and its tables when needed. With `mayWorkInMemory`, a file that cannot be opened
+    /// for writing, as on a full disk, is copied into memory, and written back as soon as a transaction finds room for
+    /// it, or at the latest when the database closes.
+    explicit Database(const std::filesystem::path& file, bool mayWorkInMemory = false);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -81,12 +85,21 @@ public:
     void CommitSoFar();
 
 private:
+    void Open(const std::filesystem::path& file);
+    void OpenCopyInMemory(const std::filesystem::path& file);
+    /// Empty, or why the file could not be written.
+    std::string TryToWriteBack();
+    void ForgetStatements();
+    static void Copy(sqlite3* from, sqlite3* to);
     sqlite3_stmt* Prepare(Sql sql);
     void RunScript(Sql sql);
     int ChangedRows() const;
 
     sqlite3* _connection = nullptr;
     std::map<const char*, sqlite3_stmt*> _statements;
+    /// Set while the database works in memory.
+    std::filesystem::path _writeBackFile;
+    DateTime _nextWriteBack;
 };
 
 } // namespace tarnhold::server

@@ -24,11 +24,19 @@ bool Economy::NoteChange(PlayerId player, std::string_view changeId, int refunda
     return _database.Execute("INSERT OR IGNORE INTO gem_changes VALUES (?, ?, ?)", player, changeId, refundable) > 0;
 }
 
+void Economy::NoteItem(PlayerId player, std::string_view changeId, std::string_view itemId) {
+    _database.Execute("INSERT OR IGNORE INTO gem_change_items VALUES (?, ?, ?)", player, changeId, Item(itemId).ItemId);
+}
+
 void Economy::Refund(PlayerId player, std::string_view changeId) {
     if (NoteChange(player, changeId, 0)) return;
     ChangeGems(player, static_cast<int>(_database.Scalar(
                            "SELECT refundable FROM gem_changes WHERE player = ? AND id = ?", player, changeId)));
     _database.Execute("UPDATE gem_changes SET refundable = 0 WHERE player = ? AND id = ?", player, changeId);
+    _database.Execute("DELETE FROM inventory WHERE player = ? AND item IN "
+                      "(SELECT item FROM gem_change_items WHERE player = ? AND id = ?)",
+                      player, player, changeId);
+    _database.Execute("DELETE FROM gem_change_items WHERE player = ? AND id = ?", player, changeId);
 }
 
 std::vector<std::string> Economy::Inventory(PlayerId player) const {
@@ -38,8 +46,8 @@ std::vector<std::string> Economy::Inventory(PlayerId player) const {
     return items;
 }
 
-void Economy::AddToInventory(PlayerId player, std::string_view itemId) {
-    _database.Execute("INSERT OR IGNORE INTO inventory VALUES (?, ?)", player, Item(itemId).ItemId);
+bool Economy::AddToInventory(PlayerId player, std::string_view itemId) {
+    return _database.Execute("INSERT OR IGNORE INTO inventory VALUES (?, ?)", player, Item(itemId).ItemId) > 0;
 }
 
 std::vector<std::string> Economy::RedeemCoupon(PlayerId player, std::string_view code) {

@@ -18,13 +18,17 @@ public:
     /// Notes a change that the client has named. False when it is known, and so must not be made again.
     bool NoteChange(PlayerId player, std::string_view changeId, int refundable);
 
-    /// Gives back what is refundable of a change, once. One that is not known yet will never be made.
+    /// Notes the item that a noted change has put into the inventory, for a refund to take out again.
+    void NoteItem(PlayerId player, std::string_view changeId, std::string_view itemId);
+
+    /// Gives back what is refundable of a change, and takes out what it put into the inventory, once. One that is not
+    /// known yet will never be made.
     void Refund(PlayerId player, std::string_view changeId);
 
     std::vector<std::string> Inventory(PlayerId player) const;
 
-    /// Puts a catalogue item in the inventory, where it is held at most once.
-    void AddToInventory(PlayerId player, std::string_view itemId);
+    /// Puts a catalogue item in the inventory, where it is held at most once. False when it was there already.
+    bool AddToInventory(PlayerId player, std::string_view itemId);
 
     /// Once per player and code. Answers the ids of the granted items.
     std::vector<std::string> RedeemCoupon(PlayerId player, std::string_view code);

@@ -4,9 +4,9 @@
 
 namespace tarnhold::server {
 
-Realm::Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder)
+Realm::Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder, bool mayWorkInMemory)
     : Rules(DataLibrary(dataFolder / "config" / "items")), Content(Content::Load(dataFolder / "server")),
-      Database(databaseFile) {}
+      Database(databaseFile, mayWorkInMemory) {}
 
 void Realm::Transact(const std::function<void()>& work) {
     const std::scoped_lock lock(_mutex);

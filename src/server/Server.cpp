@@ -144,7 +144,7 @@ Server::Server(ServerOptions options) : _options(std::move(options)) {
     if (colon == std::string::npos || _host.empty() || _port < 0 || _port > HighestPort)
         throw std::invalid_argument("The address to listen on must be HOST:PORT, not " + _options.Listen);
     if (_options.DataFolder.empty()) _options.DataFolder = Paths::Data();
-    _realm = std::make_unique<Realm>(_options.DatabaseFile, _options.DataFolder);
+    _realm = std::make_unique<Realm>(_options.DatabaseFile, _options.DataFolder, _options.MayWorkInMemory);
 }
 
 Server::~Server() = default;

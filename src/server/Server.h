@@ -18,6 +18,9 @@ struct ServerOptions {
     /// With both of these the server speaks HTTPS.
     std::filesystem::path CertificateFile{};
     std::filesystem::path KeyFile{};
+    /// For the game's own server: a database that cannot be written at the start, as on a full disk, is worked on in
+    /// memory and written back when the server closes, so that the player can play on.
+    bool MayWorkInMemory = false;
 };
 
 /// The backend and the game's web service over HTTP, on threads of their own. It tells the time by `Clock`.

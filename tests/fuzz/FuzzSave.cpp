@@ -20,6 +20,9 @@ void CreateManagers(const std::filesystem::path& userFolder) {
     static Application* const game = new Application(options);
     World::LoadScene("LoadScene");
     while (!SaveLoadManager::Instance) game->Step();
+    // The exit empties the world's list of objects before the leak check, and no more frames change it: this copy
+    // keeps the objects in sight.
+    [[maybe_unused]] static const auto* const objects = new std::vector<SceneObject*>(World::Roots());
 }
 
 } // namespace

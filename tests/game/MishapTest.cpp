@@ -1,42 +1,45 @@
 #include "dev/play/ServerState.h"
+#include "engine/core/Files.h"
+#include "game/framework/core/Utility.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/online/backend/PlayFabManager.h"
+#include "server/Database.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
+#include <condition_variable>
 #include <httplib.h>
-#include <sys/resource.h>
-
-#include <csignal>
+#include <mutex>
 #include <thread>
 
 namespace tarnhold {
 namespace {
 
-/// While this lives, no file of the process can take a byte.
-class FullDisk final {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit full{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
-
-/// While this lives, the game's requests break off in the middle of the answer, whether or not the server got them.
+/// While this lives, the game's requests break off in the middle of the answer, or its gem requests get none until
+/// their time-out, whether or not the server got them.
 class BrokenLine final {
 public:
-    explicit BrokenLine(bool reachesServer) {
-        _http.Post(".*", [this, reachesServer](const httplib::Request& request, httplib::Response& response) {
-            if (reachesServer)
-                httplib::Client(_serverUrl)
-                    .Post(request.path, {{"X-Authorization", request.get_header_value("X-Authorization")}},
-                          request.body, "application/json");
+    enum class Break { CutOff, Stall };
+
+    BrokenLine(bool reachesServer, Break how) {
+        _http.Post(".*", [=, this](const httplib::Request& request, httplib::Response& response) {
+            // A stall costs the request's whole time-out, so only the gems' requests stall.
+            const bool breaks = how == Break::CutOff || request.path.find("VirtualCurrency") != std::string::npos;
+            if (reachesServer || !breaks) {
+                const auto answer =
+                    httplib::Client(_serverUrl)
+                        .Post(request.path, {{"X-Authorization", request.get_header_value("X-Authorization")}},
+                              request.body, "application/json");
+                if (!breaks && answer) {
+                    response.status = answer->status;
+                    return response.set_content(answer->body, "application/json");
+                }
+            }
+            if (how == Break::Stall) {
+                std::unique_lock lock(_mutex);
+                _ended.wait(lock, [this] { return _hasEnded; });
+            }
             response.set_content_provider(100, "application/json", [](size_t, size_t, auto&) { return false; });
         });
         Backend().SetServerUrl(fmt::format("http://127.0.0.1:{}", _http.bind_to_any_port("127.0.0.1")));
@@ -45,6 +48,11 @@ public:
     }
     ~BrokenLine() {
         Backend().SetServerUrl(_serverUrl);
+        {
+            const std::scoped_lock lock(_mutex);
+            _hasEnded = true;
+        }
+        _ended.notify_all();
         _http.stop();
         _thread.join();
     }
@@ -55,6 +63,9 @@ private:
     const std::string _serverUrl = Backend().ServerUrl();
     httplib::Server _http;
     std::thread _thread;
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _hasEnded = false;
 };
 
 class MishapTest : public GameTest {
@@ -100,27 +111,65 @@ TEST_F(MishapTest, AFullDiskKeepsTheLastSaveAndPlayCatchesUpAfterwards) {
 }
 
 TEST_F(MishapTest, ALostAnswerNeitherDoublesAGainNorChargesForNothing) {
-    for (const bool reachesServer : {true, false}) {
-        SCOPED_TRACE(reachesServer);
+    using enum BrokenLine::Break;
+    const auto inventory = [&] { return WriteJson(ServerState::Describe(Game()).At("Inventory")); };
+    const std::string inventoryBefore = inventory();
+    const struct {
+        bool ReachesServer;
+        BrokenLine::Break How;
+    } cases[] = {{true, CutOff}, {false, CutOff}, {true, Stall}};
+    for (const auto& [reachesServer, how] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", reachesServer, how == Stall));
         const int gems = Record().Gems();
         {
-            const BrokenLine line(reachesServer);
+            const BrokenLine line(reachesServer, how);
             Resources().AddHardCurrency(5, "Test", "Test");
-            RunFor(12);
+            RunFor(how == Stall ? 1 : 12);
         }
         EXPECT_EQ(SettleGems(), gems + 5);
 
         bool hasFailed = false;
         {
-            const BrokenLine line(reachesServer);
-            Resources().SubtractHardCurrency(20, "Test", "Test", "", {}, [&] { hasFailed = true; });
-            RunFor(12);
+            const BrokenLine line(reachesServer, how);
+            Resources().SubtractHardCurrency(20, "Test", "Test", "island_winter_theme", {}, [&] { hasFailed = true; });
+            RunFor(how == Stall ? 1 : 12);
         }
         EXPECT_TRUE(hasFailed);
         EXPECT_EQ(SettleGems(), gems + 5);
+        EXPECT_EQ(inventory(), inventoryBefore);
         AwaitUpload();
     }
     TakeErrors();
+}
+
+TEST_F(MishapTest, ASpendThatAnEarlierRunLeftUnansweredIsTakenBackWithWhatItBought) {
+    Resources().AddHardCurrency(100, "Test", "Test");
+    const int gems = SettleGems();
+    const auto inventory = [&] { return WriteJson(ServerState::Describe(Game()).At("Inventory")); };
+    const std::string inventoryBefore = inventory();
+
+    const struct {
+        const char* Item;
+        bool HasArrived;
+    } cases[] = {{"island_winter_theme", true}, {"", true}, {"island_winter_theme", false}, {"", false}};
+    for (const auto& [item, hasArrived] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", item, hasArrived));
+        // The spend as the save holds it: the run that queued it ended before its answer could grant anything.
+        const HardCurrencyChange spend{-30, Utility::NewGuid(), ResourceManager::PurchaseSource, "Test", item};
+        if (hasArrived) {
+            PlayFabManager::Instance->SubtractVirtualCurrency(ResourceManager::HcKey, 30, item, {}, spend.Guid);
+            RunFor(0.1);
+            ASSERT_EQ(ServerState::Describe(Game()).At("Gems").AsInt(), gems - 30);
+        }
+        Record().NotResolvedHardCurrencyChanges.push_back(spend);
+        EXPECT_EQ(SettleGems(), gems);
+        EXPECT_EQ(inventory(), inventoryBefore);
+
+        // Nor does the spend, should it come late, take anything.
+        PlayFabManager::Instance->SubtractVirtualCurrency(ResourceManager::HcKey, 30, item, {}, spend.Guid);
+        RunFor(0.1);
+        EXPECT_EQ(SettleGems(), gems);
+    }
 }
 
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {
@@ -147,6 +196,36 @@ TEST_F(MishapTest, AClockSetBackHoldsUpNeitherGemsNorTheCloudCopy) {
     Clock::Advance(TimeSpan::FromDays(-400));
     EXPECT_EQ(SettleGems(), gems + 5);
     AwaitUpload();
+}
+
+using FullDiskAtStartTest = GameTest;
+
+TEST_F(FullDiskAtStartTest, TheGameStartsAndPlaysOnAndLosesNothingThatWasSaved) {
+    PrepareSave("kingdom");
+    {
+        const server::Database database(UserFolder() / "server.db");
+    }
+    const std::string saved = ReadFile(UserFolder() / "SaveData");
+    {
+        const FullDisk disk;
+        StartGame();
+        PlayerResourceData::Current().Gold = 4321;
+        bool isAdded = false;
+        ResourceManager::Instance->AddHardCurrency(5, "Test", "Test", [&] { isAdded = true; });
+        RunUntil([&] { return isAdded; });
+    }
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(ReadFile(UserFolder() / "SaveData"), saved);
+
+    SaveLoadManager::Instance->Save();
+    EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("Gold").AsInt(), 4321);
+
+    // The server's account, made in memory, reaches the disk with the server's next writes.
+    RunFor(6);
+    ResourceManager::Instance->AddHardCurrency(5, "Test", "Test");
+    RunUntil([] { return PlayerResourceData::Current().NotResolvedHardCurrencyChanges.empty(); });
+    server::Database written(UserFolder() / "server.db");
+    EXPECT_EQ(written.Scalar("SELECT count(*) FROM players"), 1);
 }
 
 } // namespace

@@ -96,6 +96,42 @@ TEST_F(BackendApi, GemsAndTheirItemChangeTogether) {
     EXPECT_EQ(WriteJson(ada.Call("GetUserInventory").Data().At("Inventory")), R"([{"ItemId":"island_winter_theme"}])");
 }
 
+TEST_F(BackendApi, ARefundTakesBackASpendAndWhatItBoughtOnceOrStopsOneStillToCome) {
+    ServerClient ada = Player("ada");
+    ada.AddGems(100);
+    const auto spend = [&](const char* changeId, const char* itemId) {
+        return ada.Call("SubtractUserVirtualCurrency",
+                        fmt::format(R"({{"VirtualCurrency": "HC", "Amount": 30, "ChangeId": "{}",
+                                        "CustomTags": {{"PurchasedItemID": "{}"}}}})",
+                                    changeId, itemId));
+    };
+    const auto refund = [&](const char* changeId) {
+        return ada.Call("RefundUserVirtualCurrency",
+                        fmt::format(R"({{"VirtualCurrency": "HC", "ChangeId": "{}"}})", changeId));
+    };
+    const auto inventory = [&] { return WriteJson(ada.Call("GetUserInventory").Data().At("Inventory")); };
+
+    spend("theme", "island_winter_theme");
+    spend("plain", "");
+    EXPECT_EQ(ada.Gems(), 40);
+    refund("theme");
+    refund("theme");
+    refund("plain");
+    EXPECT_EQ(ada.Gems(), 100);
+    EXPECT_EQ(inventory(), "[]");
+
+    refund("late");
+    EXPECT_EQ(spend("late", "island_winter_theme").Data().At("Balance"), Value(100));
+    EXPECT_EQ(inventory(), "[]");
+
+    // An item that the player had before the spend stays.
+    spend("first", "island_winter_theme");
+    spend("again", "island_winter_theme");
+    refund("again");
+    EXPECT_EQ(ada.Gems(), 70);
+    EXPECT_EQ(inventory(), R"([{"ItemId":"island_winter_theme"}])");
+}
+
 TEST_F(BackendApi, CouponsAndEventBundlesCreditTheirGems) {
     ServerClient ada = Player("ada");
     const std::string coupon = R"({"CouponCode": "abc-defg-hij"})";

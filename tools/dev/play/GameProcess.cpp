@@ -35,7 +35,8 @@ int Serve(int socket, const PlayOptions& options) try {
         if (!player.Run(line)) return 1;
         std::fflush(stdout);
         Send(socket, Value::Map({{"ticks", Clock::UtcNow().Ticks}, {"ended", player.HasEnded()}}));
-        if (line.Command() == "kill") _exit(0);
+        // As the system would end it: no destructor, no flush, no word to the server that runs inside it.
+        if (line.Command() == "kill") raise(SIGKILL);
         if (player.HasEnded()) break;
     }
     return 0;
@@ -82,9 +83,10 @@ GameProcess::Outcome GameProcess::Run(const ScriptLine& line) {
     if (answer && !answer->At("ended").AsBool()) return Outcome::Running;
 
     const int status = WaitForExit();
-    if (WIFSIGNALED(status))
+    const bool wasKilled = line.Command() == "kill" && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (WIFSIGNALED(status) && !wasKilled)
         fmt::print(stderr, "{}: the game died: {}\n", line.Describe(), strsignal(WTERMSIG(status)));
-    return answer && status == 0 ? Outcome::Ended : Outcome::Failed;
+    return answer && (status == 0 || wasKilled) ? Outcome::Ended : Outcome::Failed;
 }
 
 } // namespace tarnhold

@@ -34,6 +34,11 @@ bool MayHaveArrived(const PlayFabError& error) {
     return error.Code == PlayFabErrorCode::ConnectionError || error.Code == PlayFabErrorCode::JsonParseError;
 }
 
+/// A gain that takes back the spend and its item, if the backend has made it; it is sent like any other change.
+HardCurrencyChange RefundOf(const HardCurrencyChange& spend) {
+    return {-spend.Amount, Utility::NewGuid(), HardCurrencyChange::RefundSource, spend.Guid, spend.InventoryItemID};
+}
+
 /// The save comes whatever the caller does, or a restart would send a confirmed change again.
 void CallBackAndSave(const std::function<void()>& callback) {
     if (callback) RunGuarded("a gem change's callback", callback);
@@ -44,6 +49,7 @@ void CallBackAndSave(const std::function<void()>& callback) {
 
 void HardCurrencyQueue::Enqueue(HardCurrencyChange change) {
     change.Guid = Utility::NewGuid();
+    change.IsOfThisRun = true;
     Queue().push_back(std::move(change));
     SaveLoadManager::Instance->Save();
 }
@@ -54,6 +60,7 @@ void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
 
     const HardCurrencyChange change = Queue().front();
     if (ResolvedHardCurrencyChanges.contains(change.Guid)) return Remove(change);
+    if (change.IsSpend() && !change.IsOfThisRun) return TakeBack(change);
 
     Log::Info("Attempting to resolve HC {} change from buffer which affects HC amount by {}", change.Guid,
               change.Amount);
@@ -77,6 +84,13 @@ void HardCurrencyQueue::UpdateNotResolvedHardCurrencyBuffer() {
         PlayFabManager::Instance->AddVirtualCurrency(ResourceManager::HcKey, change.Amount, onAnswer, change.Guid);
 }
 
+void HardCurrencyQueue::TakeBack(const HardCurrencyChange& spend) {
+    // Whatever the backend made of it, the purchase that it paid for ended with that run: giving back is safe.
+    Log::Info("Taking back the gem spend {} of an earlier run{}", spend.Guid, ItemNote(spend));
+    Queue().front() = RefundOf(spend);
+    SaveLoadManager::Instance->Save();
+}
+
 void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     if (change.IsSpend())
         Log::Info("Successfully subtracted {} from the player{}", change.Amount, ItemNote(change));
@@ -87,7 +101,11 @@ void HardCurrencyQueue::OnConfirmed(const HardCurrencyChange& change) {
     Remove(change);
     CallBackAndSave(change.OnSuccess);
 
-    if (change.IsRefund()) return;
+    if (change.IsRefund()) {
+        // The store may have heard already that the item is owned.
+        if (!change.InventoryItemID.value_or("").empty()) PlayFabManager::Instance->FetchInventory();
+        return;
+    }
     if (change.IsSpend())
         AnalyticsManager::SendAnalyticsResourceSpent(ResourceManager::HcKey, -change.Amount, change.SourceType,
                                                      change.SourceId);
@@ -100,8 +118,7 @@ void HardCurrencyQueue::OnRefused(const HardCurrencyChange& change, bool mayHave
     if (change.IsSpend()) {
         Log::Info("Unable to subtract {} hc and with hc change {} {}", change.Amount, change.Guid, ItemNote(change));
         Remove(change);
-        if (mayHaveArrived)
-            Queue().push_back({-change.Amount, Utility::NewGuid(), HardCurrencyChange::RefundSource, change.Guid});
+        if (mayHaveArrived) Queue().push_back(RefundOf(change));
     } else {
         Log::Info("Unable to add {} hc with hc change {}", change.Amount, change.Guid);
     }

@@ -8,7 +8,8 @@ namespace tarnhold {
 
 /// Sends the gem changes of the resources record to the backend: one at a time, oldest first, whenever it is
 /// reachable. A refused gain is tried again after a pause; a refused spend is dropped, and taken back if its answer
-/// was lost. The backend makes each change once, however often it is sent.
+/// was lost, as is a spend that an earlier run left unanswered. The backend makes each change once, however often it
+/// is sent.
 class HardCurrencyQueue final : public Tracked {
 public:
     /// Gives the change its identity, appends it and saves.
@@ -21,6 +22,7 @@ public:
     std::set<std::string> ResolvedHardCurrencyChanges;
 
 private:
+    void TakeBack(const HardCurrencyChange& spend);
     void OnConfirmed(const HardCurrencyChange& change);
     void OnRefused(const HardCurrencyChange& change, bool mayHaveArrived);
     void TimeoutRequests(const HardCurrencyChange& change);

@@ -128,7 +128,8 @@ public:
     void SubtractVirtualCurrency(const std::string& id, int amount, const std::string& purchasedItemId,
                                  PlayFabCallback<ModifyUserVirtualCurrencyResult> callback,
                                  const std::string& changeId);
-    /// Takes back a subtraction that bought no catalogue item. One that has not arrived yet will come to nothing.
+    /// Takes back a subtraction, and the catalogue item that it bought. One that has not arrived yet will come to
+    /// nothing.
     void RefundVirtualCurrency(const std::string& id, const std::string& changeId,
                                PlayFabCallback<ModifyUserVirtualCurrencyResult> callback);
     /// False, even for 0, while the balance is unknown.
