@@ -88,9 +88,10 @@ TEST_F(LiveEvents, FollowTheClockTheVersionAndTheInventory) {
             {"StoreEventCategoryID": "bought", "Active": true, "HideIfOwnedAnyItemIDs": ["x", "halloween_bundle_1"]},
             {"StoreEventCategoryID": "sequel", "Active": true, "ShowIfOwnedAnyItemIDs": ["halloween_bundle_1"]},
             {"StoreEventCategoryID": "locked", "Active": true, "ShowIfOwnedAnyItemIDs": ["x"]}],)";
+        // Of two events with one id, the first is the one that counts.
         realm.Content.TitleData["Event"] =
-            fmt::format(R"({{"Events": [{}, {}, {}, {}]}})", event("future", "99.0"), event("nobody", ""),
-                        event("fair", "1.0", rules), event("bare", "1"));
+            fmt::format(R"({{"Events": [{}, {}, {}, {}, {}]}})", event("future", "99.0"), event("nobody", ""),
+                        event("fair", "1.0", rules), event("bare", "1"), event("fair", "99.0"));
         realm.Economy.AddToInventory(Me(realm), "halloween_bundle_1");
     });
     const EventManager& events = *EventManager::Instance;

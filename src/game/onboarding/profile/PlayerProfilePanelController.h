@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/framework/player/AvatarType.h"
 
 namespace tarnhold {
 
@@ -19,7 +20,7 @@ public:
     void UpdatePlayerName();
 
 private:
-    void OnEnable() override { OnUpdate(); }
+    void OnEnable() override;
     void OnUpdate() override;
 
     Handle<Image> _experienceMeter;
@@ -27,6 +28,11 @@ private:
     Handle<Label> _playerNameText;
     Handle<Image> _playerAvatarImage;
     Handle<Image> _portraitBackground;
+
+    // What the header shows now, so that a frame redraws only what has changed.
+    std::optional<AvatarType> _lastAvatar;
+    int _lastLevelValue = -1;
+    int _lastExperience = -1;
     std::optional<std::string> _lastPlayerName;
 };
 

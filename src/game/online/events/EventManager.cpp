@@ -40,6 +40,8 @@ DESCRIBE(EventManager) {}
 
 void EventManager::Initialize() {
     _eventData = PlayFabManager::Instance->GetTitleDataValueOrDefault<EventWrapper>(EventPath);
+    _eventLookup.clear();
+    for (const GameEvent& event : _eventData.Events) _eventLookup.try_emplace(event.Id, &event);
 }
 
 const GameEvent* EventManager::GetActiveEventOrDefault() const {
@@ -49,8 +51,8 @@ const GameEvent* EventManager::GetActiveEventOrDefault() const {
 }
 
 const GameEvent* EventManager::GetEventDataOrDefault(std::string_view eventId) const {
-    const auto event = std::ranges::find(_eventData.Events, eventId, &GameEvent::Id);
-    return event == _eventData.Events.end() ? nullptr : &*event;
+    const auto event = _eventLookup.find(eventId);
+    return event == _eventLookup.end() ? nullptr : event->second;
 }
 
 bool EventManager::IsEventActive(std::string_view eventId) const {

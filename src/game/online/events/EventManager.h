@@ -3,6 +3,8 @@
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/online/events/GameEvent.h"
 
+#include <map>
+
 namespace tarnhold {
 
 /// Knows the live events. They are read once per run, and start and end by the clock.
@@ -33,6 +35,8 @@ public:
 
 private:
     EventWrapper _eventData;
+    /// The first event of each id in `_eventData`, which stays as it is until the next `Initialize`.
+    std::map<std::string, const GameEvent*, std::less<>> _eventLookup;
 };
 
 } // namespace tarnhold

@@ -14,6 +14,7 @@ public:
 
     /// Sets the tile up from the catalogue's entry for its product.
     void Initialize();
+    HCPurchasableProduct Product() const { return _product; }
 
 private:
     const HardCurrencyProductInfo& Info() const;

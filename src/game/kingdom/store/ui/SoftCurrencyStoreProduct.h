@@ -13,6 +13,7 @@ public:
 
     /// Sets the tile up from the catalogue's entry for its product.
     void Initialize();
+    SoftCurrencyProduct Product() const { return _product; }
 
 private:
     void MakePurchase(int amount);
