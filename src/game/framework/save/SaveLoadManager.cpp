@@ -243,6 +243,9 @@ void SaveLoadManager::OnMigrationsDone(const std::string& code) {
     PlayerManager::Instance->ResolveAlphaFeatures(PlayFabManager::Instance->IsAlphaTester());
     EventManager::Instance->Initialize();
     AnalyticsManager::SetDimensions(CurrentPlayerData->IsDeveloper());
+    // The analytics count the player's days from the first play, which a new save has not recorded yet.
+    if (CurrentPlayerData->FirstTimePlayingTimestamp.Ticks == 0)
+        CurrentPlayerData->FirstTimePlayingTimestamp = Clock::Now();
     Save();
     OnMigrationsEnded();
 }
