@@ -14,7 +14,7 @@ public:
     explicit SemanticVersion(std::string_view text);
 
     std::strong_ordering operator<=>(const SemanticVersion& other) const;
-    bool operator==(const SemanticVersion& other) const { return *this <=> other == 0; }
+    bool operator==(const SemanticVersion& other) const { return (*this <=> other) == 0; }
 
 private:
     std::array<int, 3> _numbers{};
