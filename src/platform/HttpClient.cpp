@@ -101,7 +101,7 @@ private:
         _easy = curl_easy_init();
         _headers = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : request.Headers)
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
 
         curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
         curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());

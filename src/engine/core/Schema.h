@@ -71,9 +71,7 @@ public:
     template <auto Member>
     void Field(const char* name) {
         using Type = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
-        const auto locate = [](void* instance) -> void* {
-            return static_cast<void*>(&(static_cast<T*>(instance)->*Member));
-        };
+        const auto locate = [](void* instance) { return static_cast<void*>(&(static_cast<T*>(instance)->*Member)); };
         _info.Fields.push_back({name, locate, &detail::ReadErased<Type>, detail::ErasedWriter<Type>()});
     }
 

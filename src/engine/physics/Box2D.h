@@ -18,6 +18,7 @@ inline Vec2 FromBox2D(b2Vec2 v) {
 }
 
 inline Collider& ColliderOf(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D's packaged build holds user data only as an integer.
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 

@@ -28,6 +28,7 @@ bool Simulation::ShouldCollide(b2Fixture* first, b2Fixture* second) {
 }
 
 void Simulation::SayGoodbye(b2Joint* joint) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D's packaged build holds user data only as an integer.
     reinterpret_cast<FixedJoint*>(joint->GetUserData().pointer)->_weld = nullptr;
 }
 

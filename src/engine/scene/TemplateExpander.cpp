@@ -69,7 +69,7 @@ void Substitute(Value& value, const Value& parameters) {
             return;
         }
         for (const auto& [name, argument] : parameters.Members())
-            text = ReplaceAll(text, "${" + name + "}", argument.ToString());
+            text = ReplaceAll(text, fmt::format("${{{}}}", name), argument.ToString());
         const SourcePlace place = value.Place;
         value = text;
         value.Place = place;

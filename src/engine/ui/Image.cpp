@@ -43,7 +43,7 @@ std::optional<Vec2> Image::Measure(float) {
 }
 
 Rect Image::FittedArea(Vec2 pictureSize, bool isSliced) const {
-    const Rect bounds = Frame().Bounds();
+    Rect bounds = Frame().Bounds();
     if (Fit == ImageFit::Stretch || Fit == ImageFit::Tile || (Fit == ImageFit::Auto && isSliced)) return bounds;
     const Vec2 ratio = bounds.Size() / pictureSize;
     const float scale = Fit == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);

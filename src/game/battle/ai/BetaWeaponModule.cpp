@@ -153,7 +153,7 @@ BetaWeaponModule::Target BetaWeaponModule::FindKingTarget(const TowerWeaponBase&
 BetaWeaponModule::Target BetaWeaponModule::FindWeaponTarget(const TowerWeaponBase& weapon) const {
     for (const TowerWeaponBase* enemy : _weaponTargets) {
         if (!enemy || !enemy->IsAlive() || Profile().RandomDecision()) continue;
-        const Vec2 centre = enemy->CenterTargetPoint->Position();
+        Vec2 centre = enemy->CenterTargetPoint->Position();
         if (weapon.IsLobbed() || TestLineOfSight(weapon.ProjectileLaunchPoint->Position(), centre)) return centre;
     }
     return std::nullopt;

@@ -59,6 +59,7 @@ ChestRewardClaimType ClaimTypeOf(const RewardItemWrapper& reward) {
 
 std::vector<AnalyticsManager::ChestReward> ForAnalytics(const std::vector<RewardItemWrapper>& rewards) {
     std::vector<AnalyticsManager::ChestReward> records;
+    records.reserve(rewards.size());
     for (const RewardItemWrapper& reward : rewards)
         records.push_back({ClaimTypeOf(reward), GetReward(reward).GetNameKey().Name()});
     return records;
@@ -303,6 +304,7 @@ void Chest::AcceptRewards() {
     if (!chest.Opened) return;
 
     std::vector<RewardItemWrapper> claimed;
+    claimed.reserve(chest.SelectedSlotIndices.size());
     for (const int index : chest.SelectedSlotIndices) claimed.push_back(chest.Rewards.at(static_cast<size_t>(index)));
     // Granting saves, and no save may hold a reward together with the chest that still offers it.
     chest.Reset();

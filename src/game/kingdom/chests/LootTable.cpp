@@ -31,6 +31,7 @@ void LootTable::OnLoaded() {
 
 std::vector<LootTableItemWrapper> LootTable::GetUniqueLootTableItems() const {
     std::vector<LootTableItemWrapper> rows;
+    rows.reserve(_items.size());
     for (const LootTableItem& item : _items) rows.push_back({item, _samplingStrategy});
     for (const LootTable* child : _childLootTables)
         std::ranges::copy(child->GetUniqueLootTableItems(), std::back_inserter(rows));

@@ -148,7 +148,7 @@ void CouponManager::UseRedeemCoupon(const std::string& couponCode, std::function
 }
 
 std::string CouponManager::ValidateCouponFormat(std::string_view code) {
-    const std::string lowered = ToLower(code);
+    std::string lowered = ToLower(code);
     if (CouponIsValid(lowered)) return lowered;
 
     std::u32string characters = DecodeUtf8(lowered);
