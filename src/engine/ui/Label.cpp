@@ -72,6 +72,13 @@ bool Label::IsClipped() {
     return Fitted().IsClipped();
 }
 
+Rect Label::TextBounds() {
+    Frame().LayOutNow();
+    const TextBlock& block = Fitted();
+    const Vec2 corner = Corner();
+    return {corner - Vec2(0, block.Size().y), corner + Vec2(block.Size().x, 0)};
+}
+
 std::vector<Label::InlinePicture> Label::InlinePictures() {
     Frame().LayOutNow();
     std::vector<InlinePicture> pictures;

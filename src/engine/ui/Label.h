@@ -25,6 +25,8 @@ public:
     std::string PlainText();
     /// Whether the text overflows its rectangle even at the smallest size.
     bool IsClipped();
+    /// Where the fitted text lies, in the object's own space. Lays out first.
+    Rect TextBounds();
 
     struct InlinePicture {
         /// The number in its tag; -1 for a picture given by name.

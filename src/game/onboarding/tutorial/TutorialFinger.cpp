@@ -4,6 +4,8 @@
 #include "engine/animation/Ease.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/onboarding/dialogue/DialogueManager.h"
@@ -15,6 +17,8 @@ namespace {
 /// The hand lies below and to the right of its tip, except within these shares of the screen's edges.
 constexpr float RightEdge = 0.88f;
 constexpr float BottomEdge = 0.18f;
+/// Pixels between a tapped button's words and the fingertip, at the reference size.
+constexpr float WordsClearance = 4;
 
 /// The part of the drag animation during which the hand is pressed down and travels.
 constexpr float TravelStart = 0.2f;
@@ -23,6 +27,16 @@ constexpr float TravelEnd = 0.8f;
 Vec2 ScreenPointOf(SceneObject& object) {
     if (UiRect* rect = object.Get<UiRect>()) return rect->ScreenCentre();
     return Camera::Main()->WorldToScreen(object.Position());
+}
+
+/// Just off the words on a button, on the side that the hand hangs from, so that they stay readable.
+Vec2 TapPointOf(SceneObject& target, bool handHangsBelow) {
+    const Vec2 centre = ScreenPointOf(target);
+    Label* label = target.Get<UiRect>() ? target.GetInChildren<Label>() : nullptr;
+    if (!label || label->Text.empty()) return centre;
+    const Rect words = Canvas::ToScreen(label->Object()).Bounds(label->TextBounds());
+    const float clearance = WordsClearance * Canvas::ScreenScale();
+    return {words.Centre().x, handHangsBelow ? words.Min.y - clearance : words.Max.y + clearance};
 }
 
 bool IsReachable(const SceneObject& target) {
@@ -62,7 +76,9 @@ void TutorialFinger::Show(const Prompt& prompt) {
 
     Vec2 point = ScreenPointOf(*prompt.Target);
     const Vec2 share = point / Vec2(Screen::Size());
-    hand.SetLocalScale({share.x > RightEdge ? -1 : 1, share.y < BottomEdge ? -1 : 1});
+    const bool hangsBelow = share.y >= BottomEdge;
+    hand.SetLocalScale({share.x > RightEdge ? -1 : 1, hangsBelow ? 1 : -1});
+    if (!prompt.Destination) point = TapPointOf(*prompt.Target, hangsBelow);
     if (prompt.Destination && _animator->StateLength() > 0) {
         const auto phase = static_cast<float>(std::fmod((Time::Now() - _shownAt) / _animator->StateLength(), 1));
         const float travelled = Eased(Ease::InOutSine, InverseLerp(TravelStart, TravelEnd, phase));

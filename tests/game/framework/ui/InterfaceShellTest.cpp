@@ -79,8 +79,11 @@ TEST_F(InterfaceShellTest, EachLevelHasItsOwnPopupAndTheSecondOnlyTopsGemsUp) {
     EXPECT_EQ(resources.Gold, gold + table.GetRewards(2)->Gold);
     EXPECT_EQ(TextOf("PowerCard/Amount"), "+100");
 
+    // The next level's window waits for the refilled bread to land.
     Click("CloseLevelUp");
-    RunFor(1);
+    RunFor(0.3);
+    EXPECT_FALSE(IsShown("LevelUpPopup"));
+    RunFor(3);
     EXPECT_EQ(TextOf("LevelUpPopup/Level"), "3");
     EXPECT_EQ(resources.ChestPoints, ResourceManager::MaxTreasurePoints() + table.GetRewards(3)->Chest);
     Back();
