@@ -26,12 +26,6 @@ void ResourceAnimator::Play(int amount, ResourceType resourceType, UiRect& start
         Stream(count, KingdomDataStore::GetResourceIcon(resourceType), start.ScreenRect(), end.ScreenCentre()));
 }
 
-bool ResourceAnimator::IsFlying() const {
-    // Each icon sets off before the one ahead of it lands, so a stream is in the air until its last icon lands.
-    return std::ranges::any_of(_iconPool,
-                               [](const Handle<Image>& icon) { return icon && icon->Object().IsActiveSelf(); });
-}
-
 Routine ResourceAnimator::Stream(int count, Sprite sprite, Rect start, Vec2 end) {
     for (int i = 0; i < count; ++i) {
         Image* icon = TakeIcon();

@@ -20,8 +20,6 @@ public:
     /// hidden or destroyed right after it.
     void Play(int amount, ResourceType resourceType, const ResourceAnimatorMap& map);
     void Play(int amount, ResourceType resourceType, UiRect& start, UiRect& end);
-    /// Whether icons are still setting off or on their way.
-    bool IsFlying() const;
 
 private:
     void OnStart() override;

@@ -1,7 +1,6 @@
 #include "game/framework/resources/ResourceManager.h"
 
 #include "game/framework/config/Constants.h"
-#include "game/framework/displays/ResourceAnimator.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/LevelUpPopup.h"
 #include "game/framework/popups/PopupManager.h"
@@ -127,11 +126,8 @@ void ResourceManager::SubtractHardCurrency(int amount, const std::string& source
 }
 
 void ResourceManager::CheckLevelUpToNextLevel() {
-    PopupManager& popups = *PopupManager::Instance;
-    LevelUpPopup& popup = *popups.LevelUpPopup;
-    // A new level waits for the rewards that brought it to land, so that each window's rewards are seen arriving.
-    if (popup.Object().IsActiveSelf() || popups.ResourceAnimator->IsFlying()) return;
-    if (!PlayerManager::Instance->LevelUpToNextLevel()) return;
+    LevelUpPopup& popup = *PopupManager::Instance->LevelUpPopup;
+    if (popup.Object().IsActiveSelf() || !PlayerManager::Instance->LevelUpToNextLevel()) return;
     const int level = PlayerData().PlayerLevel;
     AnalyticsManager::SendAnalyticsLevelUp(level);
     popup.LoadPopup(level);

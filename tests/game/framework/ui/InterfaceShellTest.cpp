@@ -79,11 +79,8 @@ TEST_F(InterfaceShellTest, EachLevelHasItsOwnPopupAndTheSecondOnlyTopsGemsUp) {
     EXPECT_EQ(resources.Gold, gold + table.GetRewards(2)->Gold);
     EXPECT_EQ(TextOf("PowerCard/Amount"), "+100");
 
-    // The next level's window waits for the refilled bread to land.
     Click("CloseLevelUp");
-    RunFor(0.3);
-    EXPECT_FALSE(IsShown("LevelUpPopup"));
-    RunFor(3);
+    RunFor(1);
     EXPECT_EQ(TextOf("LevelUpPopup/Level"), "3");
     EXPECT_EQ(resources.ChestPoints, ResourceManager::MaxTreasurePoints() + table.GetRewards(3)->Chest);
     Back();
