@@ -100,7 +100,9 @@ Vec2 Monkey::PickPoint(const Targets& targets, int percentOnTarget) {
 
 bool Monkey::AskedFor(const std::string& error) const {
     const auto says = [&](const char* text) { return error.find(text) != std::string::npos; };
-    return says("CouponCodeNotFound") || (_isRough && (says("unreachable") || says("Coupon error: ConnectionError")));
+    // A cut network also leaves no advertisement loaded to show.
+    return says("CouponCodeNotFound") || (_isRough && (says("unreachable") || says("Coupon error: ConnectionError") ||
+                                                       says("because it is not available")));
 }
 
 std::string Monkey::Report() const {
