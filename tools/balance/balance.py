@@ -6,14 +6,20 @@ Every battle has a fixed seed, so a run on the same build and data gives the sam
 - ladder: each castle of the ladder against the next one, four battles from each side;
 - mirror: each ladder castle against itself, three battles;
 - power: each ladder castle against the first one with at least 1.5 times its power, two battles from each side;
-- items: one item added to a host castle, against the host without it, from each side. The value of an item is its
-  winning share over 50%, for each 100 points of power that it adds; room upgrades of the same host are the yardstick.
+- items: one item added to a host castle, against the host without it, from each side. Its yardstick is par: the share
+  that a castle of that much more power wins on the ladder, where 1.5 times the power wins about 78%;
+- weapons: each weapon kind against each other kind of its tier, on the same tower top of the host, from each side, on
+  each armed tower top of the host in turn;
+- noclip: the phantom room where it matters, against an ordinary room in the same place: over a lobbed weapon, which
+  can fire only through a phantom, in front of an aimed weapon, which shoots through it, and in front of the throne,
+  where the enemy's shots pass through it too.
 """
 
 import argparse
 import concurrent.futures
 import copy
 import json
+import math
 import pathlib
 import statistics
 import subprocess
@@ -74,7 +80,8 @@ def both_sides(key, first, second, battles):
 def from_first(answers, key):
     flip = {"Victory": "Defeat", "Defeat": "Victory"}
     results = list(answers.get((key, "ab"), []))
-    results += [dict(r, result=flip.get(r["result"], r["result"])) for r in answers.get((key, "ba"), [])]
+    results += [dict(r, result=flip.get(r["result"], r["result"]), power=r["power"][::-1])
+                for r in answers.get((key, "ba"), [])]
     return results
 
 
@@ -171,15 +178,20 @@ def free_room(castle, element):
 UPGRADES = {0: 4, 4: 8, 8: 12, 1: 5, 5: 9, 9: 13, 2: 6, 6: 10, 10: 14, 3: 7, 7: 11}
 
 
-def variant(host, kind, tier):
-    """Answers (with, without): the host with the item and with its place left empty, or None when it has none."""
+def armed_tops(castle):
+    return [i for i, r in enumerate(rooms(castle)) if is_armed_top(r)]
+
+
+def variant(host, kind, tier, top=0):
+    """Answers (with, without): the host with the item and with its place left empty, or None when it has none. A
+    weapon goes on the host's armed tower top of that index."""
     with_item, without = copy.deepcopy(host), copy.deepcopy(host)
     if kind in WEAPONS:
-        tops = [i for i, r in enumerate(rooms(host)) if is_armed_top(r)]
-        if not tops:
+        tops = armed_tops(host)
+        if len(tops) <= top:
             return None
-        rooms(with_item)[tops[0]].update(ArmStatus=WEAPONS[kind], WeaponTier=tier)
-        rooms(without)[tops[0]].update(ArmStatus=0, WeaponTier=0)
+        rooms(with_item)[tops[top]].update(ArmStatus=WEAPONS[kind], WeaponTier=tier)
+        rooms(without)[tops[top]].update(ArmStatus=0, WeaponTier=0)
     elif kind == "Walls":
         # The three lowest rooms that can go one tier up.
         blocks = [i for i, r in enumerate(rooms(host)) if is_room_block(r) and r.get("BlockMaterial", 0) in UPGRADES]
@@ -193,6 +205,16 @@ def variant(host, kind, tier):
         rooms(with_item)[i].update(RoomInterior=INTERIORS[kind], InteriorTier=tier)
         rooms(without)[i].update(RoomInterior=0, InteriorTier=0)
     return with_item, without
+
+
+# From the power part: 1.5 times the power wins about 78%, so the winning share grows by 69% for each unit of
+# log(power A / power B).
+PAR_SLOPE = 0.28 / math.log(1.5)
+
+
+def par(power):
+    """The share that the ladder's castles win with `power` = [theirs, the other's]."""
+    return min(1.0, 0.5 + PAR_SLOPE * math.log(power[0] / power[1]))
 
 
 def measure_items(dev, jobs, seeds, only):
@@ -212,24 +234,132 @@ def measure_items(dev, jobs, seeds, only):
             files[-1].write_text(json.dumps(castle))
         fights += both_sides((kind, tier, host_name), files[0], files[1], seeds)
     answers = run_all(dev, jobs, fights)
-    print(f"items: each against its host without it, {2 * seeds} battles; value = (winning share - 50%) per 100 power")
+    print(f"items: each against its host without it, {2 * seeds} battles; par is the share of as much more power")
     for key in sorted({k for k, _ in answers}, key=lambda k: PROBES.index(k[:2])):
         results = from_first(answers, key)
         wins, decided = share(results)
-        cost = results[0]["power"][0] - results[0]["power"][1]
-        value = 100 * (wins / decided - 0.5) * 100 / cost if decided and cost else float("nan")
+        power = results[0]["power"]
+        margin = f"{100 * (wins / decided - par(power)):+4.0f}" if decided else "    "
         seconds = statistics.median(r["seconds"] for r in results)
-        print(f"  {key[0]:>15} {key[1]}  cost {cost:4}  won {percent(wins, decided):>13}  value {value:6.1f}  "
-              f"median {seconds:5.1f} s  in {key[2]}")
+        print(f"  {key[0]:>15} {key[1]}  cost {power[0] - power[1]:4}  won {percent(wins, decided):>13}  "
+              f"par {100 * par(power):3.0f}%  over par {margin}  median {seconds:5.1f} s  in {key[2]}")
+
+
+def measure_weapons(dev, jobs, seeds):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="balance-"))
+    kinds = list(WEAPONS)
+    fights = []
+    for tier in (1, 2, 3, 4):
+        host = json.loads((CASTLES / f"{HOSTS[tier]}.json").read_text())
+        for top in range(len(armed_tops(host))):
+            files = {}
+            for kind in kinds:
+                files[kind] = folder / f"{kind}{tier}_{top}.json"
+                files[kind].write_text(json.dumps(variant(host, kind, tier, top)[0]))
+            for i, first in enumerate(kinds):
+                for second in kinds[i + 1:]:
+                    fights += both_sides((tier, first, second, top), files[first], files[second], seeds)
+    answers = run_all(dev, jobs, fights)
+    print(f"weapons: each kind against another of its tier on the same tower top, {2 * seeds} battles on each armed "
+          f"tower top of the host")
+    pairs = sorted({k[:3] for k, _ in answers}, key=lambda k: (k[0], kinds.index(k[1]), kinds.index(k[2])))
+    for pair in pairs:
+        results = [r for key in {k for k, _ in answers if k[:3] == pair} for r in from_first(answers, key)]
+        wins, decided = share(results)
+        expected = statistics.mean(par(r["power"]) for r in results)
+        margin = f"{100 * (wins / decided - expected):+4.0f}" if decided else "    "
+        print(f"  {pair[1]:>9} {pair[0]} against {pair[2]:>9} {pair[0]}  won {percent(wins, decided):>14}  "
+              f"par {100 * expected:3.0f}%  over par {margin}  in {HOSTS[pair[0]]}")
+
+
+# The phantom's host has a catapult on its fourth row beside a column of rooms, and an aimed weapon at its front.
+NOCLIP_HOST = "ladder_47_tier5_citadel"
+
+
+def put(castle, y, x, **fields):
+    """Sets the fields of a cell, adding the cell when the castle has none there."""
+    room = cell(castle, y, x)
+    if room is None:
+        room = {"Y": y, "X": x}
+        rooms(castle).append(room)
+    room.update(fields)
+
+
+def join(castle, y, left):
+    put(castle, y, left, JoinedToRight=True)
+    put(castle, y, left + 1, JoinedToLeft=True)
+
+
+def covered_lob(castle, weapon):
+    """A room over the catapult, held up by the column beside it; the weapon may be a trebuchet instead."""
+    put(castle, 3, 2, ArmStatus=WEAPONS[weapon])
+    put(castle, 4, 2, BlockMaterial=6)
+    join(castle, 4, 1)
+    return 4, 2
+
+
+def walled_cannon(castle):
+    """A cannon behind a room of the front column, in place of the ballista."""
+    put(castle, 2, 3, ArmStatus=WEAPONS["Cannon"])
+    put(castle, 1, 4, RoomBlockType=0, ArmStatus=0, WeaponTier=0)
+    join(castle, 1, 3)
+    put(castle, 2, 4, BlockMaterial=12)
+    put(castle, 3, 4, RoomBlockType=TOWER_TOP, BlockMaterial=12)
+    return 2, 4
+
+
+NOCLIP_CASES = {"over a catapult": lambda c: covered_lob(c, "Catapult"),
+                "over a trebuchet": lambda c: covered_lob(c, "Trebuchet"),
+                "before a cannon": walled_cannon,
+                "before the throne": lambda c: (0, 3)}
+
+
+def without_room(castle, y, x):
+    """The castle with no room at (y, x), nor the unarmed tower top on it."""
+    castle = copy.deepcopy(castle)
+    castle["SavedCastleRooms"] = [r for r in rooms(castle) if (r["Y"], r["X"]) != (y, x) and not (
+        (r["Y"], r["X"]) == (y + 1, x) and r.get("RoomBlockType", 0) == TOWER_TOP and not r.get("ArmStatus", 0))]
+    return castle
+
+
+def measure_noclip(dev, jobs, seeds):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="balance-"))
+    host = json.loads((CASTLES / f"{NOCLIP_HOST}.json").read_text())
+    fights = []
+    for name, shape in NOCLIP_CASES.items():
+        ordinary = copy.deepcopy(host)
+        y, x = shape(ordinary)
+        phantom = copy.deepcopy(ordinary)
+        put(phantom, y, x, RoomInterior=INTERIORS["NoClip"], InteriorTier=1)
+        others = {"an ordinary room": ordinary}
+        if y > 0:
+            others["no room"] = without_room(ordinary, y, x)
+        file = folder / f"{name.replace(' ', '_')}_phantom.json"
+        file.write_text(json.dumps(phantom))
+        for other, castle in others.items():
+            other_file = folder / f"{name.replace(' ', '_')}_{other.replace(' ', '_')}.json"
+            other_file.write_text(json.dumps(castle))
+            fights += both_sides((name, other), file, other_file, seeds)
+    answers = run_all(dev, jobs, fights)
+    print(f"noclip: a phantom room in {NOCLIP_HOST} against the same castle with something else there, "
+          f"{2 * seeds} battles")
+    for key in sorted({k for k, _ in answers}, key=lambda k: list(NOCLIP_CASES).index(k[0])):
+        results = from_first(answers, key)
+        wins, decided = share(results)
+        power = results[0]["power"]
+        margin = f"{100 * (wins / decided - par(power)):+4.0f}" if decided else "    "
+        print(f"  {key[0]:>17}, against {key[1]:>16}  cost {power[0] - power[1]:4}  won {percent(wins, decided):>13}  "
+              f"par {100 * par(power):3.0f}%  over par {margin}  "
+              f"median {statistics.median(r['seconds'] for r in results):5.1f} s")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("parts", nargs="*", default=["ladder", "mirror", "items"],
-                        help="ladder, mirror (with power), items")
+    parser.add_argument("parts", nargs="*", default=["ladder", "mirror", "items", "weapons", "noclip"],
+                        help="ladder, mirror (with power), items, weapons, noclip")
     parser.add_argument("--dev", default=str(ROOT / "build" / "tarnhold-dev"))
     parser.add_argument("--jobs", type=int, default=3, help="duels at once")
-    parser.add_argument("--seeds", type=int, default=6, help="battles from each side for an item")
+    parser.add_argument("--seeds", type=int, default=20, help="battles from each side for an item or a phantom")
     parser.add_argument("--only", nargs="*", default=[], help="item kinds to measure")
     options = parser.parse_args()
     names = ladder_names()
@@ -239,6 +369,10 @@ def main():
         measure_mirror_and_power(options.dev, options.jobs, names)
     if "items" in options.parts:
         measure_items(options.dev, options.jobs, options.seeds, set(options.only))
+    if "weapons" in options.parts:
+        measure_weapons(options.dev, options.jobs, options.seeds)
+    if "noclip" in options.parts:
+        measure_noclip(options.dev, options.jobs, options.seeds)
 
 
 if __name__ == "__main__":

@@ -101,6 +101,22 @@ TEST_F(ComputerPlayerTest, ItFiresOneWeaponAnIntervalAndOnlyWhileActive) {
     EXPECT_EQ(fired(), 2);
 }
 
+TEST_F(ComputerPlayerTest, ItLobsThroughAPhantomOverTheWeaponButNeverThroughARoom) {
+    for (const auto& [roof, isOpen] : {std::pair(".#P", true), {".##", false}}) {
+        SCOPED_TRACE(roof);
+        Stage(Sketch({roof, ".#C", ".##"}), Sketch({"..C", "..#"}));
+        const auto& shots = CastleOf(0).FlyingCatapultProjectiles;
+        bool isAcross = false;
+        AgentOf(0).Active = true;
+        for (double time = 0; time < 3 * _profile.GlobalWeaponCooldown && !isAcross; time += 0.05) {
+            RunFor(0.05);
+            isAcross = !shots.empty() && shots[0]->Object().Position().x > 0;
+        }
+        EXPECT_EQ(isAcross, isOpen);
+        EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
+    }
+}
+
 TEST_F(ComputerPlayerTest, EitherSideAimsAtAShotThatComesTowardsIt) {
     _profile.BlockingShots = true;
     for (const int side : {0, 1}) {
