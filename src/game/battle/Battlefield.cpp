@@ -19,7 +19,7 @@ constexpr Battlefield::Framing NarrowFraming{20, 48};
 constexpr Battlefield::Framing WideFraming{14, 38};
 
 IslandTheme ValidOrGrass(IslandTheme theme, const char* whose) {
-    if (IsValid(theme)) return theme;
+    if (IslandThemeExtensions::IsValid(theme)) return theme;
     Log::Warning("Initialized battle environment with unexpected {} theme ID {}", whose, static_cast<int>(theme));
     return IslandTheme::Grass;
 }

@@ -29,9 +29,9 @@ TEST(Utility, WritesTimes) {
 }
 
 TEST(Utility, ModWrapsNegativeIndices) {
-    EXPECT_EQ(Utility::Mod(-6, 5), 4);
-    EXPECT_EQ(Utility::Mod(7, 5), 2);
-    EXPECT_EQ(Utility::Mod(3, 0), 3);
+    EXPECT_EQ(ModFix::Mod(-6, 5), 4);
+    EXPECT_EQ(ModFix::Mod(7, 5), 2);
+    EXPECT_EQ(ModFix::Mod(3, 0), 3);
 }
 
 TEST(Utility, FingerprintsAsciiInUpperCase) {

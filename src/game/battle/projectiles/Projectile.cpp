@@ -123,7 +123,7 @@ void Projectile::UpdateElementalDisplay() {
     _mainSprite->Sprite = look->ProjectileBaseSprite;
     TrailBasic->SetEnabled(look->ShowNormalTrail && Launched && !_stuckInStatic);
 
-    const bool isFlying = ActiveInFlight && InBattle(StateManager::Instance->CurrentState);
+    const bool isFlying = ActiveInFlight && GameStateExtensions::InBattle(StateManager::Instance->CurrentState);
     if (!isFlying || _activeTrailParticleType != look->TrailParticle) ReturnTrailToPool();
     if (!isFlying || _effectTrailParticles || look->TrailParticle == ParticleType::None) return;
 

@@ -171,7 +171,7 @@ void TowerWeaponBase::UpdateElemental() {
 
 void TowerWeaponBase::ShowElementOutline() {
     const bool isShown = Elemental && WeaponItemData->GetElementalConfigOrDefault(Elemental->Element()) &&
-                         !InBattle(StateManager::Instance->CurrentState);
+                         !GameStateExtensions::InBattle(StateManager::Instance->CurrentState);
     const ElementItemData* element = isShown ? Elemental : nullptr;
     if (std::exchange(_activeOutlineElement, element) == element) return;
 

@@ -34,7 +34,7 @@ public:
     /// Writes the castle into the current blueprint slot, in memory.
     void SaveCurrentCastle();
 
-    /// Whether the item fits the power budget; in place of what scores `existingScore`.
+    /// Whether the item fits the power budget: as an addition, or in place of what scores `existingScore`.
     bool SufficientPowerScore(const BaseItemData& item) const;
     bool SufficientReplacementPowerScore(const BaseItemData& item, int existingScore) const;
     bool CursorInBuildingArea() const;

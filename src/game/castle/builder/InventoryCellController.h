@@ -18,9 +18,9 @@ public:
     void Initialize(std::shared_ptr<InventoryItem> stack);
     const BaseItemData& CatalogueData() const { return *ItemData->GetItemData(); }
 
-    /// How many are not in the castle; negative when it uses more than there are.
-    /// How many of the stack stand in the castle, and how many are left.
+    /// How many of the stack stand in the castle.
     int Used() const;
+    /// How many are not in the castle; negative when it uses more than there are.
     int FreeCount() const;
     bool ThereIsEnoughItems() const { return FreeCount() > 0; }
     /// Whether the item is mergeable and enough of it are free.

@@ -91,7 +91,7 @@ DESCRIBE(InteriorSettingsGroup) {
 }
 
 bool InteriorSettingsGroup::AppliesTo(const RoomData& cell) const {
-    return cell.InteriorUsageData && IsGarrison(cell.InteriorUsageData->RoomInterior);
+    return cell.InteriorUsageData && RoomInteriorExtensions::IsGarrison(cell.InteriorUsageData->RoomInterior);
 }
 
 std::optional<int> InteriorSettingsGroup::Read(RoomData& cell) const {

@@ -34,7 +34,7 @@ void ElementInterior::Initialize(tarnhold::CastleRoom& room) {
 }
 
 void ElementInterior::ShowInterior(bool show) {
-    const bool shown = show && !InBattle(StateManager::Instance->CurrentState);
+    const bool shown = show && !GameStateExtensions::InBattle(StateManager::Instance->CurrentState);
     const RoomData* above = Castle->GetRoomData(CastleRoom->RoomData->Y + 1, CastleRoom->RoomData->X);
     const bool feedsWeapon = above && above->HasWeapon();
 

@@ -19,8 +19,8 @@ DESCRIBE(InteriorBase) {
 
 void InteriorBase::OnCreate() {
     const GameState state = StateManager::Instance->CurrentState;
-    _inBattleState = InBattle(state);
-    _inKingdom = InKingdom(state);
+    _inBattleState = GameStateExtensions::InBattle(state);
+    _inKingdom = GameStateExtensions::InKingdom(state);
 }
 
 void InteriorBase::Initialize(tarnhold::CastleRoom& room) {

@@ -24,7 +24,7 @@ public:
     /// The modifiers of the room or the castle have changed.
     virtual void CheckEffects() {}
 
-    bool IsGarrison() const { return tarnhold::IsGarrison(InteriorType); }
+    bool IsGarrison() const { return RoomInteriorExtensions::IsGarrison(InteriorType); }
     bool IsBlackHole() const { return InteriorType == RoomInterior::BlackHole; }
     bool IsStarCaller() const { return InteriorType == RoomInterior::StarCaller; }
 

@@ -43,8 +43,7 @@ public:
     /// The first material of which a block is free, or `None`.
     BlockMaterial GetFirstAvailableBlockMaterial() const;
 
-    /// Counts what this castle uses. Nothing is in use until the builder first asks for that.
-    /// Counts every item that the grid holds, afresh.
+    /// Counts every item that the grid holds, afresh. Nothing is in use until the builder first asks for that.
     void RecountUsedItems(const RoomGrid& grid);
     void ClearUsedCounts() { _usedCounts.clear(); }
     void IncrementUsedCount(InventoryItemType type, InventoryItemIdentifier item) { ++_usedCounts[{type, item}]; }

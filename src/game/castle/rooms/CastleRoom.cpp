@@ -32,7 +32,7 @@ constexpr int DefaultGarrisonUsage = 25;
 constexpr int DefaultBlackHoleUsage = 500;
 
 std::optional<InteriorUsageData> DefaultUsage(RoomInterior interior) {
-    if (IsGarrison(interior)) return InteriorUsageData{interior, DefaultGarrisonUsage};
+    if (RoomInteriorExtensions::IsGarrison(interior)) return InteriorUsageData{interior, DefaultGarrisonUsage};
     if (interior == RoomInterior::BlackHole) return InteriorUsageData{interior, DefaultBlackHoleUsage};
     return std::nullopt;
 }

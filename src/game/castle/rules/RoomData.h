@@ -42,8 +42,8 @@ struct RoomData {
     bool IsRoomBlock() const { return RoomBlockType == RoomBlockType::RoomBlock; }
     bool IsTowerTop() const { return RoomBlockType == RoomBlockType::TowerTop; }
     bool IsKingsRoom() const { return IsRoomBlock() && RoomInterior == RoomInterior::KingsRoom; }
-    bool IsGarrison() const { return tarnhold::IsGarrison(RoomInterior); }
-    bool IsElement() const { return tarnhold::IsElement(RoomInterior); }
+    bool IsGarrison() const { return RoomInteriorExtensions::IsGarrison(RoomInterior); }
+    bool IsElement() const { return RoomInteriorExtensions::IsElement(RoomInterior); }
     bool HasWeapon() const { return IsTowerTop() && ArmStatus != TowerTopArmStatus::NotArmed; }
     bool HasInterior() const { return IsRoomBlock() && RoomInterior != RoomInterior::Empty; }
     bool HasDecoration() const { return IsRoomBlock() && Decoration != Decoration::Empty; }

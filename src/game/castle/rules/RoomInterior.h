@@ -8,8 +8,8 @@ namespace tarnhold {
 NAMED_ENUM(RoomInterior, Empty, KingsRoom, Footmen, ArcaneShield, NoClip, BlackHole, StarCaller, Pikemen, Archers,
            ArcaneElement, FireElement, ElectricElement);
 
-/// The interior's kinds, also as `RoomInteriorExtensions::IsGarrison` and so on.
-inline namespace RoomInteriorExtensions {
+/// The interior's kinds.
+namespace RoomInteriorExtensions {
 
 constexpr bool IsGarrison(RoomInterior interior) {
     return interior == RoomInterior::Footmen || interior == RoomInterior::Pikemen || interior == RoomInterior::Archers;

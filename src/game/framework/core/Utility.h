@@ -47,10 +47,3 @@ namespace tarnhold::ExtensionMethods {
 float Map(float value, float x1, float x2, float y1, float y2);
 
 } // namespace tarnhold::ExtensionMethods
-
-namespace tarnhold::Utility {
-
-using ExtensionMethods::Map;
-using ModFix::Mod;
-
-} // namespace tarnhold::Utility

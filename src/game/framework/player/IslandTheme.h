@@ -6,8 +6,7 @@ namespace tarnhold {
 
 NAMED_ENUM(IslandTheme, None = -1, Grass, Winter, Autumn);
 
-/// Also as `IslandThemeExtensions::IsValid`.
-inline namespace IslandThemeExtensions {
+namespace IslandThemeExtensions {
 
 /// Whether the value names a theme that can be shown.
 inline bool IsValid(IslandTheme theme) {

@@ -27,7 +27,6 @@
 namespace tarnhold {
 namespace {
 
-/// Seconds in the kingdom within which the login must come for this run to fetch the away reward.
 constexpr int MinutesBetweenAfkRewards = 60;
 
 } // namespace

@@ -12,8 +12,8 @@ namespace tarnhold {
 namespace {
 
 /// The pause after a refused or lost request, in milliseconds.
-constexpr double MsToWaitOnRequestLimit = 5000.0;
-constexpr TimeSpan PauseAfterFailure{static_cast<int64_t>(MsToWaitOnRequestLimit) * (TimeSpan::TicksPerSecond / 1000)};
+constexpr int64_t MsToWaitOnRequestLimit = 5000;
+constexpr TimeSpan PauseAfterFailure{MsToWaitOnRequestLimit * TimeSpan::TicksPerSecond / 1000};
 
 std::vector<HardCurrencyChange>& Queue() {
     return PlayerResourceData::Current().NotResolvedHardCurrencyChanges;

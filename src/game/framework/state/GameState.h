@@ -34,9 +34,6 @@ constexpr bool InKingdom(GameState state) {
 
 } // namespace GameStateExtensions
 
-using GameStateExtensions::InBattle;
-using GameStateExtensions::InKingdom;
-
 /// The scene of the tutorial, the kingdom or a battle; empty for a sub-mode.
 std::string_view SceneOf(NextGameState target);
 /// The state in which a target is entered.

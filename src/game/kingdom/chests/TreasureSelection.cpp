@@ -37,7 +37,7 @@ void TreasureSelection::Step(int direction) {
     ChestData& chest = Chest::ChestData();
     if (chest.Opened) return;
     const int kinds = static_cast<int>(ConfigurationPreset::Reference().ChestLootTables.size());
-    chest.Rarity = Utility::Mod(chest.Rarity + direction, kinds);
+    chest.Rarity = ModFix::Mod(chest.Rarity + direction, kinds);
     _chest->Initialize();
     UpdateContent();
 }

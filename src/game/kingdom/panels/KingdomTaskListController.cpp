@@ -65,7 +65,7 @@ void KingdomTaskListController::CycleBuildings(bool cycleForward) {
     }
     if (offering.empty()) return;
 
-    const int next = Utility::Mod(position + (cycleForward ? 1 : -1), static_cast<int>(offering.size()));
+    const int next = ModFix::Mod(position + (cycleForward ? 1 : -1), static_cast<int>(offering.size()));
     OpenTaskList(*offering[static_cast<size_t>(next)]);
 }
 

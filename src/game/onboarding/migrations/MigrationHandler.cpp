@@ -70,7 +70,7 @@ void MigrationHandler::RunMigrations() {
         _currentMigrationCode = step.Code;
     }
 
-    Log::Info("Migrations done Stored version _currentMigrationCode {}", _currentMigrationCode);
+    Log::Info("Migrations done Stored version code {}", _currentMigrationCode);
     SaveLoadManager::Instance->OnMigrationsDone(_currentMigrationCode);
     _startManager->MigrationsEnded();
 }
