@@ -69,6 +69,19 @@ TEST_F(LayoutTest, GroupsShareRoomAndFollowTheirChildren) {
     EXPECT_EQ(Where("Box"), "0,0 300x25");
 }
 
+TEST_F(LayoutTest, ButtonsInAShortRowGiveWayDownToTheirLeastWidth) {
+    Show(R"(Box: {anchor: bottom-left, size: [340, 0], Row: {Spacing: 10}, children: {
+        A: {size: [100, 20], minSize: [60, 0]}, B: {size: [100, 20], minSize: [60, 0]},
+        Wide: {size: [200, 20], minSize: [140, 0]}, Fixed: {size: [30, 20]}}})");
+    EXPECT_EQ(Where("A"), "0,0 70x20");
+    EXPECT_EQ(Where("B"), "80,0 70x20");
+    EXPECT_EQ(Where("Wide"), "160,0 140x20");
+    EXPECT_EQ(Where("Fixed"), "310,0 30x20");
+
+    Item("Box").Size.x = 600;
+    EXPECT_EQ(Where("Wide"), "290,0 200x20");
+}
+
 TEST_F(LayoutTest, AGridFillsRowsFromTheTop) {
     Show(R"(Box: {anchor: bottom-left, size: [110, 0], Grid: {Cell: [50, 20], Spacing: 10},
                   children: {A: {size: 1}, B: {size: 1}, C: {size: 1}}})");

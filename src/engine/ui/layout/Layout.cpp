@@ -64,6 +64,9 @@ bool Layout::Poll(SceneObject& object) {
 
 Layout::Wish Layout::Measure(UiRect& rect, float maxWidth) {
     Wish wish{rect.Size};
+    // A size of its own gives way down to a smaller least size, as a text does.
+    for (const int axis : {0, 1})
+        wish.CanShrink[axis] = rect.Size[axis] > 0 && rect.MinSize[axis] > 0 && rect.MinSize[axis] < rect.Size[axis];
     if (rect.Size.x > 0 && rect.Size.y > 0) return wish;
 
     if (rect.MaxSize.x > 0) maxWidth = std::min(maxWidth, rect.MaxSize.x);

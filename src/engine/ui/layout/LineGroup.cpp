@@ -58,7 +58,7 @@ void LineGroup::Share(std::vector<Slot>& slots, float length) const {
     }
 }
 
-// The largest give way first, so that a short label beside a long text keeps its size.
+// The largest give way first, so that a short label beside a long text keeps its size; none below its least size.
 void LineGroup::Squeeze(std::vector<Slot>& slots, float excess) const {
     std::vector<Slot*> yielding;
     float length = -excess;
@@ -69,10 +69,37 @@ void LineGroup::Squeeze(std::vector<Slot>& slots, float excess) const {
         length += slot.Size[_axis];
     }
     std::ranges::stable_sort(yielding, {}, [this](const Slot* slot) { return slot->Size[_axis]; });
-    auto remaining = static_cast<float>(yielding.size());
-    for (Slot* slot : yielding) {
-        slot->Size[_axis] = Clamp(length / remaining--, slot->Least(_axis), slot->Size[_axis]);
-        length -= slot->Size[_axis];
+    // Those that would be cut below their least size keep it, and the others share what is left, until none is.
+    std::vector<bool> keepsLeast(yielding.size(), false);
+    float level = Layout::Unlimited;
+    for (bool settled = false; !settled;) {
+        float room = length;
+        float remaining = 0;
+        for (size_t i = 0; i < yielding.size(); ++i) {
+            if (keepsLeast[i])
+                room -= yielding[i]->Least(_axis);
+            else
+                ++remaining;
+        }
+        level = Layout::Unlimited;
+        for (size_t i = 0; i < yielding.size() && level == Layout::Unlimited; ++i) {
+            if (keepsLeast[i]) continue;
+            const float share = room / remaining--;
+            if (yielding[i]->Size[_axis] > share)
+                level = share;
+            else
+                room -= yielding[i]->Size[_axis];
+        }
+        settled = true;
+        for (size_t i = 0; i < yielding.size(); ++i) {
+            if (keepsLeast[i] || yielding[i]->Least(_axis) <= std::min(level, yielding[i]->Size[_axis])) continue;
+            keepsLeast[i] = true;
+            settled = false;
+        }
+    }
+    for (size_t i = 0; i < yielding.size(); ++i) {
+        float& size = yielding[i]->Size[_axis];
+        size = keepsLeast[i] ? yielding[i]->Least(_axis) : std::min(size, level);
     }
 }
 
