@@ -11,6 +11,7 @@
 #include "game/kingdom/jobs/JobSettings.h"
 #include "game/kingdom/jobs/JobSettingsGroup.h"
 #include "game/kingdom/panels/BuildingPanelMasterController.h"
+#include "game/kingdom/panels/HardCurrencyTimeSkip.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
 #include "support/GameTest.h"
@@ -114,6 +115,19 @@ TEST_F(BuildingTest, WorkersShortenANormalTask) {
              {600, 0, 600}, {600, 1, 600}, {600, 2, 480}, {600, 5, 120}, {7, 5, 3}, {600, 9, 0}})
         EXPECT_EQ(JobManager::CountJobLengthByDeployedWorkers(length, workers), expected)
             << length << " s with " << workers;
+}
+
+TEST_F(BuildingTest, ATimeSkipEndsTheTaskEvenAfterTheClockWasSetBack) {
+    StartGame();
+    for (const double hoursBack : {0.0, 30.0}) {
+        Building(Farm).StartTask(Task(JobIdentifier::FarmJobMedium1), 1);
+        Job& job = *Building(Farm).ActiveJob();
+        Clock::Advance(TimeSpan::FromHours(-hoursBack));
+        HardCurrencyTimeSkip::TimeSkip(job.GUID);
+        Clock::Advance(TimeSpan::FromSeconds(1));
+        EXPECT_TRUE(job.JobExpired()) << hoursBack << " hours back";
+        JobManager::Instance->ClearAllJobs();
+    }
 }
 
 TEST_F(BuildingTest, SavedJobsKeepWholeSecondsAndThoseOfNoBuildingAreDropped) {

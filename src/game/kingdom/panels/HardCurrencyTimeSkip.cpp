@@ -79,7 +79,9 @@ void HardCurrencyTimeSkip::TimeSkip(const std::string& jobGuid) {
     if (!job) return;
     if (PlayerData::Current().InFirstTutorial())
         TutorialManager::Instance->TutorialState = TutorialState::HardCurrencyTimeSkipReady;
-    job->SkipSeconds(job->GetJobLength());
+    // Its own length makes a job overdue, unless the clock has been set back since it started: then it needs the
+    // whole time it has left, or the gems would buy nothing and the skip would be offered again.
+    job->SkipSeconds(std::max(job->GetJobLength(), job->GetRemainingSeconds()));
     KingdomManager::Instance->SaveKingdomData();
     if (UIMasterController::Instance) UIMasterController::Instance->UpdateUI();
 }

@@ -15,6 +15,8 @@ public:
     static void Describe(Schema<HardCurrencyTimeSkip>& schema);
 
     static int PriceOf(const Job& job);
+    /// What the gems buy: the job is overdue, and the next tick ends it.
+    static void TimeSkip(const std::string& jobGuid);
 
 private:
     void OnEnable() override;
@@ -23,7 +25,6 @@ private:
     void Refresh();
     std::string GetSourceId(const Job& job) const;
     std::string GetTimeSkipLocalization(const Job& job) const;
-    static void TimeSkip(const std::string& jobGuid);
     /// A declined or failed payment leaves the job as it is.
     static void FailedTimeSkip(CurrencyPurchaseFailReason /*reason*/) {}
 
