@@ -6,7 +6,6 @@
 namespace tarnhold {
 
 class Label;
-class StarBarController;
 class TextKey;
 class WorkersInfoPanel;
 class WorkersSlotPanel;
