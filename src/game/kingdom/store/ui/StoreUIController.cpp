@@ -1,10 +1,6 @@
 #include "game/kingdom/store/ui/StoreUIController.h"
 
-#include "engine/Widgets.h"
 #include "game/castle/items/ItemDataStore.h"
-#include "game/framework/core/CollectionExtensions.h"
-#include "game/framework/popups/ErrorMessagePopup.h"
-#include "game/framework/popups/PopupManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/text/TranslationService.h"

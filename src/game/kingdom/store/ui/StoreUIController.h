@@ -2,12 +2,15 @@
 
 #include "engine/Scene.h"
 #include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
-#include "platform/BackendRecords.h"
-#include "platform/Purchases.h"
 
 #include <string_view>
 
 namespace tarnhold {
+
+namespace platform {
+struct ItemInstance;
+struct OfferedProduct;
+} // namespace platform
 
 class BundleUIController;
 class ProductUIController;
