@@ -73,7 +73,7 @@ void BetaWeaponModule::FireWeapons(float deltaTime) {
         Target target;
         for (const WeaponTarget kind : GetTargetOrder(*weapon))
             if (!target) target = FindTarget(*weapon, kind);
-        return FireWeapon(*weapon, target.value_or(FindThroneTarget()), true);
+        return FireWeapon(*weapon, target ? *target : *FindThroneTarget(*weapon), true);
     }
 }
 
@@ -138,16 +138,13 @@ BetaWeaponModule::Target BetaWeaponModule::FindTarget(const TowerWeaponBase& wea
         {WeaponTarget::Weapons, &BetaWeaponModule::FindWeaponTarget},
         {WeaponTarget::Troops, &BetaWeaponModule::FindTroopTarget},
         {WeaponTarget::Interception, &BetaWeaponModule::FindInterceptTarget},
+        {WeaponTarget::King, &BetaWeaponModule::FindThroneTarget},
     };
-    return (this->*Finders.ValueOr(kind, &BetaWeaponModule::FindKingTarget))(weapon);
+    return (this->*Finders.ValueOr(kind, &BetaWeaponModule::FindThroneTarget))(weapon);
 }
 
-Vec2 BetaWeaponModule::FindThroneTarget() const {
+BetaWeaponModule::Target BetaWeaponModule::FindThroneTarget(const TowerWeaponBase& /*weapon*/) const {
     return EnemyCastle().ThroneRoom->Object().Position();
-}
-
-BetaWeaponModule::Target BetaWeaponModule::FindKingTarget(const TowerWeaponBase& /*weapon*/) const {
-    return FindThroneTarget();
 }
 
 BetaWeaponModule::Target BetaWeaponModule::FindWeaponTarget(const TowerWeaponBase& weapon) const {

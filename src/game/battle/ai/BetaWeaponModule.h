@@ -40,8 +40,8 @@ private:
     using FindTargetRoutine = Target (BetaWeaponModule::*)(const TowerWeaponBase& weapon) const;
 
     Target FindTarget(const TowerWeaponBase& weapon, WeaponTarget kind) const;
-    Vec2 FindThroneTarget() const;
-    Target FindKingTarget(const TowerWeaponBase& weapon) const;
+    /// Never none.
+    Target FindThroneTarget(const TowerWeaponBase& weapon) const;
     Target FindWeaponTarget(const TowerWeaponBase& weapon) const;
     Target FindTroopTarget(const TowerWeaponBase& weapon) const;
     Target FindInterceptTarget(const TowerWeaponBase& weapon) const;

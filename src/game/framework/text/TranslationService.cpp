@@ -17,7 +17,6 @@ DESCRIBE(TranslationService) {
 
 void TranslationService::OnCreate() {
     if (!InitializeSingleton()) return;
-    _defaultLocalizations = &TranslationSet::English();
     TryChangeLanguageOrDefault(LanguageOfCode(platform::Device::SystemLanguage()));
 }
 
@@ -25,8 +24,7 @@ std::string TranslationService::Get(const TextKey& key) const {
     if (const std::string* text = _activeLocalizations.Find(key.Name())) return *text;
     Log::Info("Couldn't find localization with id {} in language {}, defaulting to english", key.Name(),
               _currentLanguage);
-    const TranslationSet& english = _defaultLocalizations ? *_defaultLocalizations : TranslationSet::English();
-    if (const std::string* text = english.Find(key.Name())) return *text;
+    if (const std::string* text = _defaultLocalizations->Find(key.Name())) return *text;
     Log::Error("Couldn't find localization in english with id {}", key.Name());
     return MISSING_LOCALIZATION_TEXT;
 }

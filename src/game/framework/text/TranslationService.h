@@ -55,7 +55,7 @@ private:
     std::vector<TranslationAssetMapping> _translationMappings;
     TranslationSet _activeLocalizations;
     /// English, which has every text; the fallback of the others.
-    const TranslationSet* _defaultLocalizations = nullptr;
+    const TranslationSet* _defaultLocalizations = &TranslationSet::English();
     SystemLanguage _currentLanguage = SystemLanguage::English;
 };
 

@@ -151,7 +151,10 @@ void BuildingController::ExecuteActiveJobResult() {
     const JobType type = GetUpgradeResultType();
     if (type == JobType::NotDefinedYet) return;
     if (!ActiveJob()->IsUpgrade()) return ReapTaskReward();
-    type == JobType::BuildingTierUpgrade ? UpgradeTier() : UpgradeSubTier();
+    if (type == JobType::BuildingTierUpgrade)
+        UpgradeTier();
+    else
+        UpgradeSubTier();
     _onUpgraded();
 }
 

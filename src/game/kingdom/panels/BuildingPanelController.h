@@ -6,7 +6,6 @@
 namespace tarnhold {
 
 class Label;
-class StarBarController;
 class TextKey;
 
 /// Asks whether to start an upgrade, or announces a finished one.

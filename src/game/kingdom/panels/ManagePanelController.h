@@ -6,7 +6,6 @@
 namespace tarnhold {
 
 class Label;
-class StarBarController;
 class TextKey;
 class WorkersInfoPanel;
 class WorkersSlotPanel;
@@ -25,6 +24,7 @@ public:
     void UpdateWorkerSlotPanel();
     void UpdateTargetTaskName(const TextKey& key);
     void UpdateTargetTaskDescription(const TextKey& key);
+    /// The dialog has one text for both: an outcome takes the place of the task's description.
     void UpdateTargetTaskResultDescription(const TextKey& key);
     void UpdateStarBar(int stars, StarType type);
 

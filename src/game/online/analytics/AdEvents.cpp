@@ -55,7 +55,7 @@ void AnalyticsManager::SendAnalyticsAdShown(AdvertisementType adType, const std:
     if (!ShouldSendAnalytics()) return;
     sinks::SendPlayFabAnalytics("ad_shown", {{"AdvertisementSource", adSource}, {"AdvertisementType", NameOf(adType)}});
     Log::Info("Advertisement {} from source {} with sdk {} shown", adType, adSource, sdkName);
-    sinks::Social(ReplaceAll(sinks::Key(Advertisement_0_1_Shown, {NameOf(adType), adSource}), "Advertisement:", "Ad:"));
+    sinks::Social(ReplaceAll(AdEventKey(Advertisement_0_1_Shown, adType, adSource), "Advertisement:", "Ad:"));
     SendAdEvent(Advertisement_0_1_Shown, AdAction::Show, adType, adSource, sdkName);
 }
 
@@ -65,7 +65,7 @@ void AnalyticsManager::SendAnalyticsAdvertisementClicked(AdvertisementType adTyp
     sinks::SendPlayFabAnalytics("ad_clicked",
                                 {{"AdvertisementType", NameOf(adType)}, {"AdvertisementSource", adSource}});
     Log::Info("Advertisement {} from source {} with sdk {} clicked", adType, adSource, sdkName);
-    sinks::Social(sinks::Key(Advertisement_0_1_Clicked, {NameOf(adType), adSource}));
+    sinks::Social(AdEventKey(Advertisement_0_1_Clicked, adType, adSource));
     SendAdEvent(Advertisement_0_1_Clicked, AdAction::Clicked, adType, adSource, sdkName);
 }
 
@@ -91,7 +91,7 @@ void AnalyticsManager::SendAnalyticsRewardedAdButtonClicked(RewardedAdSource sou
     if (!ShouldSendAnalytics()) return;
     sinks::SendPlayFabAnalytics("ad_button_clicked", {{"AdvertisementSource", NameOf(source)}});
     Log::Info("Clicked advertisement button Rewarded from source {}", source);
-    sinks::Design(Advertisement_0_1_ButtonClicked, {NameOf(AdvertisementType::Rewarded), NameOf(source)});
+    sinks::Service().Design(AdEventKey(Advertisement_0_1_ButtonClicked, AdvertisementType::Rewarded, NameOf(source)));
 }
 
 } // namespace tarnhold

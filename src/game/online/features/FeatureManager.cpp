@@ -9,9 +9,9 @@ namespace tarnhold {
 namespace {
 
 template <class T>
-Feature<T> Backup(std::string id, T payload, FeatureStatus status = FeatureStatus::Enabled) {
+Feature<T> Backup(std::string_view id, T payload, FeatureStatus status = FeatureStatus::Enabled) {
     payload.DataSource = FeatureDataSource::Backup;
-    return {id, {payload, status}};
+    return {std::string(id), {payload, status}};
 }
 
 /// The built-in features. They also tell every feature's key.
@@ -23,25 +23,24 @@ const FeatureData& Backups() {
                                        Backup<BattleInterstitialFeatureData>(
                                            FeatureManager::MakeInterstitialPath(InterstitialAdSource::ReturnToKingdom),
                                            {})},
-        .ChestRewardFeatureData = Backup<ChestRewardUnlockFeatureData>(std::string(FeatureManager::ChestRewardPath),
-                                                                       {.UnlockType = RewardUnlockType::HC}),
+        .ChestRewardFeatureData =
+            Backup<ChestRewardUnlockFeatureData>(FeatureManager::ChestRewardPath, {.UnlockType = RewardUnlockType::HC}),
         .AlwaysOnlineFeatureData =
-            Backup<AlwaysOnlineFeatureData>(std::string(FeatureManager::AlwaysOnlinePath), {}, FeatureStatus::None),
-        .ChestRerollFeatureData =
-            Backup<ChestRerollFeatureData>(std::string(FeatureManager::ChestRerollPath), {.RerollCount = 1}),
+            Backup<AlwaysOnlineFeatureData>(FeatureManager::AlwaysOnlinePath, {}, FeatureStatus::None),
+        .ChestRerollFeatureData = Backup<ChestRerollFeatureData>(FeatureManager::ChestRerollPath, {.RerollCount = 1}),
         .ReviewRequestFeatureData = Backup<ReviewRequestFeatureData>(
-            std::string(FeatureManager::ReviewRequestPath), {.MinimumCurrentWinStreakToShow = 1,
-                                                             .MinimumLevelToShow = 4,
-                                                             .DurationFromFirstLoginToShow = TimeSpan::FromDays(2),
-                                                             .IntervalToShow = TimeSpan::FromDays(3),
-                                                             .MinimumMatchCountToShow = 30}),
-        .GauntletContinueFeatureData = Backup<GauntletContinueFeatureData>(
-            std::string(FeatureManager::GauntletContinuePath), {.ContinueCount = 1}),
+            FeatureManager::ReviewRequestPath, {.MinimumCurrentWinStreakToShow = 1,
+                                                .MinimumLevelToShow = 4,
+                                                .DurationFromFirstLoginToShow = TimeSpan::FromDays(2),
+                                                .IntervalToShow = TimeSpan::FromDays(3),
+                                                .MinimumMatchCountToShow = 30}),
+        .GauntletContinueFeatureData =
+            Backup<GauntletContinueFeatureData>(FeatureManager::GauntletContinuePath, {.ContinueCount = 1}),
         .StoreProductFeatures = {},
         .BreadRefillFeatureData =
-            Backup<BreadRefillFeatureData>(std::string(FeatureManager::BreadRefillPath), {.RefillBread = true}),
-        .HidePlayerLevelFeatureData = Backup<HidePlayerLevelFeatureData>(
-            std::string(FeatureManager::HidePlayerLevelPath), {.HidePlayerLevel = 1}),
+            Backup<BreadRefillFeatureData>(FeatureManager::BreadRefillPath, {.RefillBread = true}),
+        .HidePlayerLevelFeatureData =
+            Backup<HidePlayerLevelFeatureData>(FeatureManager::HidePlayerLevelPath, {.HidePlayerLevel = 1}),
     };
     return backups;
 }

@@ -1,10 +1,6 @@
 #include "game/kingdom/store/ui/StoreUIController.h"
 
-#include "engine/Widgets.h"
 #include "game/castle/items/ItemDataStore.h"
-#include "game/framework/core/CollectionExtensions.h"
-#include "game/framework/popups/ErrorMessagePopup.h"
-#include "game/framework/popups/PopupManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/text/TranslationService.h"
@@ -100,8 +96,9 @@ void StoreUIController::RefreshUI() {
         const StoreProduct* product = products.PurchaseHandler->GetStoreProductByStoreIdOrDefault(offered.StoreId);
         if (!product) continue;
         const std::string name = Translate(product->GetNameLocalizationKey());
+        // Any bundle that is shown shows the section, whatever the bundles after it do.
         if (product->IsBundle() && !ProductManager::IsEventBundle(*product))
-            showsBundle = RefreshBundle(*product, offered, name);
+            showsBundle |= RefreshBundle(*product, offered, name);
         else
             RefreshProduct(*product, offered, name);
     }
@@ -111,10 +108,10 @@ void StoreUIController::RefreshUI() {
 void StoreUIController::RefreshProduct(const StoreProduct& storeProduct, const platform::OfferedProduct& offeredProduct,
                                        const std::string& name) {
     ProductUIController* tile = TryGetProductUIController(storeProduct.GetId());
-    PurchaseButton* button = PurchaseButtonOf(storeProduct.GetId());
-    if (!tile || !button) return;
-    button->Offer(offeredProduct.PriceText);
-    button->SetPurchasable(IsPurchasable(offeredProduct));
+    if (!tile) return;
+    PurchaseButton& button = *tile->Object().Get<PurchaseButton>();
+    button.Offer(offeredProduct.PriceText);
+    button.SetPurchasable(IsPurchasable(offeredProduct));
     tile->Initialize(name, storeProduct.GetItemCount(ProductManager::GetCurrentStoreType()));
 }
 
@@ -131,28 +128,22 @@ bool StoreUIController::IsPurchasable(const platform::OfferedProduct& /*offeredP
     return true;
 }
 
-PurchaseButton* StoreUIController::PurchaseButtonOf(const std::string& productId) const {
-    for (PurchaseButton* button : All<PurchaseButton>())
-        if (button->ProductId() == productId) return button;
+template <class Tile>
+Tile* StoreUIController::FindTile(OrderedMap<std::string, Handle<Tile>>& found, const std::string& productId) {
+    if (Tile* cached = found.ValueOr(productId)) return cached;
+    for (Tile* tile : All<Tile>())
+        if (const PurchaseButton* button = tile->Object().template Get<PurchaseButton>();
+            button && button->ProductId() == productId)
+            return found[productId] = tile;
     return nullptr;
 }
 
 ProductUIController* StoreUIController::TryGetProductUIController(const std::string& productId) {
-    if (ProductUIController* cached = _productTiles.ValueOr(productId)) return cached;
-    for (ProductUIController* tile : All<ProductUIController>())
-        if (const PurchaseButton* button = tile->Object().Get<PurchaseButton>();
-            button && button->ProductId() == productId)
-            return _productTiles[productId] = tile;
-    return nullptr;
+    return FindTile(_productTiles, productId);
 }
 
 BundleUIController* StoreUIController::TryGetBundleUIController(const std::string& productId) {
-    if (BundleUIController* cached = _bundleTiles.ValueOr(productId)) return cached;
-    for (BundleUIController* tile : All<BundleUIController>())
-        if (const PurchaseButton* button = tile->Object().Get<PurchaseButton>();
-            button && button->ProductId() == productId)
-            return _bundleTiles[productId] = tile;
-    return nullptr;
+    return FindTile(_bundleTiles, productId);
 }
 
 ProductUIController& StoreUIController::GetProductUIController(const std::string& productId) {

@@ -2,12 +2,15 @@
 
 #include "engine/Scene.h"
 #include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
-#include "platform/BackendRecords.h"
-#include "platform/Purchases.h"
 
 #include <string_view>
 
 namespace tarnhold {
+
+namespace platform {
+struct ItemInstance;
+struct OfferedProduct;
+} // namespace platform
 
 class BundleUIController;
 class ProductUIController;
@@ -56,7 +59,9 @@ private:
                         const std::string& name);
     bool RefreshBundle(const StoreProduct& storeProduct, const platform::OfferedProduct& offeredProduct,
                        const std::string& name);
-    PurchaseButton* PurchaseButtonOf(const std::string& productId) const;
+    /// The tile of that kind whose own purchase button sells the product, remembered in `found`; null for none.
+    template <class Tile>
+    Tile* FindTile(OrderedMap<std::string, Handle<Tile>>& found, const std::string& productId);
 
     template <class T>
     std::vector<T*> All() const {
