@@ -1,11 +1,13 @@
 #include "game/kingdom/store/ProductManager.h"
 
+#include "engine/Widgets.h"
 #include "engine/core/Json.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/framework/state/StateManager.h"
 #include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/ui/BundleOfferPopup.h"
 #include "support/GameTest.h"
@@ -146,6 +148,21 @@ TEST_F(ProductManagerTest, AGrantIsSavedOnceAndAFailedOneLeavesSavingOn) {
     EXPECT_EQ(saves.SaveVersion, version + 1);
     Products().OnPurchase("spring");
     EXPECT_EQ(saves.SaveVersion, version + 2);
+}
+
+TEST_F(ProductManagerTest, TheGoldOffersButtonFollowsTheGoldWhileTheStoreIsOpen) {
+    PrepareSave("kingdom");
+    StartGame();
+    Click("StoreButton");
+    RunUntil([] { return StateManager::Instance->CurrentState == GameState::Store; });
+    const Button& buy = World::Find("GoldOffer/Buy")->Require<Button>();
+    const int cost = Products().CurrentSoftCurrencyProductOffer().SoftCurrencyCost;
+    // As the store's other tiles spend gold or bring it.
+    for (const int gold : {cost - 1, cost, cost - 1}) {
+        PlayerResourceData::Current().Gold = gold;
+        RunFor(0.1);
+        EXPECT_EQ(buy.Interactable, gold >= cost) << gold;
+    }
 }
 
 } // namespace

@@ -18,6 +18,13 @@
 #include "platform/Platform.h"
 
 namespace tarnhold {
+namespace {
+
+bool HasGoldFor(const SoftCurrencyProductOffer& offer) {
+    return ResourceManager::Instance->HasEnoughResource(ResourceType::Gold, offer.SoftCurrencyCost);
+}
+
+} // namespace
 
 DESCRIBE(StoreUIController) {
     FIELDS(_bundleSection, _removeAdsBanner, _softCurrencyOffer, _onPurchased);
@@ -60,6 +67,12 @@ void StoreUIController::OnDisable() {
         products->OnSoftCurrencyOfferStarted.Unsubscribe(this);
     }
     if (PlayFabManager::Instance) PlayFabManager::Instance->FetchInventory();
+}
+
+void StoreUIController::OnUpdate() {
+    // The other tiles spend gold and bring it while the screen is open.
+    const SoftCurrencyProductOffer offer = ProductManager::Instance->CurrentSoftCurrencyProductOffer();
+    if (!offer.HasBeenPurchased) _softCurrencyOffer->SetPurchasable(HasGoldFor(offer));
 }
 
 void StoreUIController::OnPurchase(const std::string& /*storeSpecificId*/) {
@@ -166,7 +179,7 @@ void StoreUIController::UpdateSoftCurrencyOfferInfo(const SoftCurrencyProductOff
     tile.SetPurchased(offer.HasBeenPurchased);
     if (offer.HasBeenPurchased) return tile.SetSprite(tile.BoughtPicture());
     tile.SetPriceText(fmt::format("{}<sprite=30>", offer.SoftCurrencyCost));
-    tile.SetPurchasable(ResourceManager::Instance->HasEnoughResource(ResourceType::Gold, offer.SoftCurrencyCost));
+    tile.SetPurchasable(HasGoldFor(offer));
     tile.SetSprite(offer.Sprite);
 }
 

@@ -53,6 +53,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
     void OnPurchase(const std::string& storeSpecificId);
     void RefreshProduct(const StoreProduct& storeProduct, const platform::OfferedProduct& offeredProduct,
