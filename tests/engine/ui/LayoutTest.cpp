@@ -1,5 +1,6 @@
 #include "engine/Widgets.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/layout/Flow.h"
 #include "support/EngineTest.h"
 
 namespace tarnhold {
@@ -45,6 +46,26 @@ TEST_F(LayoutTest, TheCanvasNeverHasLessRoomThanTheReferenceScreen) {
     EXPECT_EQ(Where("Corner"), "3160,1240 200x200");
 }
 
+TEST_F(LayoutTest, AFlowGoesOnInANewLineWhereItsWidthEnds) {
+    Show(R"(Bar: {anchor: bottom-left, Flow: {Spacing: 10, Justify: End, Align: Start}, children: {
+        A: {size: [60, 30]}, B: {size: [60, 40]}, C: {size: [50, 20], margin: [6, 0, 0, 0]}, Wide: {size: [400, 10]}}})");
+    EXPECT_EQ(Where("Bar"), "0,0 606x40");
+    EXPECT_EQ(Where("A"), "0,10 60x30");
+
+    // Each line is placed on its own, and a child that is wider than the flow still has a line.
+    Item("Bar").Size.x = 200;
+    EXPECT_EQ(Where("Bar"), "0,0 200x60");
+    EXPECT_EQ(Where("A"), "4,30 60x30");
+    EXPECT_EQ(Where("C"), "150,40 50x20");
+    EXPECT_EQ(Where("Wide"), "-200,0 400x10");
+
+    Item("Bar").Size.x = 140;
+    _canvas->Find("Bar")->Require<Flow>().Justify = Alignment::Center;
+    EXPECT_EQ(Where("Bar"), "0,0 140x90");
+    EXPECT_EQ(Where("B"), "75,50 60x40");
+    EXPECT_EQ(Where("C"), "48,20 50x20");
+}
+
 TEST_F(LayoutTest, GroupsShareRoomAndFollowTheirChildren) {
     Show(R"(Box: {anchor: bottom-left, size: [300, 0], Column: {Spacing: 10, Padding: 5}, children: {
         Line: {Row: {Spacing: 4}, children: {A: {size: [50, 30]}, B: {size: [0, 10], grow: 1}, C: {size: [0, 10], grow: 3}}},
@@ -69,7 +90,7 @@ TEST_F(LayoutTest, GroupsShareRoomAndFollowTheirChildren) {
     EXPECT_EQ(Where("Box"), "0,0 300x25");
 }
 
-TEST_F(LayoutTest, ButtonsInAShortRowGiveWayDownToTheirLeastWidth) {
+TEST_F(LayoutTest, ButtonsInAShortRowOrParentGiveWayDownToTheirLeastWidth) {
     Show(R"(Box: {anchor: bottom-left, size: [340, 0], Row: {Spacing: 10}, children: {
         A: {size: [100, 20], minSize: [60, 0]}, B: {size: [100, 20], minSize: [60, 0]},
         Wide: {size: [200, 20], minSize: [140, 0]}, Fixed: {size: [30, 20]}}})");
@@ -80,6 +101,22 @@ TEST_F(LayoutTest, ButtonsInAShortRowGiveWayDownToTheirLeastWidth) {
 
     Item("Box").Size.x = 600;
     EXPECT_EQ(Where("Wide"), "290,0 200x20");
+
+    // Anchored in a parent that is too narrow, such a size gives way to the parent's room; one without a least size
+    // not.
+    Show(R"(Narrow: {anchor: bottom-left, size: [300, 100], children: {
+        Panel: {size: [400, 50], minSize: [200, 0], margin: [20, 0]}, Stiff: {anchor: bottom, size: [400, 10]}}})");
+    EXPECT_EQ(Where("Panel"), "20,25 260x50");
+    EXPECT_EQ(Where("Stiff"), "-50,0 400x10");
+    Item("Panel").MinSize.x = 280;
+    EXPECT_EQ(Where("Panel"), "10,25 280x50");
+}
+
+TEST_F(LayoutTest, AStretchedChildKeepsToItsLargestSize) {
+    Show(R"(Box: {anchor: bottom-left, size: [300, 100], Column: {Align: Stretch}, children: {
+        Capped: {size: [0, 20], maxSize: [200, 0]}, Free: {size: [0, 20]}}})");
+    EXPECT_EQ(Where("Capped"), "50,50 200x20");
+    EXPECT_EQ(Where("Free"), "0,30 300x20");
 }
 
 TEST_F(LayoutTest, AGridFillsRowsFromTheTop) {

@@ -139,6 +139,9 @@ Rect Layout::AnchoredArea(UiRect& rect, const UiRect& parent) {
             continue;
         }
         if (wish.IsOpen[axis]) size[axis] = std::max(size[axis], room[axis]);
+        // A size of its own gives way to a narrow parent as it does in a row, down to its least size.
+        if (isConfined && rect.Size[axis] > 0 && wish.CanShrink[axis] && size[axis] > room[axis])
+            size[axis] = std::max(room[axis], rect.MinSize[axis]);
         if (axis == 1 && isConfined && wish.CanShrink.y && size.y > room.y)
             size.y = std::max(room.y, Measure(rect, Unlimited).Size.y);
         corner[axis] -= anchor.Grip[axis] * (size[axis] + margins[axis]);

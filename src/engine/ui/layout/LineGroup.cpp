@@ -141,6 +141,9 @@ void LineGroup::PlaceChildren() {
     for (Slot& slot : slots) {
         const bool stretches = Align == Alignment::Stretch && slot.Item->Size[across] <= 0;
         if (stretches || slot.Wish.IsOpen[across]) slot.Size[across] = room[across];
+        // A largest size holds against stretching too.
+        if (const float most = slot.Item->MaxSize[across]; most > 0)
+            slot.Size[across] = std::min(slot.Size[across], most + slot.Item->Margin.Total()[across]);
         if (slot.Wish.CanShrink[across] && slot.Item->Object().Get<Label>())
             slot.Size[across] = std::min(slot.Size[across], room[across]);
         at[across] = (room[across] - slot.Size[across]) * LeadingShare(Align);
