@@ -8,6 +8,9 @@ namespace tarnhold::Screen {
 
 /// The screen that interface art is drawn for.
 inline constexpr Vec2i ReferenceSize{1280, 720};
+/// The least room that a screen canvas has, in units: its height is never more than 720 units, so that text keeps its
+/// size against the screen's height, and down to 4:3 its width is never less than 960.
+inline constexpr Vec2i SmallestInterface{960, 720};
 
 Vec2 Size();
 /// The part that no notch or rounded corner hides: all of it on a desktop.

@@ -18,7 +18,7 @@ DESCRIBE(Canvas) {
 }
 
 float Canvas::ScreenScale() {
-    const Vec2 ratio = glm::max(Screen::Size(), 1.0f) / Vec2(Screen::ReferenceSize);
+    const Vec2 ratio = glm::max(Screen::Size(), 1.0f) / Vec2(Screen::SmallestInterface);
     return std::min(ratio.x, ratio.y);
 }
 

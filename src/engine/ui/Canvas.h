@@ -7,10 +7,10 @@ namespace tarnhold {
 NAMED_ENUM(CanvasSpace, Screen, World);
 
 /// The root of a piece of interface.
-/// On the screen it covers the window, is at least 1280x720 units large, and is drawn over the world; the world
-/// positions of its objects are screen pixels. In the world it has its `UiRect`'s size and cameras draw it.
-/// Canvases are drawn by `SortingOrder`, and among equals the one shown last is on top. A canvas inside a screen
-/// canvas is laid out like any other object, and only changes the order.
+/// On the screen it covers the window, is at least 960x720 units large (720 tall on any screen from 4:3 to the widest),
+/// and is drawn over the world; the world positions of its objects are screen pixels. In the world it has its
+/// `UiRect`'s size and cameras draw it. Canvases are drawn by `SortingOrder`, and among equals the one shown last is on
+/// top. A canvas inside a screen canvas is laid out like any other object, and only changes the order.
 class Canvas final : public Drawable {
 public:
     static void Describe(Schema<Canvas>& schema);

@@ -38,10 +38,10 @@ TEST_F(LayoutTest, AnchorsPlaceARectangleInItsParent) {
     }
 }
 
-TEST_F(LayoutTest, TheCanvasNeverHasLessRoomThanTheReferenceScreen) {
+TEST_F(LayoutTest, TheCanvasNeverHasLessRoomThanTheSmallestInterface) {
     Show("Corner: {anchor: top-right, size: 100}");
     Screen::SetSize({1024, 768});
-    EXPECT_EQ(Where("Corner"), "944,688 80x80");
+    EXPECT_EQ(Where("Corner"), "917,661 107x107");
     Screen::SetSize({3360, 1440});
     EXPECT_EQ(Where("Corner"), "3160,1240 200x200");
 }

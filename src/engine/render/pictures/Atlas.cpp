@@ -53,7 +53,7 @@ void Atlas::BeginFrame(Priority priority) {
     KeepWithinBudget();
     ++_frame;
     _timeLeft = priority == Priority::Sharp ? Stopwatch::duration::max() : RasterisingPerFrame;
-    const Vec2 scale = Screen::Size() / Vec2(Screen::ReferenceSize);
+    const Vec2 scale = Screen::Size() / Vec2(Screen::SmallestInterface);
     _interfaceScale = std::min(scale.x, scale.y);
     _patchSide = RoundToInt(Clamp(ReferencePatchSide * _interfaceScale, ReferencePatchSide, LargestPatchSide));
 }
