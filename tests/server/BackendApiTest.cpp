@@ -194,6 +194,7 @@ TEST_F(BackendApi, ConcurrentClientsLoseNoChange) {
     constexpr int Clients = 32;
     constexpr int Rounds = 10;
     std::vector<std::future<void>> clients;
+    clients.reserve(Clients);
     ServerClient ada = Player("ada");
     for (int i = 0; i < Clients; ++i)
         clients.push_back(std::async(std::launch::async, [ada]() mutable {

@@ -26,6 +26,7 @@ const LootTable& Table(const std::string& yaml) {
 
 std::vector<std::string> NamesOf(const std::vector<const RewardItemBase*>& rewards) {
     std::vector<std::string> names;
+    names.reserve(rewards.size());
     for (const RewardItemBase* reward : rewards) names.push_back(reward->AssetName());
     std::ranges::sort(names);
     return names;
