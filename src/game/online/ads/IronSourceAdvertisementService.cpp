@@ -122,6 +122,7 @@ void IronSourceAdvertisementService::Dispatch(const Report& report) {
         AdClosed(type, source);
         return Finish(&ShowAdOptions::OnClosed);
     }
+    // The switch names every event the adapter reports; a value outside them is a programming error, not an event.
     throw std::out_of_range(fmt::format("Event type of {} not supported and handling not implemented", NameOf(event)));
 }
 
