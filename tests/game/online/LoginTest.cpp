@@ -48,6 +48,17 @@ TEST_F(Login, StartUpFetchesThatFailAreRetried) {
     RunToKingdom();
 }
 
+TEST_F(Login, AFirstStartSendsOnlyTheNameItGivesThePlayer) {
+    Launch(); // No save: a new player, who has no name until the start sequence gives one.
+    RunUntil([] { return IsShown("AcceptPrivacyPolicy"); });
+    Click("AcceptPrivacyPolicy");
+    RunUntil([&] { return TimesLogged("Player name set to") == 1; });
+    RunFor(0.5);
+    EXPECT_EQ(TimesLogged("DisplayName is missing"), 0);
+    EXPECT_FALSE(Backend().UserName().empty());
+    EXPECT_EQ(PlayerData::Current().PlayerName, Backend().UserName());
+}
+
 TEST_F(Login, AnExpiredLoginIsRenewedOnceByTypedOperationsOnly) {
     StartGame();
     Server().Administer([](Realm& realm) { realm.Database.Execute("DELETE FROM tickets"); });

@@ -48,10 +48,14 @@ void PlayFabManager::OnLoginAttempted(const PlayFabResponse<LoginResult>& respon
     if (response.Success) {
         CacheLogin(response.Data);
         Log::Info("Logged in as {} + {} + {}", _playFabId, UserName(), UserDigits());
-        if (UserName().empty())
-            SetPlayerName(PlayerData::Current().PlayerName.value_or(""));
-        else
+        if (UserName().empty()) {
+            // A first start has no saved name yet: the start sequence names the player a moment later, and the
+            // backend refuses an empty one.
+            if (const std::string saved = PlayerData::Current().PlayerName.value_or(""); !saved.empty())
+                SetPlayerName(saved);
+        } else {
             PlayerData::Current().PlayerName = UserName();
+        }
 
         FetchVirtualCurrencyBalance();
         FetchSegments();
