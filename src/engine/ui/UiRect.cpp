@@ -7,7 +7,7 @@ namespace tarnhold {
 
 DESCRIBE(UiRect) {
     schema.LendFields();
-    FIELDS(Size, Anchor, Offset, Margin, MinSize, MaxSize, Grow, Pivot, Alpha, Clip, ClipInset);
+    FIELDS(Size, Anchor, Offset, Margin, MinSize, MaxSize, Grow, ShrinkToFit, Pivot, Alpha, Clip, ClipInset);
 }
 
 void UiRect::LayOutNow() {

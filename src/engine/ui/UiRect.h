@@ -40,6 +40,9 @@ public:
     Vec2 MaxSize{0};
     /// This child's share of the spare room in a `Row` or a `Column`.
     float Grow = 0;
+    /// Scales the object down as a whole where its parent has no room for it, as a wide dialog on a 4:3 screen.
+    /// Only for a rectangle placed by its anchor, not in a row or column.
+    bool ShrinkToFit = false;
     /// Where in the rectangle the object's origin lies: it scales and turns about this point.
     Vec2 Pivot{0.5f};
     /// Fades the object and all below it.
@@ -67,6 +70,7 @@ private:
         tarnhold::Anchor Anchor;
         Insets Margin;
         float Grow;
+        bool ShrinkToFit;
         uint32_t EnabledWidgets;
 
         bool operator==(const Inputs&) const = default;

@@ -46,6 +46,21 @@ TEST_F(LayoutTest, TheCanvasNeverHasLessRoomThanTheSmallestInterface) {
     EXPECT_EQ(Where("Corner"), "3160,1240 200x200");
 }
 
+TEST_F(LayoutTest, ADialogTooWideForItsParentShrinksAsAWhole) {
+    Show(R"(Parent: {anchor: bottom-left, size: [200, 100], children: {
+        Window: {size: [300, 50], margin: 10, shrinkToFit: true, children: {Close: {anchor: top-right, size: 20}}},
+        Plain: {size: [300, 50], margin: 10}}})");
+    // Both keep their own size to lay out in; only the one that shrinks comes back inside.
+    EXPECT_EQ(Where("Window"), "10,35 180x30");
+    EXPECT_EQ(Where("Close"), "178,53 12x12");
+    EXPECT_EQ(Where("Plain"), "-50,25 300x50");
+    EXPECT_EQ(Item("Window").Bounds().Width(), 300);
+
+    // Where it fits, it stays at its size.
+    Item("Parent").Size = {400, 100};
+    EXPECT_EQ(Where("Window"), "50,25 300x50");
+}
+
 TEST_F(LayoutTest, AFlowGoesOnInANewLineWhereItsWidthEnds) {
     Show(R"(Bar: {anchor: bottom-left, Flow: {Spacing: 10, Justify: End, Align: Start}, children: {
         A: {size: [60, 30]}, B: {size: [60, 40]}, C: {size: [50, 20], margin: [6, 0, 0, 0]}, Wide: {size: [400, 10]}}})");

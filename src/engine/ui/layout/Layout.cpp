@@ -53,8 +53,8 @@ bool Layout::Poll(SceneObject& object) {
 
     UiRect* rect = object.Get<UiRect>();
     if (!rect) return changed;
-    const UiRect::Inputs inputs{rect->Size,   rect->Offset, rect->MinSize, rect->MaxSize, rect->Pivot,
-                                rect->Anchor, rect->Margin, rect->Grow,    enabledWidgets};
+    const UiRect::Inputs inputs{rect->Size,   rect->Offset, rect->MinSize, rect->MaxSize,     rect->Pivot,
+                                rect->Anchor, rect->Margin, rect->Grow,    rect->ShrinkToFit, enabledWidgets};
     if (!changed && rect->_inputs == inputs) return false;
     rect->_inputs = inputs;
     rect->_stale = true;
@@ -117,8 +117,19 @@ void Layout::PlaceAnchoredChildren(SceneObject& object, const UiRect& frame, boo
         if (!rect)
             PlaceAnchoredChildren(*child, frame, false); // A plain object only gathers its children.
         else if (!hasGroup || !rect->Anchor.InFlow)
-            Place(*rect, AnchoredArea(*rect, frame));
+            PlaceAnchored(*rect, frame);
     }
+}
+
+void Layout::PlaceAnchored(UiRect& rect, const UiRect& parent) {
+    const Rect area = AnchoredArea(rect, parent);
+    if (rect.ShrinkToFit) {
+        // Laid out at its full size, and then scaled about its pivot.
+        const Vec2 shares = (parent.Bounds().Size() - rect.Margin.Total()) / glm::max(area.Size(), 1.0f);
+        const Vec2 scale(Clamp(std::min(shares.x, shares.y), 0.1f, 1.0f));
+        if (rect.Object().LocalScale() != scale) rect.Object().SetLocalScale(scale);
+    }
+    Place(rect, area);
 }
 
 Rect Layout::AnchoredArea(UiRect& rect, const UiRect& parent) {

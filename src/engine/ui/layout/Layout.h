@@ -37,6 +37,7 @@ private:
     static void Resize(UiRect& rect, Vec2 size);
     static void PlaceAnchoredChildren(SceneObject& object, const UiRect& frame, bool hasGroup);
     static Rect AnchoredArea(UiRect& rect, const UiRect& parent);
+    static void PlaceAnchored(UiRect& rect, const UiRect& parent);
 };
 
 } // namespace tarnhold
