@@ -58,6 +58,12 @@ void Sound::TrimSilentEnd() {
     while (Samples.size() % static_cast<size_t>(Channels) != 0) Samples.push_back(0);
 }
 
+void Sound::FadeIn(double seconds) {
+    const size_t length = std::min(SamplesIn(seconds), Samples.size());
+    for (size_t i = 0; i < length; ++i)
+        Samples[i] *= static_cast<float>(i / Channels) / static_cast<float>(length / Channels);
+}
+
 void Sound::WrapAt(double seconds) {
     const size_t length = SamplesIn(seconds);
     for (size_t i = length; i < Samples.size(); ++i) Samples[i % length] += Samples[i];
