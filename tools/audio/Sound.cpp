@@ -59,9 +59,11 @@ void Sound::TrimSilentEnd() {
 }
 
 void Sound::FadeIn(double seconds) {
-    const size_t length = std::min(SamplesIn(seconds), Samples.size());
-    for (size_t i = 0; i < length; ++i)
-        Samples[i] *= static_cast<float>(i / Channels) / static_cast<float>(length / Channels);
+    const auto channels = static_cast<size_t>(Channels);
+    const size_t frames = std::min(SamplesIn(seconds), Samples.size()) / channels;
+    for (size_t frame = 0; frame < frames; ++frame)
+        for (size_t channel = 0; channel < channels; ++channel)
+            Samples[frame * channels + channel] *= static_cast<float>(frame) / static_cast<float>(frames);
 }
 
 void Sound::WrapAt(double seconds) {
