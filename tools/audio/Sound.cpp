@@ -58,6 +58,14 @@ void Sound::TrimSilentEnd() {
     while (Samples.size() % static_cast<size_t>(Channels) != 0) Samples.push_back(0);
 }
 
+void Sound::FadeIn(double seconds) {
+    const auto channels = static_cast<size_t>(Channels);
+    const size_t frames = std::min(SamplesIn(seconds), Samples.size()) / channels;
+    for (size_t frame = 0; frame < frames; ++frame)
+        for (size_t channel = 0; channel < channels; ++channel)
+            Samples[frame * channels + channel] *= static_cast<float>(frame) / static_cast<float>(frames);
+}
+
 void Sound::WrapAt(double seconds) {
     const size_t length = SamplesIn(seconds);
     for (size_t i = length; i < Samples.size(); ++i) Samples[i % length] += Samples[i];

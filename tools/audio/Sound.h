@@ -23,6 +23,8 @@ struct Sound {
     /// Scales the loudest stretch of `seconds` to `decibels`, or as near as it gets without clipping.
     void SetLoudness(float decibels, double seconds);
     void TrimSilentEnd();
+    /// Raises the first `seconds` from silence, so that a sound that starts on a loud sample does not click.
+    void FadeIn(double seconds);
     /// Cuts it to `seconds`, and lets what rang on past the cut sound over the start, so that it joins itself.
     void WrapAt(double seconds);
 

@@ -80,6 +80,10 @@ const Sound& Studio::Recipe(const std::string& name) {
     return entry->second;
 }
 
+Sound Studio::Filtered(const Sound& effect) const {
+    return Process(&effect, {"highpass", "30"});
+}
+
 Sound Studio::Loop(const std::string& tune) {
     Sound sound = Perform(tune);
     sound.WrapAt(SecondsOfLastTune());

@@ -16,6 +16,8 @@ public:
 
     /// Mixes a list of layers, or takes a single one.
     Sound Mix(const Value& layers);
+    /// Takes away what no small speaker plays, and the offset that overdrive leaves, so that it costs no headroom.
+    Sound Filtered(const Sound& effect) const;
     /// A tune in stereo, exactly as long as its bars.
     Sound Loop(const std::string& tune);
     /// The file's extension chooses the format.

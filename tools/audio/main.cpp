@@ -12,6 +12,8 @@ namespace {
 /// How long a stretch the ear judges the loudness of an effect and of music by, in seconds.
 constexpr double EffectWindow = 0.15;
 constexpr double MusicWindow = 3;
+/// Long enough to take the click off a sound that starts loud, too short to blunt its attack.
+constexpr double EffectFadeIn = 0.002;
 
 void Render(const std::filesystem::path& source, const std::filesystem::path& output) {
     std::filesystem::remove_all(output);
@@ -21,8 +23,9 @@ void Render(const std::filesystem::path& source, const std::filesystem::path& ou
     for (auto& [name, layers] : effects.Members()) {
         const float loudness = layers.Items().at(0).AsFloat();
         layers.Items().erase(layers.Items().begin());
-        Sound sound = studio.Mix(layers);
+        Sound sound = studio.Filtered(studio.Mix(layers));
         sound.SetLoudness(loudness, EffectWindow);
+        sound.FadeIn(EffectFadeIn);
         studio.Save(sound, output / "effects" / (name + ".wav"));
     }
 
