@@ -84,8 +84,8 @@ bool Trooper::HasThroneToAttack() const {
 }
 
 void Trooper::March() {
-    if (_body->Speed() < MovementSpeed && IsGrounded())
-        _body->SetVelocity({MovementSpeed * static_cast<float>(AttackDir), 0});
+    if (_rB2D->Speed() < MovementSpeed && IsGrounded())
+        _rB2D->SetVelocity({MovementSpeed * static_cast<float>(AttackDir), 0});
 }
 
 void Trooper::Strike(float& hitPoints, float power) {
