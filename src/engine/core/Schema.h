@@ -27,14 +27,24 @@ OperationInfo MakeOperation(const char* name, Result (Class::*)() const) {
     return MakeOperation<T, Method>(name, static_cast<Result (Class::*)()>(nullptr));
 }
 
+template <class T>
+concept Readable = requires(T& target, const Value& value, Reader& reader) { Codec<T>::Read(target, value, reader); };
+
 template <class T, auto Method, class Result, class Class, class Parameter>
 OperationInfo MakeOperation(const char* name, Result (Class::*)(Parameter)) {
     using Argument = std::remove_cvref_t<Parameter>;
-    return {name,
-            [](void* instance, const Value& argument, Reader& reader) {
-                (static_cast<T*>(instance)->*Method)(FromValue<Argument>(argument, reader));
-            },
-            [](const Value& argument, Reader& reader) { FromValue<Argument>(argument, reader); }};
+    if constexpr (Readable<Argument>) {
+        return {name,
+                [](void* instance, const Value& argument, Reader& reader) {
+                    (static_cast<T*>(instance)->*Method)(FromValue<Argument>(argument, reader));
+                },
+                [](const Value& argument, Reader& reader) { FromValue<Argument>(argument, reader); }};
+    } else {
+        static_assert(std::is_reference_v<Parameter>, "what an event passes on is taken by reference");
+        return {name, nullptr, nullptr, &typeid(Argument), [](void* instance, const void* passed) {
+                    (static_cast<T*>(instance)->*Method)(*static_cast<const Argument*>(passed));
+                }};
+    }
 }
 
 template <class T, auto Method, class Result, class Class, class Parameter>
@@ -75,7 +85,7 @@ public:
         _info.Fields.push_back({name, locate, &detail::ReadErased<Type>, detail::ErasedWriter<Type>()});
     }
 
-    /// One operation: a method without parameters or with one.
+    /// One operation: a method without parameters or with one, which data writes or an event passes on.
     template <auto Method>
     void Operation(const char* name) {
         _info.Operations.push_back(detail::MakeOperation<T, Method>(name, Method));

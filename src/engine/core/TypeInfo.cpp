@@ -75,10 +75,17 @@ Value TypeInfo::Write(const void* instance) const {
     return members;
 }
 
-bool TypeInfo::Invoke(void* instance, std::string_view name, const Value& argument, Reader& reader) const {
+bool TypeInfo::Invoke(void* instance, std::string_view name, const Value& argument, Reader& reader,
+                      const void* passed) const {
     const auto operation = std::ranges::find(Operations, name, &OperationInfo::Name);
-    if (operation == Operations.end()) return Base && Base->Invoke(ToBase(instance), name, argument, reader);
-    operation->Invoke(instance, argument, reader);
+    if (operation == Operations.end()) return Base && Base->Invoke(ToBase(instance), name, argument, reader, passed);
+    if (!operation->Passed) {
+        operation->Invoke(instance, argument, reader);
+    } else if (passed) {
+        operation->InvokePassing(instance, passed);
+    } else {
+        throw std::logic_error(fmt::format("{}.{} needs a {}", Name, name, TypeName(*operation->Passed)));
+    }
     return true;
 }
 

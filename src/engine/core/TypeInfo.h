@@ -43,6 +43,10 @@ struct OperationInfo {
     void (*Invoke)(void* instance, const Value& argument, Reader& reader);
     /// Throws when the argument does not suit; null for an operation without one.
     void (*CheckArgument)(const Value& argument, Reader& reader);
+    /// For a method whose parameter is something that data cannot write, such as a contact: its type, and the call
+    /// with what an event passes on. `Invoke` and `CheckArgument` are null then.
+    const std::type_info* Passed = nullptr;
+    void (*InvokePassing)(void* instance, const void* passed) = nullptr;
 };
 
 /// What a class has said of itself in its `Describe`.
@@ -79,8 +83,10 @@ struct TypeInfo {
     /// `instance` points at an object of exactly this type.
     void Read(void* instance, const Value& members, Reader& reader) const;
     Value Write(const void* instance) const;
-    /// Returns false when there is no such operation.
-    bool Invoke(void* instance, std::string_view operation, const Value& argument, Reader& reader) const;
+    /// Returns false when there is no such operation. An operation that takes what an event passes on gets `passed`,
+    /// which must then point at one of its `Passed` type.
+    bool Invoke(void* instance, std::string_view operation, const Value& argument, Reader& reader,
+                const void* passed = nullptr) const;
 
     /// Null when no class of that name is described.
     static const TypeInfo* Find(std::string_view name);

@@ -8,7 +8,7 @@
 namespace tarnhold {
 namespace {
 
-using Run = std::function<void(const Value&)>;
+using Run = std::function<void(const Value& value, const void* passed)>;
 
 struct Binding {
     std::string Target;
@@ -70,13 +70,14 @@ Component* FindInWorld(std::string_view typeName) {
 Run BindToObject(const Binding& binding, const SceneReader& reader) {
     const Handle<SceneObject> target =
         reader.FindAround([&](SceneObject& object) { return IsTarget(binding, object, reader); });
-    if (target && binding.Operation == "Destroy") return [target](const Value&) { target->Destroy(); };
+    if (target && binding.Operation == "Destroy") return [target](const Value&, const void*) { target->Destroy(); };
     if (!target || binding.Operation != "SetActive") return {};
     const auto written = binding.Argument ? std::optional(binding.Argument->AsBool()) : std::nullopt;
-    return [target, written](const Value& value) { target->SetActive(written ? *written : value.AsBool()); };
+    return
+        [target, written](const Value& value, const void*) { target->SetActive(written ? *written : value.AsBool()); };
 }
 
-Run Bind(const Value& source, SceneReader& reader) {
+Run Bind(const Value& source, SceneReader& reader, const std::type_info* passed) {
     const Binding binding = Parse(source);
     const Handle<Component> target = FindComponent(binding, reader);
     if (!target)
@@ -87,26 +88,36 @@ Run Bind(const Value& source, SceneReader& reader) {
     if (!operation) source.Fail(fmt::format("no '{}' has the operation '{}'", binding.Target, binding.Operation));
     if (binding.Argument && !operation->CheckArgument) source.Fail(binding.Operation + " takes no argument");
     if (binding.Argument) operation->CheckArgument(*binding.Argument, reader);
+    if (passed && operation->CheckArgument && !binding.Argument)
+        source.Fail(binding.Operation + " needs an argument here, as this event passes on no value");
+    if (operation->Passed && (!passed || *operation->Passed != *passed))
+        source.Fail(fmt::format("{} takes a {}, which this event does not pass on", binding.Operation,
+                                TypeName(*operation->Passed)));
 
-    return [binding, target, origin = Handle(&reader.Object())](const Value& value) {
+    return [binding, target, origin = Handle(&reader.Object())](const Value& value, const void* passed) {
         if (target.IsDestroyed()) return;
         Component* component = target ? target.Get() : FindInWorld(binding.Target);
         SceneReader argumentReader(*origin);
         component->TypeDescription().Invoke(dynamic_cast<void*>(component), binding.Operation,
-                                            binding.Argument.value_or(value), argumentReader);
+                                            binding.Argument.value_or(value), argumentReader, passed);
     };
 }
 
 } // namespace
 
 void Action::operator()(const Value& value) const {
+    Run(value, nullptr);
+}
+
+void Action::Run(const Value& value, const void* passed) const {
     for (const Call& call : std::vector(_calls))
-        if (!call.Owner.IsSet() || call.Owner.IsAlive()) RunGuarded("a bound operation", [&] { call.Run(value); });
+        if (!call.Owner.IsSet() || call.Owner.IsAlive())
+            RunGuarded("a bound operation", [&] { call.Run(value, passed); });
 }
 
 void Action::Subscribe(const Tracked* owner, std::function<void()> listener) {
     std::erase_if(_calls, [](const Call& call) { return call.Owner.IsSet() && !call.Owner.IsAlive(); });
-    _calls.push_back({owner->Life(), [listener = std::move(listener)](const Value&) { listener(); }});
+    _calls.push_back({owner->Life(), [listener = std::move(listener)](const Value&, const void*) { listener(); }});
 }
 
 void Action::Unsubscribe(const Tracked* owner) {
@@ -117,12 +128,16 @@ void Action::ClearListeners() {
     std::erase_if(_calls, [](const Call& call) { return call.Owner.IsSet(); });
 }
 
-void Codec<Action>::Read(Action& target, const Value& value, Reader& reader) {
+void Action::ReadBindings(Action& target, const Value& value, Reader& reader, const std::type_info* passed) {
     auto* sceneReader = dynamic_cast<SceneReader*>(&reader);
     if (!sceneReader) value.Fail("only scenes and templates can bind operations");
     target._calls.clear();
     for (const Value& source : FromValue<std::vector<Value>>(value, reader))
-        if (!source.IsNull()) target._calls.push_back({{}, Bind(source, *sceneReader)});
+        if (!source.IsNull()) target._calls.push_back({{}, Bind(source, *sceneReader, passed)});
+}
+
+void Codec<Action>::Read(Action& target, const Value& value, Reader& reader) {
+    Action::ReadBindings(target, value, reader, nullptr);
 }
 
 } // namespace tarnhold

@@ -111,6 +111,7 @@ protected:
     virtual void SendBattleEndAnalytics() {}
 
     const BattleCombatType _battleCombatType;
+    /// The scene's castle spawn points and computer players are held here, on the field that every mode shares.
     Handle<Battlefield> _field;
 
     /// Seconds since the scene was loaded.

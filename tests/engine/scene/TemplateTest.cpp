@@ -1,5 +1,6 @@
 #include "dev/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/physics/Contact.h"
 #include "support/EngineTest.h"
 
 namespace tarnhold {
@@ -18,17 +19,19 @@ DESCRIBE(Wick) {
 struct Candle final : Component {
     static void Describe(Schema<Candle>& schema);
     void Trim(int amount) { Height -= amount; }
+    void Catch(const Contact& contact) { Scent = contact.OtherTag; }
 
     int Height = 0;
     std::string Scent;
     Handle<SceneObject> _flame;
     const Wick* _wick = nullptr;
     Action OnLit;
+    PassingAction<Contact> OnTouched;
 };
 
 DESCRIBE(Candle) {
-    FIELDS(Height, Scent, _flame, _wick, OnLit);
-    OPERATIONS(Trim);
+    FIELDS(Height, Scent, _flame, _wick, OnLit, OnTouched);
+    OPERATIONS(Trim, Catch);
 }
 
 class Templates : public EngineTest {
@@ -48,7 +51,11 @@ Loop: {children: {Inner: Loop}}
 )");
         WriteFile(_data.Path() / "scenes/Hall.yaml", R"(
 Left: {template: Stick, with: {scent: bees}, Candle: {OnLit: [Right.Trim(2), Candle.Trim, Right/Flame.SetActive(true)]}}
-Right: {template: TallStick, with: {scent: pine}, override: {Top/Flame: {style: Dim}, Smoke: remove}}
+Right:
+  template: TallStick
+  with: {scent: pine}
+  Candle: {OnTouched: [Candle.Catch, Left.Trim(3)]}
+  override: {Top/Flame: {style: Dim}, Smoke: remove}
 )");
     }
 
@@ -76,6 +83,9 @@ TEST_F(Templates, NestOverrideReferAndBind) {
     left.OnLit(1);
     EXPECT_EQ(std::pair(left.Height, right.Height), std::pair(2, 6));
     EXPECT_TRUE(right._flame->IsActive());
+
+    right.OnTouched(Contact{.OtherTag = "Moth"});
+    EXPECT_EQ(std::pair(left.Height, right.Scent), std::pair(-1, std::string("Moth")));
 }
 
 TEST_F(Templates, AMistakeIsReportedWithItsLine) {
@@ -87,6 +97,10 @@ TEST_F(Templates, AMistakeIsReportedWithItsLine) {
         {"Candle: {_wick: Rope}", "(text):2: there is no entry 'Rope'"},
         {"Candle: {OnLit: Candle.Melt}", "(text):2: no 'Candle' has the operation 'Melt'"},
         {"Candle: {OnLit: Candle.Trim(much)}", "(text):2: expected a whole number"},
+        {"Candle: {OnLit: Candle.Catch}", "(text):2: Catch takes a Contact, which this event does not pass on"},
+        {"Candle: {OnTouched: Candle.Snuff}", "(text):2: no 'Candle' has the operation 'Snuff'"},
+        {"Candle: {OnTouched: Candle.Catch(1)}", "(text):2: Catch takes no argument"},
+        {"Candle: {OnTouched: Candle.Trim}", "(text):2: Trim needs an argument here"},
         {"template: Stick", "(text):2: Stick needs the argument 'scent'"},
         {"override: {Flame: {}}", "(text):2: there is no object 'Flame' to override"},
         {"template: Loop", "candles.yaml:8: 'Loop' contains itself"},

@@ -38,7 +38,7 @@ void BetaArcaneShieldModule::HandleArcaneShields(float dt) {
     TrackNewProjectiles();
 
     for (TrackedArcaneShield& shield : _arcaneShields) shield.ActivatedProjectiles.clear();
-    for (TrackedProjectile& tracked : _trackedProjectiles)
+    for (TrackedProjectile& tracked : _arcaneShieldTrackedProjectiles)
         if (IsPredictionDue(tracked, dt)) ScoreShields(tracked);
 
     const TrackedArcaneShield& best =
@@ -49,7 +49,7 @@ void BetaArcaneShieldModule::HandleArcaneShields(float dt) {
 }
 
 void BetaArcaneShieldModule::ReleaseReactions(float dt) {
-    for (TrackedProjectile& tracked : _trackedProjectiles) {
+    for (TrackedProjectile& tracked : _arcaneShieldTrackedProjectiles) {
         if (!tracked.ReactedTo) continue;
         tracked.ReactedTime += dt;
         if (tracked.ReactedTime <= Tuning().ArcaneShieldReactedProjectileWaitTime) continue;
@@ -59,11 +59,12 @@ void BetaArcaneShieldModule::ReleaseReactions(float dt) {
 }
 
 void BetaArcaneShieldModule::TrackNewProjectiles() {
-    std::erase_if(_trackedProjectiles, [](const TrackedProjectile& tracked) { return !tracked.Projectile; });
+    std::erase_if(_arcaneShieldTrackedProjectiles,
+                  [](const TrackedProjectile& tracked) { return !tracked.Projectile; });
     const auto trackOnce = [this](Projectile* projectile) {
         const auto isIt = [projectile](const TrackedProjectile& tracked) { return tracked.Projectile == projectile; };
-        if (projectile && std::ranges::none_of(_trackedProjectiles, isIt))
-            _trackedProjectiles.push_back({projectile, projectile->Castle == &OwnCastle()});
+        if (projectile && std::ranges::none_of(_arcaneShieldTrackedProjectiles, isIt))
+            _arcaneShieldTrackedProjectiles.push_back({projectile, projectile->Castle == &OwnCastle()});
     };
     for (const Castle* castle : {&OwnCastle(), &EnemyCastle()})
         for (const Projectile::FlyingList list : FlyingLists) std::ranges::for_each(castle->*list, trackOnce);

@@ -48,7 +48,7 @@ private:
     void ScoreShields(TrackedProjectile& tracked);
 
     /// In the order in which they were first seen.
-    std::vector<TrackedProjectile> _trackedProjectiles;
+    std::vector<TrackedProjectile> _arcaneShieldTrackedProjectiles;
     std::vector<TrackedArcaneShield> _arcaneShields;
 };
 

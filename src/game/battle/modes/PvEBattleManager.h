@@ -48,6 +48,7 @@ private:
     QuestIdentifier _questIdentifier{};
     const MultistageBattleQuestData* _questData = nullptr;
     const BattleQuestStage* _questStage = nullptr;
+    /// Runs until the stage's opening dialogue has ended; whether it has is read from it rather than kept in a flag.
     RoutineHandle _startDialogue;
 };
 

@@ -122,6 +122,7 @@ private:
     ParticleType _activeTrailParticleType = ParticleType::None;
 
     float _activeInFlightTimer = 0;
+    /// A boulder's debris check; whether it runs is read from it rather than kept in a flag.
     RoutineHandle _debrisCheck;
     bool _startInsideBubble = false;
     bool _firstBubbleCheck = true;

@@ -32,13 +32,13 @@ DESCRIBE(ArcaneBubble) {
 
 void ArcaneBubble::Initialize(tarnhold::CastleRoom& room) {
     SpellInterior::Initialize(room);
-    _data = ItemDataStore::Reference().InteriorData<ArcaneBubbleItemData>(RoomInterior::ArcaneShield, Tier);
-    _shieldTime = _data->ShieldTime;
+    _arcaneBubbleData = ItemDataStore::Reference().InteriorData<ArcaneBubbleItemData>(RoomInterior::ArcaneShield, Tier);
+    _shieldTime = _arcaneBubbleData->ShieldTime;
     CheckEffects();
     if (_inKingdom) _roomAnimator->Play(CooldownState);
     if (!_inBattleState) return;
     _bubble = _bubbleTemplate.Instantiate<ArcaneBubbleShield>();
-    _bubble->Initialize(*this, *_data);
+    _bubble->Initialize(*this, *_arcaneBubbleData);
 }
 
 void ArcaneBubble::OnDisable() {
@@ -49,7 +49,7 @@ void ArcaneBubble::OnDisable() {
 }
 
 float ArcaneBubble::BaseCooldownTime() const {
-    return _data->CooldownTime;
+    return _arcaneBubbleData->CooldownTime;
 }
 
 bool ArcaneBubble::ShieldUpOrReadyToUse() const {
@@ -57,7 +57,7 @@ bool ArcaneBubble::ShieldUpOrReadyToUse() const {
 }
 
 float ArcaneBubble::MaxSize() const {
-    return _bubble ? _growthCurve.Evaluate(1) * _data->ShieldSize * _bubble->Radius() : 0;
+    return _bubble ? _growthCurve.Evaluate(1) * _arcaneBubbleData->ShieldSize * _bubble->Radius() : 0;
 }
 
 void ArcaneBubble::ActivateBubble() {
@@ -100,15 +100,15 @@ void ArcaneBubble::OnUpdate() {
         Grow();
     else
         Shrink();
-    _bubble->Object().SetLocalScale(Vec2(_growthCurve.Evaluate(_scaleT) * _data->ShieldSize));
+    _bubble->Object().SetLocalScale(Vec2(_growthCurve.Evaluate(_scaleT) * _arcaneBubbleData->ShieldSize));
 }
 
 void ArcaneBubble::Grow() {
-    _scaleT = Clamp01(_scaleT) + Time::Delta() * _data->GrowthSpeed;
+    _scaleT = Clamp01(_scaleT) + Time::Delta() * _arcaneBubbleData->GrowthSpeed;
 }
 
 void ArcaneBubble::Shrink() {
-    _scaleT -= Time::Delta() * _data->GrowthSpeed;
+    _scaleT -= Time::Delta() * _arcaneBubbleData->GrowthSpeed;
     CoolDown = CooldownTime;
     if (_scaleT >= 0) return;
     _scaleT = 0;

@@ -47,7 +47,9 @@ private:
     Curve _growthCurve;
     Handle<Animator> _roomAnimator;
 
-    const ArcaneBubbleItemData* _data = nullptr;
+    /// Also the growth speed and size, read where they are needed; only the shield time is copied, as arcane shots
+    /// change it. The bubble's own shield takes the colours, and holds its colliders and renderers.
+    const ArcaneBubbleItemData* _arcaneBubbleData = nullptr;
     Handle<ArcaneBubbleShield> _bubble;
     AnimatorStates _shownState = AnimatorStates::None;
     bool _activated = false;

@@ -32,6 +32,8 @@ private:
     /// Its up axis swings into the direction of travel.
     Handle<SceneObject> _flameParticleRoot;
 
+    /// The fall's mass, damage, size, speed, angle, sideways shift and direction, read where they are needed rather
+    /// than copied one by one.
     const StarCallerItemData* _data = nullptr;
     float _castleScale = 1;
     bool _falling = false;

@@ -13,12 +13,12 @@ DESCRIBE(BlackHole) {
 
 void BlackHole::Initialize(tarnhold::CastleRoom& room) {
     SpellInterior::Initialize(room);
-    _data = ItemDataStore::Reference().InteriorData<BlackHoleItemData>(RoomInterior::BlackHole, Tier);
+    _blackHoleData = ItemDataStore::Reference().InteriorData<BlackHoleItemData>(RoomInterior::BlackHole, Tier);
     CheckEffects();
 }
 
 float BlackHole::BaseCooldownTime() const {
-    return _data->CooldownTime;
+    return _blackHoleData->CooldownTime;
 }
 
 void BlackHole::OnUpdate() {
@@ -37,7 +37,7 @@ void BlackHole::ActivateBlackHole(Vec2 targetPosition) {
     _activated = true;
     SetCasting(true);
     _activeEffect = _vortexTemplate.Instantiate<BlackHoleEffect>();
-    _activeEffect->Initialize(*_data, this);
+    _activeEffect->Initialize(*_blackHoleData, this);
     _activeEffect->ActivateBlackHole(targetPosition);
 }
 

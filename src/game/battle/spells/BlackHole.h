@@ -37,7 +37,7 @@ private:
 
     Template _vortexTemplate;
 
-    const BlackHoleItemData* _data = nullptr;
+    const BlackHoleItemData* _blackHoleData = nullptr;
     Handle<BlackHoleEffect> _activeEffect;
     bool _activated = false;
 };

@@ -16,13 +16,13 @@ float Progress(float timer, float length) {
 } // namespace
 
 DESCRIBE(BlackHoleEffect) {
-    FIELDS(_growthCurve, _innerTrigger, _outerTrigger, _tinted);
+    FIELDS(_growthCurve, _innerTrigger, _outerTrigger, _sRend);
 }
 
 void BlackHoleEffect::Initialize(const BlackHoleItemData& data, BlackHole* spawner) {
-    _data = &data;
+    _blackHoleData = &data;
     _spawner = spawner;
-    _tinted->Color = data.ColorTint;
+    _sRend->Color = data.ColorTint;
     _innerTrigger->SetRadius(data.GravitationInnerRadius);
     _outerTrigger->SetRadius(data.GravitationOuterRadius);
     Object().SetLocalScale(Vec2(0));
@@ -33,7 +33,7 @@ void BlackHoleEffect::ActivateBlackHole(Vec2 targetPosition) {
 }
 
 float BlackHoleEffect::SizeAt(float progress) const {
-    return _growthCurve.Evaluate(progress) * _data->Size;
+    return _growthCurve.Evaluate(progress) * _blackHoleData->Size;
 }
 
 void BlackHoleEffect::OnUpdate() {
@@ -42,17 +42,17 @@ void BlackHoleEffect::OnUpdate() {
     switch (_state) {
     case BlackHoleState::Growing:
         _growthTimer += Time::Delta();
-        if (_growthTimer >= _data->GrowthTime) _state = BlackHoleState::Active;
-        Object().SetLocalScale(Vec2(std::max(size, SizeAt(Progress(_growthTimer, _data->GrowthTime)))));
+        if (_growthTimer >= _blackHoleData->GrowthTime) _state = BlackHoleState::Active;
+        Object().SetLocalScale(Vec2(std::max(size, SizeAt(Progress(_growthTimer, _blackHoleData->GrowthTime)))));
         break;
     case BlackHoleState::Active:
         _activeTimer += Time::Delta();
-        if (_activeTimer >= _data->ActiveTime) _state = BlackHoleState::Shrinking;
+        if (_activeTimer >= _blackHoleData->ActiveTime) _state = BlackHoleState::Shrinking;
         break;
     case BlackHoleState::Shrinking:
         _shrinkTimer += Time::Delta();
-        Object().SetLocalScale(Vec2(std::min(size, SizeAt(1 - Progress(_shrinkTimer, _data->ShrinkTime)))));
-        if (_shrinkTimer < _data->ShrinkTime || Object().IsBeingDestroyed()) break;
+        Object().SetLocalScale(Vec2(std::min(size, SizeAt(1 - Progress(_shrinkTimer, _blackHoleData->ShrinkTime)))));
+        if (_shrinkTimer < _blackHoleData->ShrinkTime || Object().IsBeingDestroyed()) break;
         _activated = false;
         if (_spawner) _spawner->OnBlackHoleDespawned();
         Object().Destroy();
@@ -76,8 +76,8 @@ void BlackHoleEffect::ObjectLost(Rigidbody& body, BlackHoleRingType ring) {
 
 void BlackHoleEffect::OnPhysicsStep() {
     if (!_activated) return;
-    Pull(_objectsInRange, _data->GravitationStrength, _data->GravitationDistanceMultiplier);
-    Pull(_outerOrbiters, _data->OuterGravitationStrength, _data->OuterGravitationDistanceMultiplier);
+    Pull(_objectsInRange, _blackHoleData->GravitationStrength, _blackHoleData->GravitationDistanceMultiplier);
+    Pull(_outerOrbiters, _blackHoleData->OuterGravitationStrength, _blackHoleData->OuterGravitationDistanceMultiplier);
 }
 
 /// The force grows with distance like a spring's, until the loss outweighs the strength and turns it outward.
@@ -87,7 +87,7 @@ void BlackHoleEffect::Pull(Bodies& bodies, float strength, float lossPerUnit) co
         const SceneObject& object = body->Object();
         if (object.Parent()) continue;
         const bool isMasonry = object.Layer() == "Walls" || object.Layer() == "Debris";
-        const float pull = isMasonry ? strength * _data->WallsGravitationMagnitudePercent : strength;
+        const float pull = isMasonry ? strength * _blackHoleData->WallsGravitationMagnitudePercent : strength;
         const Vec2 inward = Object().Position() - object.Position();
         body->AddForce(inward * (pull - Length(inward) * lossPerUnit));
     }

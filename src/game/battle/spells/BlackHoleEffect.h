@@ -44,9 +44,10 @@ private:
     Curve _growthCurve;
     Handle<CircleCollider> _innerTrigger;
     Handle<CircleCollider> _outerTrigger;
-    Handle<SpriteRenderer> _tinted;
+    Handle<SpriteRenderer> _sRend;
 
-    const BlackHoleItemData* _data = nullptr;
+    /// Also the times, size and pulls of the vortex, read where they are needed rather than copied.
+    const BlackHoleItemData* _blackHoleData = nullptr;
     Handle<BlackHole> _spawner;
     bool _activated = false;
     BlackHoleState _state = BlackHoleState::Growing;

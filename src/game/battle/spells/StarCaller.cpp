@@ -29,7 +29,7 @@ DESCRIBE(StarCaller) {
 
 void StarCaller::Initialize(tarnhold::CastleRoom& room) {
     SpellInterior::Initialize(room);
-    _data = ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, Tier);
+    _starCallerData = ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, Tier);
     // The castle lists the room only after this, at the end, which is also where a search that finds nothing ends.
     const auto& callers = Castle->StarCallerList;
     _firstLaunchDelay =
@@ -39,11 +39,11 @@ void StarCaller::Initialize(tarnhold::CastleRoom& room) {
 }
 
 float StarCaller::BaseCooldownTime() const {
-    return _data->CooldownTime;
+    return _starCallerData->CooldownTime;
 }
 
 bool StarCaller::IsActivated() const {
-    return _data && (EndDelay > 0 || CoolDown < _data->EndDelayTimeBeforeLaunch);
+    return _starCallerData && (EndDelay > 0 || CoolDown < _starCallerData->EndDelayTimeBeforeLaunch);
 }
 
 void StarCaller::OnUpdate() {
@@ -71,16 +71,16 @@ Routine StarCaller::Launch() {
 }
 
 void StarCaller::LaunchMeteors() {
-    const float spread = _data->HorizontalSpread;
-    const auto count = static_cast<float>(_data->NumberOfProjectiles);
-    for (int i = 0; i < _data->NumberOfProjectiles; ++i) {
+    const float spread = _starCallerData->HorizontalSpread;
+    const auto count = static_cast<float>(_starCallerData->NumberOfProjectiles);
+    for (int i = 0; i < _starCallerData->NumberOfProjectiles; ++i) {
         const Vec2 offset(spread * static_cast<float>(i) - spread * count * 0.5f,
                           Random::Rules().Int(LowestStart, HighestStart + 1));
         auto* meteor = _meteorTemplate.Instantiate<AsteroidBattle>(Castle->Object().Position() + offset);
-        meteor->SetAsteroidData(*_data, Sign(Castle->Object().Scale().x));
+        meteor->SetAsteroidData(*_starCallerData, Sign(Castle->Object().Scale().x));
         meteor->JoinFlight(*Castle, &Castle::FlyingStarCallerProjectiles);
     }
-    EndDelay = _data->EndDelayTimeAfterLaunch;
+    EndDelay = _starCallerData->EndDelayTimeAfterLaunch;
     AudioManager::Play(AudioType::SpecialAbilityActivatedStarcall);
 }
 

@@ -26,7 +26,8 @@ private:
 
     Template _meteorTemplate;
 
-    const StarCallerItemData* _data = nullptr;
+    /// Also the number, spread, mass, size and fall of the meteors, read where they are needed rather than copied.
+    const StarCallerItemData* _starCallerData = nullptr;
     /// A second for each star caller before this one in the castle.
     float _firstLaunchDelay = 0;
 };

@@ -22,7 +22,7 @@ DESCRIBE(BaseTrooper) {
 }
 
 void BaseTrooper::OnCreate() {
-    _body = Object().Get<Rigidbody>();
+    _rB2D = Object().Get<Rigidbody>();
     _collider = &Object().Require<Collider>();
 }
 
@@ -38,10 +38,10 @@ void BaseTrooper::Initialize(Garrison& garrison, const Effects& localEffects, co
         localEffects, globalEffects, EffectType::TroopMovementSpeed, TrooperData->MovementSpeed);
     UnitHP = Effects::CalculatePositiveModifierResult(localEffects, globalEffects, EffectType::TroopHealth,
                                                       TrooperData->UnitHP);
-    _body->SetMass(TrooperData->UnitMass);
-    _body->SetGravityScale(TrooperData->UnitGravityScale);
-    _body->SetLinearDrag(TrooperData->UnitDrag);
-    _body->SetAngularDrag(TrooperData->UnitAngularDrag);
+    _rB2D->SetMass(TrooperData->UnitMass);
+    _rB2D->SetGravityScale(TrooperData->UnitGravityScale);
+    _rB2D->SetLinearDrag(TrooperData->UnitDrag);
+    _rB2D->SetAngularDrag(TrooperData->UnitAngularDrag);
     Castle->AttackingTrooper.emplace_back(this);
 }
 

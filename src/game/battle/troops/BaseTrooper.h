@@ -51,7 +51,7 @@ protected:
     bool IsGrounded() const;
 
     Handle<ThroneRoom> _targetThroneRoom;
-    Handle<Rigidbody> _body;
+    Handle<Rigidbody> _rB2D;
 
 private:
     void SetOwnerAndTargetThroneroom(CastleID owner);

@@ -2,6 +2,8 @@
 
 namespace tarnhold {
 
-DESCRIBE(HitBox2D) {}
+DESCRIBE(HitBox2D) {
+    FIELDS(ContactBegins, ContactStays, ContactEnds, TriggerEntered, TriggerStays, TriggerLeft);
+}
 
 } // namespace tarnhold

@@ -27,14 +27,12 @@ constexpr int TroopsPerHat = 3;
 
 DESCRIBE(Trooper) {
     schema.Base<BaseTrooper>();
-    FIELDS(_animator, _meleeBox, _rangeAttackDetector, _projectileLauncher, _christmasHat, _livery, _sideColors,
-           _onWounded);
+    FIELDS(_animator, _rangeAttackDetector, _projectileLauncher, _christmasHat, _livery, _sideColors, _onWounded);
+    OPERATIONS(OnFighting, OnShooting);
 }
 
 void Trooper::OnCreate() {
     BaseTrooper::OnCreate();
-    _meleeBox->Overlapping.Subscribe(this, &Trooper::OnFighting);
-    if (_rangeAttackDetector) _rangeAttackDetector->Overlapping.Subscribe(this, &Trooper::OnShooting);
     if (_christmasHat && EventManager::Instance && EventManager::Instance->IsEventActive(HatEvent))
         _christmasHat->SetActive(Random::Decoration().Int(0, TroopsPerHat) == 0);
     ChangeState(UnitState::Moving);
@@ -86,8 +84,8 @@ bool Trooper::HasThroneToAttack() const {
 }
 
 void Trooper::March() {
-    if (_body->Speed() < MovementSpeed && IsGrounded())
-        _body->SetVelocity({MovementSpeed * static_cast<float>(AttackDir), 0});
+    if (_rB2D->Speed() < MovementSpeed && IsGrounded())
+        _rB2D->SetVelocity({MovementSpeed * static_cast<float>(AttackDir), 0});
 }
 
 void Trooper::Strike(float& hitPoints, float power) {

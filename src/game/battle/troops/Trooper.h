@@ -23,7 +23,7 @@ private:
     void OnContactStay(const Contact& contact) override;
     void OnContactEnd(const Contact& contact) override;
 
-    /// Something is within his reach, or within bowshot.
+    /// Something is within his reach, or within bowshot: the hit boxes of his template are bound to these.
     void OnFighting(const Contact& contact);
     void OnShooting(const Contact& contact);
     void Engage(const Contact& contact, tarnhold::UnitState againstTroop, tarnhold::UnitState againstThrone);
@@ -36,7 +36,6 @@ private:
     Routine WaitInLine();
 
     Handle<Animator> _animator;
-    Handle<HitBox2D> _meleeBox;
     /// Only archers have these two.
     Handle<HitBox2D> _rangeAttackDetector;
     Handle<ProjectileLauncher> _projectileLauncher;

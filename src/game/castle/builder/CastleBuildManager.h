@@ -80,6 +80,7 @@ private:
     int _currentPowerScore = 0;
     /// How things stood when this visit began.
     DateTime _buildingStartTime;
+    /// The slots' text itself, compared whole where a hash of it would do the same.
     std::string _startCastlesJson;
     int _startCastleSlot = 0;
 };

@@ -26,6 +26,8 @@ public:
 private:
     Color _withinBudgetColor;
     Color _overBudgetColor;
+    /// The change in progress, from the fraction shown when the power changed to the new one. It holds that start and
+    /// target, the bar holds the fraction shown now and the texts the score and budget, so no fields copy them.
     Tween _glide;
 };
 

@@ -25,6 +25,7 @@ private:
     CastleRoom& Room() const;
 
     Handle<SpriteRenderer> _spriteRenderer;
+    /// The two icons, each by its name in place of an index into a list of two.
     Sprite _joinedSprite;
     Sprite _partedSprite;
     /// In world units.

@@ -26,6 +26,7 @@ public:
     void NullifyEffects() { _effectLookup.clear(); }
 
 private:
+    /// Data writes the set as a map, so the designer's list and the lookup built from it are one.
     OrderedMap<EffectType, float> _effectLookup;
 };
 

@@ -87,6 +87,7 @@ private:
     Routine BreakAfterTipping();
 
     const RoomBlockItemData* _itemData = nullptr;
+    /// Holds on to the room below, which it names as its other body; no field names that room again.
     Handle<FixedJoint> _verticalJoint;
     std::optional<Color> _phantomTint;
     /// As of the last late update.

@@ -39,11 +39,11 @@ void LevelUpPopup::LoadPopup(int level) {
 
 void LevelUpPopup::RefillSpiritPoints() {
     const bool refills = FeatureManager::Instance->GetBreadRefill();
-    _refilledSpiritPoints = refills ? ResourceManager::GetMaxSpiritPoints() : 0;
+    _maxSpiritPoints = refills ? ResourceManager::GetMaxSpiritPoints() : 0;
     _breadRefillText->Object().SetActive(refills);
     if (!refills) return;
-    _breadRefillText->Text = Format("+{0}<sprite=36>", _refilledSpiritPoints);
-    Give(ResourceType::SpiritPoints, _refilledSpiritPoints);
+    _breadRefillText->Text = Format("+{0}<sprite=36>", _maxSpiritPoints);
+    Give(ResourceType::SpiritPoints, _maxSpiritPoints);
 }
 
 int LevelUpPopup::Grant(LevelUpRewardType type, const LevelUpRewards::Rewards& rewards, int level) {
@@ -68,7 +68,7 @@ int LevelUpPopup::Grant(LevelUpRewardType type, const LevelUpRewards::Rewards& r
 }
 
 void LevelUpPopup::ClosePopup() {
-    PopupManager::Instance->ResourceAnimator->Play(_refilledSpiritPoints, ResourceType::SpiritPoints, _map);
+    PopupManager::Instance->ResourceAnimator->Play(_maxSpiritPoints, ResourceType::SpiritPoints, _map);
     Object().SetActive(false);
 }
 

@@ -26,8 +26,9 @@ private:
     std::vector<Handle<LevelUpCard>> _cards;
     Handle<Label> _breadRefillText;
     ResourceAnimatorMap _map;
-    /// How many spirit points fly when the popup closes; 0 without a refill.
-    int _refilledSpiritPoints = 0;
+    /// How many spirit points fly when the popup closes; 0 without a refill, so no flag of its own says whether there
+    /// was one.
+    int _maxSpiritPoints = 0;
 };
 
 } // namespace tarnhold

@@ -34,6 +34,8 @@ public:
     Event<> OnHidePopup;
 
 private:
+    /// The cost, currency, product, item and the two callbacks of the spend being confirmed, kept together so that a
+    /// new request replaces them all at once.
     struct Purchase {
         int Cost = 0;
         CurrencyType Currency = CurrencyType::None;

@@ -25,6 +25,7 @@ private:
     Curve _deltaCurve;
 
     float _chestPoints = 0;
+    /// Running while the bar animates, in place of a flag that says so.
     RoutineHandle _glide;
 };
 

@@ -28,6 +28,7 @@ private:
     /// A declined or failed payment leaves the job as it is.
     static void FailedTimeSkip(CurrencyPurchaseFailReason /*reason*/) {}
 
+    /// The building card or the task card that it sits on, whichever it is.
     Handle<SlotCardControllerBase> _slot;
     Handle<HardCurrencySpendingComponent> _hardCurrencySpending;
 
