@@ -344,10 +344,15 @@ class FirstHour:
             return (-y, abs(x + width / 2 - 424))
 
         def keeps_fire_free(row, column, occupied):
-            """A sensible builder puts no wall over a weapon, nor on the enemy's side of one in its row."""
-            armed = [(y, x) for (y, x), kind in occupied.items() if kind == "armed roof"]
-            return tab != "WallsTab" or not any(
-                (y == row - 1 and x == column) or (y == row and x < column) for y, x in armed)
+            """A sensible builder puts no wall over a weapon or on the enemy's side of one, and no weapon behind a
+            wall: the enemy is to the right."""
+            if tab == "WallsTab":
+                armed = [(y, x) for (y, x), kind in occupied.items() if kind == "armed roof"]
+                return not any((y == row - 1 and x == column) or (y <= row and x < column) for y, x in armed)
+            if tab == "WeaponsTab":
+                rooms = [(y, x) for (y, x), kind in occupied.items() if kind in ("room", "empty room")]
+                return not any(y >= row and x > column for y, x in rooms)
+            return True
 
         wanted = {"WallsTab": {None, "roof"}, "WeaponsTab": {"roof"}}.get(tab, {"empty room"})
         for _ in range(8):
