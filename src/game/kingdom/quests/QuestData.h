@@ -105,6 +105,7 @@ struct MultistageBattleQuestData final : BaseQuestData {
 
     std::vector<const BaseQuestStage*> Stages() const override {
         std::vector<const BaseQuestStage*> stages;
+        stages.reserve(BattleQuestStages.size());
         for (const BattleQuestStage& stage : BattleQuestStages) stages.push_back(&stage);
         return stages;
     }
