@@ -3,7 +3,6 @@
 #include "engine/ui/Label.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
-#include "game/framework/text/TranslationService.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "platform/Device.h"
 
@@ -28,7 +27,7 @@ void CreditsManager::BackToKingdom() {
 }
 
 void CreditsManager::BeginState() {
-    _gameVersionText->Text = Translate("GameVersion", platform::Device::AppVersion());
+    _gameVersionText->Text = "Game version " + platform::Device::AppVersion();
     TransitionManager& transition = *TransitionManager::Instance;
     if (transition.InTransition()) return;
     AnalyticsManager::SendAnalyticsCreditsOpened();
