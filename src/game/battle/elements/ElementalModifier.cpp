@@ -34,7 +34,9 @@ void PushBodies(const Projectile& shot, const std::vector<Collider*>& colliders,
     }
 }
 
-float Unimplemented(std::string_view formula) {
+/// The base element has none of the three formulas: an element whose effect needs one defines its own, and a call that
+/// reaches the base is a slip in the element's data or code.
+float NoFormula(std::string_view formula) {
     Log::Error("Implement {} in the element that uses it", formula);
     return 0;
 }
@@ -193,15 +195,15 @@ void ElementalModifier::OnFireCollision(Projectile&, Projectile&) {
 }
 
 float ElementalModifier::CalculateExplosionForce(Vec2, Vec2) const {
-    return Unimplemented("CalculateExplosionForce");
+    return NoFormula("CalculateExplosionForce");
 }
 
 float ElementalModifier::CalculateImplosionForce(Vec2, Vec2) const {
-    return Unimplemented("CalculateImplosionForce");
+    return NoFormula("CalculateImplosionForce");
 }
 
 float ElementalModifier::CalculateAoEDamage(Vec2, Vec2) const {
-    return Unimplemented("CalculateAoEDamage");
+    return NoFormula("CalculateAoEDamage");
 }
 
 } // namespace tarnhold
