@@ -227,8 +227,14 @@ Value RedeemCoupon(const Call& call) {
 }
 
 Value ReportSandboxPurchase(const Call& call) {
-    call.Realm.Economy.CompletePurchase(call.Player, RequiredText(call.Body, "ItemId", LongestKey));
+    call.Realm.Economy.CompletePurchase(call.Player, RequiredText(call.Body, "ItemId", LongestKey),
+                                        OptionalText(call.Body, "OrderId", LongestKey));
     return Value::Map();
+}
+
+Value GetPurchase(const Call& call) {
+    const std::string orderId = RequiredText(call.Body, "OrderId", LongestKey);
+    return Value::Map({{"OrderId", orderId}, {"ItemId", call.Realm.Economy.FindPurchase(call.Player, orderId)}});
 }
 
 Value WritePlayerEvent(const Call& call) {
@@ -266,6 +272,7 @@ constexpr Operation Operations[] = {
     {"RefundUserVirtualCurrency", RefundCurrency},
     {"RedeemCoupon", RedeemCoupon},
     {"ReportSandboxPurchase", ReportSandboxPurchase},
+    {"GetPurchase", GetPurchase},
     {"WritePlayerEvent", WritePlayerEvent},
 };
 

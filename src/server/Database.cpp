@@ -80,6 +80,13 @@ CREATE TABLE IF NOT EXISTS gem_change_items (
     item   TEXT NOT NULL,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
+-- Real-money orders by the client's id. An order asked after before it arrived is kept with no item, and never made.
+CREATE TABLE IF NOT EXISTS purchases (
+    player INTEGER NOT NULL REFERENCES players,
+    id     TEXT NOT NULL,
+    item   TEXT NOT NULL,
+    PRIMARY KEY (player, id)
+) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS redeemed_coupons (
     player INTEGER NOT NULL REFERENCES players,
     code   TEXT NOT NULL,

@@ -1,8 +1,11 @@
 #include "dev/play/ServerState.h"
 #include "engine/core/Files.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/core/Utility.h"
+#include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "server/Database.h"
 #include "support/FullDisk.h"
@@ -170,6 +173,44 @@ TEST_F(MishapTest, ASpendThatAnEarlierRunLeftUnansweredIsTakenBackWithWhatItBoug
         RunFor(0.1);
         EXPECT_EQ(SettleGems(), gems);
     }
+}
+
+TEST_F(MishapTest, ARealMoneyPurchaseWhoseAnswerIsLostIsGrantedOnceIfTheServerMadeItAndNotAtAllIfNot) {
+    ProductManager& products = *ProductManager::Instance;
+    RunUntil([&] { return products.Initialized; });
+    const StoreProduct& bundle = *products.PurchaseHandler->GetStoreProductByStoreIdOrDefault("halloween_bundle_1");
+    const auto webs = [] {
+        const auto stack =
+            InventoryManager::Data().Find(InventoryItemType::DecorationItem, {Decoration::HalloweenSpiderweb1, 1});
+        return stack ? stack->Quantity : 0;
+    };
+    const auto ownsAvatar = [] {
+        return std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2) == 1;
+    };
+
+    for (const bool reachesServer : {false, true}) {
+        SCOPED_TRACE(reachesServer);
+        const int gems = SettleGems();
+        const int websBefore = webs();
+        platform::Purchases& store = platform::Platform::Get().Purchases;
+        {
+            const BrokenLine line(reachesServer, BrokenLine::Break::CutOff);
+            products.Purchase(bundle);
+            store.Answer(true);
+            RunUntil([&] { return !store.IsBuying(); });
+        }
+        EXPECT_EQ(Saved().At("STORE_DATA").At("PendingPurchases").Items().size(), 1u);
+
+        // The game asks the server what became of the order, and grants it only if it was made.
+        RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+        RunFor(25);
+        EXPECT_EQ(SettleGems(), gems + (reachesServer ? 300 : 0));
+        EXPECT_EQ(webs(), websBefore + (reachesServer ? 3 : 0));
+        EXPECT_EQ(ownsAvatar(), reachesServer);
+        EXPECT_EQ(StoreData::Current().HasPurchases, reachesServer);
+        EXPECT_TRUE(Saved().At("STORE_DATA").At("PendingPurchases").Items().empty());
+    }
+    TakeErrors();
 }
 
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {

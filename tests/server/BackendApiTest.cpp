@@ -147,6 +147,34 @@ TEST_F(BackendApi, CouponsAndEventBundlesCreditTheirGems) {
     EXPECT_EQ(bo.Gems(), 325);
 }
 
+TEST_F(BackendApi, AnOrderIsMadeOnceAndOneAskedAfterBeforeItArrivedNever) {
+    ServerClient ada = Player("ada");
+    const auto report = [&](const char* order, const char* item = "halloween_bundle_1") {
+        return ada.Call("ReportSandboxPurchase", fmt::format(R"({{"ItemId": "{}", "OrderId": "{}"}})", item, order));
+    };
+    const auto find = [&](const char* order) {
+        return ada.Call("GetPurchase", fmt::format(R"({{"OrderId": "{}"}})", order));
+    };
+
+    // Sent again, as after a lost answer, the order grants its gems once.
+    EXPECT_EQ(report("first").Status, 200);
+    EXPECT_EQ(report("first").Status, 200);
+    EXPECT_EQ(ada.Gems(), 300);
+    EXPECT_EQ(WriteJson(find("first").Data()), R"({"OrderId":"first","ItemId":"halloween_bundle_1"})");
+    EXPECT_EQ(report("first", "hard_currency_pack_small_1").Status, 400);
+
+    // An order that had not arrived when the game asked is given up on, and refused should it come late.
+    EXPECT_EQ(find("late").Body.At("error"), Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(report("late").Body.At("error"), Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(find("late").Body.At("error"), Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(ada.Gems(), 300);
+
+    // Orders are the player's own.
+    EXPECT_EQ(Player("bo").Call("GetPurchase", R"({"OrderId": "first"})").Body.At("error"),
+              Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(find("").Status, 400);
+}
+
 TEST_F(BackendApi, BadInputIsRefusedAndChangesNothing) {
     ServerClient ada = Player("ada");
     ada.AddGems(10);

@@ -21,6 +21,8 @@ namespace tarnhold {
 namespace {
 
 constexpr TimeSpan BundleUpdateInterval{TimeSpan::TicksPerSecond};
+/// Between questions about a pending order that the server did not answer.
+constexpr TimeSpan ConfirmationInterval{10 * TimeSpan::TicksPerSecond};
 
 /// Keeps half a grant out of the save, and lets saving go on however the grant ends.
 struct SavingBlock {
@@ -63,6 +65,7 @@ void ProductManager::OnUpdate() {
     if (!SaveLoadManager::Instance->MigrationsDone) return;
     UpdateSoftCurrencyOffer();
     UpdateTimedBundles();
+    ConfirmPendingPurchases();
 }
 
 void ProductManager::UpdateTimedBundles() {
@@ -171,15 +174,62 @@ void ProductManager::Purchase(const StoreProduct& product) {
     PopupManager::Instance->LoadingSpinnerController->StartLoading();
 
     const std::string& storeId = product.GetStoreSpecificId(CurrentStoreType);
-    const auto onDone = WhileAlive(this, [this, storeId](platform::PurchaseResult result) {
+    const auto orderId = std::make_shared<std::string>();
+    const auto onPlaced = [storeId, orderId](const std::string& placed) {
+        *orderId = placed;
+        StoreData::Current().PendingPurchases.push_back({placed, storeId});
+        SaveLoadManager::Instance->Save();
+    };
+    const auto onDone = WhileAlive(this, [this, storeId, orderId](platform::PurchaseResult result) {
         UserInitiatedPurchaseInProgress = false;
-        if (result == platform::PurchaseResult::Completed) return OnProductPurchased(storeId);
+        if (result == platform::PurchaseResult::Completed) return CompleteOrder(*orderId, storeId);
+        if (result == platform::PurchaseResult::Failed && !orderId->empty()) ForgetOrder(*orderId);
         PopupManager::Instance->LoadingSpinnerController->StopLoading();
-        if (result == platform::PurchaseResult::Failed)
+        if (result != platform::PurchaseResult::Cancelled)
             PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
         OnProductPurchaseFailed(storeId);
     });
-    platform::Platform::Get().Purchases.Buy(storeId, Translate(product.GetNameLocalizationKey()), onDone);
+    platform::Platform::Get().Purchases.Buy(storeId, Translate(product.GetNameLocalizationKey()), onPlaced, onDone);
+}
+
+void ProductManager::ConfirmPendingPurchases() {
+    const std::vector<PendingPurchase>& pending = StoreData::Current().PendingPurchases;
+    platform::Purchases& purchases = platform::Platform::Get().Purchases;
+    if (pending.empty() || !Initialized || _isConfirming || purchases.IsBuying()) return;
+    const DateTime now = Clock::UtcNow();
+    if (IsPausing(_nextConfirmation, ConfirmationInterval, now)) return;
+    _nextConfirmation = now + ConfirmationInterval;
+
+    _isConfirming = true;
+    purchases.Confirm(pending.front().OrderId,
+                      WhileAlive(this, [this, order = pending.front()](platform::PurchaseResult result) {
+                          _isConfirming = false;
+                          if (result == platform::PurchaseResult::Unknown) return;
+                          // The next order need not wait.
+                          _nextConfirmation = {};
+                          if (result == platform::PurchaseResult::Failed) {
+                              Log::Info("The purchase of {} was never made", order.StoreSpecificId);
+                              return ForgetOrder(order.OrderId);
+                          }
+                          Log::Info("The server confirms the purchase of {}", order.StoreSpecificId);
+                          PopupManager::Instance->LoadingSpinnerController->StartLoading();
+                          CompleteOrder(order.OrderId, order.StoreSpecificId);
+                      }));
+}
+
+void ProductManager::CompleteOrder(const std::string& orderId, const std::string& storeSpecificId) {
+    _completingOrder = orderId;
+    struct Done {
+        std::string& Order;
+        ~Done() { Order.clear(); }
+    } const done{_completingOrder};
+    OnProductPurchased(storeSpecificId);
+}
+
+void ProductManager::ForgetOrder(const std::string& orderId) {
+    std::erase_if(StoreData::Current().PendingPurchases,
+                  [&](const PendingPurchase& order) { return order.OrderId == orderId; });
+    SaveLoadManager::Instance->Save();
 }
 
 void ProductManager::OnPurchase(const std::string& storeSpecificId) {
@@ -190,10 +240,14 @@ void ProductManager::OnPurchase(const std::string& storeSpecificId) {
     {
         const SavingBlock block;
         product->IsBundle() ? GrantBundle(*product) : Grant(*product, false);
+        // Whatever the grant gives, the order it settles and the end of interstitials go into the same save.
+        StoreData& store = StoreData::Current();
+        std::erase_if(store.PendingPurchases,
+                      [&](const PendingPurchase& order) { return order.OrderId == _completingOrder; });
+        store.HasPurchases = true;
     }
     SaveLoadManager::Instance->Save();
     PlayFabManager::Instance->FetchVirtualCurrencyBalance();
-    StoreData::Current().HasPurchases = true;
     if (!product->IslandThemes.empty() || !product->Avatars.empty())
         PlayFabManager::Instance->FetchInventoryDelayed(InventoryFetchDelay);
 }
