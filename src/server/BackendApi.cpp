@@ -238,8 +238,13 @@ Value GetPurchase(const Call& call) {
 }
 
 Value WritePlayerEvent(const Call& call) {
+    // An unreadable time is no reason to lose the event: it is then dated by its arrival.
+    const Value& timestamp = call.Body.Get("Timestamp");
+    const std::optional<DateTime> happened = timestamp.IsText() && timestamp.AsText().size() <= LongestKey
+                                                 ? DateTime::Parse(timestamp.AsText())
+                                                 : std::nullopt;
     call.Realm.Archive.AddEvent(call.Player, RequiredText(call.Body, "EventName", LongestKey),
-                                OptionalMap(call.Body, "Body"));
+                                OptionalMap(call.Body, "Body"), happened);
     return Value::Map();
 }
 

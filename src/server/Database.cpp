@@ -54,12 +54,14 @@ CREATE TABLE IF NOT EXISTS user_data (
     value  TEXT NOT NULL,
     PRIMARY KEY (player, key)
 );
+-- An event's time is when it happened, as the device tells it, within bounds.
 CREATE TABLE IF NOT EXISTS events (
     id       INTEGER PRIMARY KEY,
     player   INTEGER NOT NULL REFERENCES players,
     name     TEXT NOT NULL,
     body     TEXT NOT NULL,
-    received INTEGER NOT NULL
+    received INTEGER NOT NULL,
+    time     INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE IF NOT EXISTS inventory (
