@@ -20,15 +20,16 @@ namespace tarnhold {
 namespace {
 
 /// While this lives, the game's requests break off in the middle of the answer, or its gem requests get none until
-/// their time-out, whether or not the server got them.
+/// their time-out, whether or not the server got them. `only` limits the cut to the operations whose path holds it.
 class BrokenLine final {
 public:
     enum class Break { CutOff, Stall };
 
-    BrokenLine(bool reachesServer, Break how) {
+    BrokenLine(bool reachesServer, Break how, std::string only = "") {
         _http.Post(".*", [=, this](const httplib::Request& request, httplib::Response& response) {
             // A stall costs the request's whole time-out, so only the gems' requests stall.
-            const bool breaks = how == Break::CutOff || request.path.find("VirtualCurrency") != std::string::npos;
+            const bool breaks = how == Break::CutOff ? request.path.find(only) != std::string::npos
+                                                     : request.path.find("VirtualCurrency") != std::string::npos;
             if (reachesServer || !breaks) {
                 const auto answer =
                     httplib::Client(_serverUrl)
@@ -188,22 +189,32 @@ TEST_F(MishapTest, ARealMoneyPurchaseWhoseAnswerIsLostIsGrantedOnceIfTheServerMa
         return std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2) == 1;
     };
 
-    for (const bool reachesServer : {false, true}) {
-        SCOPED_TRACE(reachesServer);
+    // The server makes the order or never hears of it; the game can ask it straight away, or only once the line is
+    // mended.
+    const struct {
+        bool ReachesServer;
+        bool CutsAll;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [reachesServer, cutsAll] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", reachesServer, cutsAll));
         const int gems = SettleGems();
         const int websBefore = webs();
+        int failures = 0;
+        const Tracked listener;
+        products.OnProductPurchaseFailed.Subscribe(&listener, [&](const std::string&) { ++failures; });
         platform::Purchases& store = platform::Platform::Get().Purchases;
         {
-            const BrokenLine line(reachesServer, BrokenLine::Break::CutOff);
+            const BrokenLine line(reachesServer, BrokenLine::Break::CutOff, cutsAll ? "" : "ReportSandboxPurchase");
             products.Purchase(bundle);
             store.Answer(true);
             RunUntil([&] { return !store.IsBuying(); });
+            EXPECT_EQ(Saved().At("STORE_DATA").At("PendingPurchases").Items().size(), 1u);
+            RunFor(1);
         }
-        EXPECT_EQ(Saved().At("STORE_DATA").At("PendingPurchases").Items().size(), 1u);
-
-        // The game asks the server what became of the order, and grants it only if it was made.
         RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
         RunFor(25);
+        // The player is told of a failure only when the order was not made or the server could not be asked.
+        EXPECT_EQ(failures, reachesServer && !cutsAll ? 0 : 1);
         EXPECT_EQ(SettleGems(), gems + (reachesServer ? 300 : 0));
         EXPECT_EQ(webs(), websBefore + (reachesServer ? 3 : 0));
         EXPECT_EQ(ownsAvatar(), reachesServer);

@@ -1,6 +1,7 @@
 #include "game/kingdom/store/ProductManager.h"
 
 #include "engine/core/Random.h"
+#include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
@@ -182,12 +183,20 @@ void ProductManager::Purchase(const StoreProduct& product) {
     };
     const auto onDone = WhileAlive(this, [this, storeId, orderId](platform::PurchaseResult result) {
         UserInitiatedPurchaseInProgress = false;
-        if (result == platform::PurchaseResult::Completed) return CompleteOrder(*orderId, storeId);
-        if (result == platform::PurchaseResult::Failed && !orderId->empty()) ForgetOrder(*orderId);
-        PopupManager::Instance->LoadingSpinnerController->StopLoading();
-        if (result != platform::PurchaseResult::Cancelled)
-            PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
-        OnProductPurchaseFailed(storeId);
+        switch (result) {
+        case platform::PurchaseResult::Completed: return CompleteOrder(*orderId, storeId);
+        case platform::PurchaseResult::Cancelled:
+            PopupManager::Instance->LoadingSpinnerController->StopLoading();
+            return OnProductPurchaseFailed(storeId);
+        case platform::PurchaseResult::Failed:
+            if (!orderId->empty()) ForgetOrder(*orderId);
+            return FailPurchase(storeId);
+        case platform::PurchaseResult::Unknown:
+            // The spinner stays while the server is asked at once what became of the order.
+            _awaitedOrder = *orderId;
+            _nextConfirmation = {};
+            return;
+        }
     });
     platform::Platform::Get().Purchases.Buy(storeId, Translate(product.GetNameLocalizationKey()), onPlaced, onDone);
 }
@@ -201,20 +210,40 @@ void ProductManager::ConfirmPendingPurchases() {
     _nextConfirmation = now + ConfirmationInterval;
 
     _isConfirming = true;
-    purchases.Confirm(pending.front().OrderId,
-                      WhileAlive(this, [this, order = pending.front()](platform::PurchaseResult result) {
+    const PendingPurchase* awaited = FindBy(pending, _awaitedOrder, &PendingPurchase::OrderId);
+    const PendingPurchase order = awaited ? *awaited : pending.front();
+    purchases.Confirm(order.OrderId, WhileAlive(this, [this, order](platform::PurchaseResult result) {
                           _isConfirming = false;
-                          if (result == platform::PurchaseResult::Unknown) return;
-                          // The next order need not wait.
-                          _nextConfirmation = {};
-                          if (result == platform::PurchaseResult::Failed) {
-                              Log::Info("The purchase of {} was never made", order.StoreSpecificId);
-                              return ForgetOrder(order.OrderId);
-                          }
-                          Log::Info("The server confirms the purchase of {}", order.StoreSpecificId);
-                          PopupManager::Instance->LoadingSpinnerController->StartLoading();
-                          CompleteOrder(order.OrderId, order.StoreSpecificId);
+                          SettleOrder(order, result);
                       }));
+}
+
+void ProductManager::SettleOrder(const PendingPurchase& order, platform::PurchaseResult result) {
+    // The player who waits for this order is told now; any other was given up on in an earlier answer or run.
+    const bool isAwaited = !_awaitedOrder.empty() && order.OrderId == _awaitedOrder;
+    if (isAwaited) _awaitedOrder.clear();
+    if (result == platform::PurchaseResult::Unknown) {
+        if (isAwaited) FailPurchase(order.StoreSpecificId);
+        return;
+    }
+    if (result == platform::PurchaseResult::Failed) {
+        Log::Info("The purchase of {} was never made", order.StoreSpecificId);
+        ForgetOrder(order.OrderId);
+        if (isAwaited) FailPurchase(order.StoreSpecificId);
+    } else {
+        Log::Info("The server confirms the purchase of {}", order.StoreSpecificId);
+        if (!isAwaited) PopupManager::Instance->LoadingSpinnerController->StartLoading();
+        CompleteOrder(order.OrderId, order.StoreSpecificId);
+    }
+    // The next order need not wait, unless this one could not be granted.
+    if (!FindBy(StoreData::Current().PendingPurchases, order.OrderId, &PendingPurchase::OrderId))
+        _nextConfirmation = {};
+}
+
+void ProductManager::FailPurchase(const std::string& storeSpecificId) {
+    PopupManager::Instance->LoadingSpinnerController->StopLoading();
+    PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
+    OnProductPurchaseFailed(storeSpecificId);
 }
 
 void ProductManager::CompleteOrder(const std::string& orderId, const std::string& storeSpecificId) {

@@ -4,6 +4,7 @@
 #include "game/kingdom/store/PurchaseHandler.h"
 #include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
 #include "game/kingdom/store/records/StoreData.h"
+#include "platform/Purchases.h"
 
 namespace tarnhold {
 
@@ -70,6 +71,9 @@ private:
     void GrantBundle(const StoreProduct& bundle);
     /// Asks the server about the oldest pending order, one at a time.
     void ConfirmPendingPurchases();
+    void SettleOrder(const PendingPurchase& order, platform::PurchaseResult result);
+    /// Tells the player, and ends the wait.
+    void FailPurchase(const std::string& storeSpecificId);
     void CompleteOrder(const std::string& orderId, const std::string& storeSpecificId);
     void ForgetOrder(const std::string& orderId);
 
@@ -78,6 +82,8 @@ private:
     bool _isConfirming = false;
     /// The order that the grant running now settles.
     std::string _completingOrder;
+    /// The order whose answer was lost while the player waits for it; it is asked after first.
+    std::string _awaitedOrder;
 };
 
 } // namespace tarnhold
