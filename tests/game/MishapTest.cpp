@@ -211,6 +211,12 @@ TEST_F(MishapTest, ARealMoneyPurchaseWhoseAnswerIsLostIsGrantedOnceIfTheServerMa
             EXPECT_EQ(Saved().At("STORE_DATA").At("PendingPurchases").Items().size(), 1u);
             RunFor(1);
         }
+        // Buying again while the order is pending settles that order; nothing is paid twice.
+        if (cutsAll) {
+            ASSERT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+            products.Purchase(bundle);
+            EXPECT_FALSE(store.IsBuying());
+        }
         RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
         RunFor(25);
         // The player is told of a failure only when the order was not made or the server could not be asked.

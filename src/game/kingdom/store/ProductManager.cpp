@@ -175,6 +175,14 @@ void ProductManager::Purchase(const StoreProduct& product) {
     PopupManager::Instance->LoadingSpinnerController->StartLoading();
 
     const std::string& storeId = product.GetStoreSpecificId(CurrentStoreType);
+    // An earlier order of the product whose answer was lost is settled first, so that no one pays for it twice.
+    if (const PendingPurchase* earlier =
+            FindBy(StoreData::Current().PendingPurchases, storeId, &PendingPurchase::StoreSpecificId)) {
+        UserInitiatedPurchaseInProgress = false;
+        _awaitedOrder = earlier->OrderId;
+        _nextConfirmation = {};
+        return;
+    }
     const auto orderId = std::make_shared<std::string>();
     const auto onPlaced = [storeId, orderId](const std::string& placed) {
         *orderId = placed;

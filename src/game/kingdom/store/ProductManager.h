@@ -36,7 +36,8 @@ public:
     void OnSoftCurrencyProductPurchased(SoftCurrencyProduct product);
 
     /// Hands the product to the platform's purchase service. `OnProductPurchased` or `OnProductPurchaseFailed` follows;
-    /// after a lost answer the order stays pending, and is granted once the server confirms it.
+    /// after a lost answer the order stays pending, and is granted once the server confirms it. While one is pending,
+    /// buying the product again asks after that order instead.
     void Purchase(const StoreProduct& product);
     /// Grants a real-money product, and, in the same save, settles the order that it completes. Throws, with nothing
     /// granted, for an unknown id.
