@@ -1,5 +1,6 @@
 #include "platform/Purchases.h"
 
+#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "platform/Backend.h"
 #include "platform/Mailbox.h"
@@ -10,6 +11,11 @@ namespace tarnhold::platform {
 namespace {
 
 constexpr double RetrySeconds = 5;
+
+/// The server's own word that it did not make the change; anything else may have come after it was made.
+bool IsRefusal(const PlayFabError& error) {
+    return error.HttpCode >= 400 && error.HttpCode < 500 && !error.Name.empty();
+}
 
 } // namespace
 
@@ -42,11 +48,12 @@ void Purchases::FetchPrices() {
     });
 }
 
-void Purchases::Buy(const std::string& storeId, const std::string& title, std::function<void(PurchaseResult)> onDone) {
+void Purchases::Buy(const std::string& storeId, const std::string& title,
+                    std::function<void(const std::string&)> onPlaced, std::function<void(PurchaseResult)> onDone) {
     const auto product = std::ranges::find(_products, storeId, &OfferedProduct::StoreId);
     if (IsBuying() || product == _products.end() || !OpenDialog)
         return _mailbox.Post([onDone] { onDone(PurchaseResult::Failed); });
-    _order = Order{storeId, std::move(onDone)};
+    _order = Order{storeId, std::move(onPlaced), std::move(onDone)};
     OpenDialog(title, product->PriceText);
 }
 
@@ -54,12 +61,24 @@ void Purchases::Answer(bool confirmed) {
     if (!_order || std::exchange(_order->IsAnswered, true)) return;
     if (!confirmed) return _mailbox.Post([this] { Finish(PurchaseResult::Cancelled); });
 
+    const std::string orderId = RandomToken();
+    if (_order->OnPlaced) _order->OnPlaced(orderId);
     _backend.Call<PlayFabResultCommon>(
-        "ReportSandboxPurchase", Value::Map({{"ItemId", _order->StoreId}}),
+        "ReportSandboxPurchase", Value::Map({{"ItemId", _order->StoreId}, {"OrderId", orderId}}),
         [this](const PlayFabResultCommon&) { Finish(PurchaseResult::Completed); },
         [this](const PlayFabError& error) {
             Log::Info("The purchase failed: {}", error.Report());
-            Finish(PurchaseResult::Failed);
+            Finish(IsRefusal(error) ? PurchaseResult::Failed : PurchaseResult::Unknown);
+        });
+}
+
+void Purchases::Confirm(const std::string& orderId, std::function<void(PurchaseResult)> onDone) {
+    _backend.Call<PlayFabResultCommon>(
+        "GetPurchase", Value::Map({{"OrderId", orderId}}),
+        [onDone](const PlayFabResultCommon&) { onDone(PurchaseResult::Completed); },
+        [onDone](const PlayFabError& error) {
+            Log::Info("Could not confirm a purchase: {}", error.Report());
+            onDone(IsRefusal(error) ? PurchaseResult::Failed : PurchaseResult::Unknown);
         });
 }
 

@@ -18,7 +18,8 @@ struct OfferedProduct {
     std::string PriceText;
 };
 
-enum class PurchaseResult { Completed, Cancelled, Failed };
+/// `Unknown`: the server may have made the order, but its answer did not arrive; `Confirm` tells later.
+enum class PurchaseResult { Completed, Cancelled, Failed, Unknown };
 
 /// A sandbox app store: the player confirms in a dialog, the server hears of it, and no money is taken.
 class Purchases final {
@@ -31,9 +32,15 @@ public:
     /// Those of the registered products that the server has a price for, in the order registered.
     const std::vector<OfferedProduct>& Products() const { return _products; }
 
-    /// Opens the dialog, which shows `title`. `onDone` runs exactly once, in a later frame.
-    void Buy(const std::string& storeId, const std::string& title, std::function<void(PurchaseResult)> onDone);
+    /// Opens the dialog, which shows `title`. Once the player confirms, `onPlaced` gets the order's id, before the
+    /// server hears of it, so that the caller can keep it for `Confirm`. `onDone` runs exactly once, in a later frame.
+    void Buy(const std::string& storeId, const std::string& title, std::function<void(const std::string&)> onPlaced,
+             std::function<void(PurchaseResult)> onDone);
     bool IsBuying() const { return _order.has_value(); }
+
+    /// Asks the server what became of an order: `Completed`; `Failed` when it was never made, and now never will be;
+    /// `Unknown` without an answer. Runs in a later frame. Needs a login.
+    void Confirm(const std::string& orderId, std::function<void(PurchaseResult)> onDone);
 
     /// Set by the dialog; without one, buying fails.
     std::function<void(const std::string& title, const std::string& priceText)> OpenDialog;
@@ -46,6 +53,7 @@ public:
 private:
     struct Order {
         std::string StoreId;
+        std::function<void(const std::string&)> OnPlaced;
         std::function<void(PurchaseResult)> OnDone;
         bool IsAnswered = false;
     };

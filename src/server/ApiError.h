@@ -30,6 +30,7 @@ inline constexpr Refusal BodyTooLarge{413, "BodyTooLarge", 1146};
 inline constexpr Refusal ExpiredAuthToken{401, "ExpiredAuthToken", 1153};
 inline constexpr Refusal LinkedIdentifierAlreadyClaimed{409, "LinkedIdentifierAlreadyClaimed", 1184};
 inline constexpr Refusal CouponAlreadyRedeemed{409, "CouponAlreadyRedeemed", 1226};
+inline constexpr Refusal PurchaseDoesNotExist{404, "PurchaseDoesNotExist", 1287};
 inline constexpr Refusal NotFound{404, "NotFound", 9000};
 inline constexpr Refusal AlreadySettled{409, "AlreadySettled", 9001};
 } // namespace refusals

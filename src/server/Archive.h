@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Value.h"
 #include "server/Accounts.h"
+
+#include <optional>
 
 namespace tarnhold::server {
 
@@ -14,14 +17,21 @@ public:
     /// A larger event is kept without its body.
     static constexpr size_t LargestEventBody = 4096;
 
-    explicit Archive(Database& database) : _database(database) {}
+    /// How far back an event's own time may lie: a queue that waited longer offline is dated this far back.
+    static constexpr TimeSpan OldestEventAge{30 * TimeSpan::TicksPerDay};
+
+    /// Gives an events table from before events carried their own time a column for it.
+    explicit Archive(Database& database);
 
     OrderedMap<std::string, std::string> UserData(PlayerId player) const;
 
     /// Throws `ApiError` for one key too many.
     void SetUserData(PlayerId player, std::string_view key, std::string_view value);
 
-    void AddEvent(PlayerId player, std::string_view name, const Value& body);
+    /// `happened` is the device's word: a time after the arrival counts as the arrival, and none before
+    /// `OldestEventAge`. Without it, the event is dated by its arrival.
+    void AddEvent(PlayerId player, std::string_view name, const Value& body,
+                  std::optional<DateTime> happened = std::nullopt);
 
 private:
     Database& _database;

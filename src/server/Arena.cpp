@@ -83,8 +83,8 @@ int Arena::AwayWins(PlayerId player) const {
     return static_cast<int>(_database.Scalar("SELECT away_wins FROM players WHERE id = ?", player));
 }
 
-void Arena::ClearAwayWins(PlayerId player) {
-    _database.Execute("UPDATE players SET away_wins = 0 WHERE id = ?", player);
+void Arena::TakeAwayWins(PlayerId player, int wins) {
+    _database.Execute("UPDATE players SET away_wins = max(0, away_wins - ?) WHERE id = ?", wins, player);
 }
 
 void Arena::SetTimer(PlayerId player, int key) {

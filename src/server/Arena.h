@@ -40,7 +40,8 @@ public:
     void SettleMatch(PlayerId player, std::int64_t match, MatchOutcome outcome);
 
     int AwayWins(PlayerId player) const;
-    void ClearAwayWins(PlayerId player);
+    /// As many as the player holds, at most.
+    void TakeAwayWins(PlayerId player, int wins);
 
     /// Sets the timer to the present.
     void SetTimer(PlayerId player, int key);

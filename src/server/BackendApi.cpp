@@ -227,13 +227,24 @@ Value RedeemCoupon(const Call& call) {
 }
 
 Value ReportSandboxPurchase(const Call& call) {
-    call.Realm.Economy.CompletePurchase(call.Player, RequiredText(call.Body, "ItemId", LongestKey));
+    call.Realm.Economy.CompletePurchase(call.Player, RequiredText(call.Body, "ItemId", LongestKey),
+                                        OptionalText(call.Body, "OrderId", LongestKey));
     return Value::Map();
 }
 
+Value GetPurchase(const Call& call) {
+    const std::string orderId = RequiredText(call.Body, "OrderId", LongestKey);
+    return Value::Map({{"OrderId", orderId}, {"ItemId", call.Realm.Economy.FindPurchase(call.Player, orderId)}});
+}
+
 Value WritePlayerEvent(const Call& call) {
+    // An unreadable time is no reason to lose the event: it is then dated by its arrival.
+    const Value& timestamp = call.Body.Get("Timestamp");
+    const std::optional<DateTime> happened = timestamp.IsText() && timestamp.AsText().size() <= LongestKey
+                                                 ? DateTime::Parse(timestamp.AsText())
+                                                 : std::nullopt;
     call.Realm.Archive.AddEvent(call.Player, RequiredText(call.Body, "EventName", LongestKey),
-                                OptionalMap(call.Body, "Body"));
+                                OptionalMap(call.Body, "Body"), happened);
     return Value::Map();
 }
 
@@ -266,6 +277,7 @@ constexpr Operation Operations[] = {
     {"RefundUserVirtualCurrency", RefundCurrency},
     {"RedeemCoupon", RedeemCoupon},
     {"ReportSandboxPurchase", ReportSandboxPurchase},
+    {"GetPurchase", GetPurchase},
     {"WritePlayerEvent", WritePlayerEvent},
 };
 

@@ -54,12 +54,14 @@ CREATE TABLE IF NOT EXISTS user_data (
     value  TEXT NOT NULL,
     PRIMARY KEY (player, key)
 );
+-- An event's time is when it happened, as the device tells it, within bounds.
 CREATE TABLE IF NOT EXISTS events (
     id       INTEGER PRIMARY KEY,
     player   INTEGER NOT NULL REFERENCES players,
     name     TEXT NOT NULL,
     body     TEXT NOT NULL,
-    received INTEGER NOT NULL
+    received INTEGER NOT NULL,
+    time     INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE IF NOT EXISTS inventory (
@@ -75,6 +77,13 @@ CREATE TABLE IF NOT EXISTS gem_changes (
 ) WITHOUT ROWID;
 -- What a subtraction put into the inventory, for its refund to take out again.
 CREATE TABLE IF NOT EXISTS gem_change_items (
+    player INTEGER NOT NULL REFERENCES players,
+    id     TEXT NOT NULL,
+    item   TEXT NOT NULL,
+    PRIMARY KEY (player, id)
+) WITHOUT ROWID;
+-- Real-money orders by the client's id. An order asked after before it arrived is kept with no item, and never made.
+CREATE TABLE IF NOT EXISTS purchases (
     player INTEGER NOT NULL REFERENCES players,
     id     TEXT NOT NULL,
     item   TEXT NOT NULL,

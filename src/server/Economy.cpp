@@ -59,10 +59,30 @@ std::vector<std::string> Economy::RedeemCoupon(PlayerId player, std::string_view
     return coupon->Items;
 }
 
-void Economy::CompletePurchase(PlayerId player, std::string_view itemId) {
+void Economy::CompletePurchase(PlayerId player, std::string_view itemId, std::string_view orderId) {
     const CatalogEntry& item = Item(itemId);
     if (item.Price.empty()) throw ApiError(refusals::ItemNotFound, "The item is not for sale");
+    if (!orderId.empty() &&
+        _database.Execute("INSERT OR IGNORE INTO purchases VALUES (?, ?, ?)", player, orderId, item.ItemId) == 0) {
+        const std::string made = OrderedItem(player, orderId);
+        if (made.empty()) throw ApiError(refusals::PurchaseDoesNotExist, "The order came after it was given up on");
+        if (made != item.ItemId) throw ApiError(refusals::InvalidParams, "The order was made for another item");
+        return;
+    }
     Grant(player, item);
+}
+
+std::string Economy::FindPurchase(PlayerId player, std::string_view orderId) {
+    if (_database.Execute("INSERT OR IGNORE INTO purchases VALUES (?, ?, '')", player, orderId) > 0)
+        _database.CommitSoFar();
+    std::string item = OrderedItem(player, orderId);
+    if (item.empty()) throw ApiError(refusals::PurchaseDoesNotExist, "The order was never made");
+    return item;
+}
+
+std::string Economy::OrderedItem(PlayerId player, std::string_view orderId) const {
+    Rows rows = _database.Query("SELECT item FROM purchases WHERE player = ? AND id = ?", player, orderId);
+    return rows.Next() ? rows.Text(0) : "";
 }
 
 const CatalogEntry& Economy::Item(std::string_view itemId) const {

@@ -33,11 +33,18 @@ public:
     /// Once per player and code. Answers the ids of the granted items.
     std::vector<std::string> RedeemCoupon(PlayerId player, std::string_view code);
 
-    /// Grants the server's share of a real-money product; the client grants the rest.
-    void CompletePurchase(PlayerId player, std::string_view itemId);
+    /// Grants the server's share of a real-money product; the client grants the rest. An order that the client names
+    /// is made once: sent again, it grants nothing more, and one that `FindPurchase` has given up on is refused.
+    void CompletePurchase(PlayerId player, std::string_view itemId, std::string_view orderId = {});
+
+    /// The item of an order that has been made. An order that has not arrived is given up on, so that it cannot be
+    /// made later, and refused.
+    std::string FindPurchase(PlayerId player, std::string_view orderId);
 
 private:
     const CatalogEntry& Item(std::string_view itemId) const;
+    /// Empty for an order that is unknown or given up on.
+    std::string OrderedItem(PlayerId player, std::string_view orderId) const;
     void Grant(PlayerId player, const CatalogEntry& item);
 
     Database& _database;

@@ -4,6 +4,8 @@
 #include "server/ApiError.h"
 #include "server/Realm.h"
 
+#include <algorithm>
+
 namespace tarnhold::server {
 namespace {
 
@@ -80,13 +82,19 @@ Value GetRewards(const Call& call) {
     return Value::Map({{"wins", call.Realm.Arena.AwayWins(call.Player)}});
 }
 
+/// Takes the `wins` that the game has shown the player, or all when it names none: wins that came after the game
+/// fetched them wait for the next claim.
 Value ClaimRewards(const Call& call) {
+    const int held = call.Realm.Arena.AwayWins(call.Player);
     // The developer tools open the reward popup with wins that never were.
-    if (call.Realm.Arena.AwayWins(call.Player) == 0 && !call.Realm.Accounts.IsDeveloper(call.Player))
+    if (held == 0 && !call.Realm.Accounts.IsDeveloper(call.Player))
         throw ApiError(refusals::AlreadySettled, "There are no wins to claim");
-    Value claimed = GetRewards(call);
-    call.Realm.Arena.ClearAwayWins(call.Player);
-    return claimed;
+    const bool namesWins = call.Body.IsMap() && !call.Body.Get("wins").IsNull();
+    const int wanted = namesWins ? OptionalInt(call.Body, "wins") : held;
+    if (wanted <= 0 && held > 0) throw ApiError(refusals::InvalidParams, "wins must be positive");
+    const int claimed = std::clamp(wanted, 0, held);
+    call.Realm.Arena.TakeAwayWins(call.Player, claimed);
+    return Value::Map({{"wins", claimed}});
 }
 
 Value GetTimers(const Call& call) {
@@ -145,7 +153,9 @@ Reply CallGameService(Realm& realm, const GameRequest& request) {
     try {
         const Endpoint* endpoint = FindEndpoint(request.Method, request.Path);
         if (!endpoint) throw ApiError(refusals::NotFound, "There is no such endpoint");
-        const Value body = request.Method == "POST" ? ParseBody(request.Body) : Value();
+        // A claim of away rewards may come with a body, or, from older games, without one.
+        const bool hasBody = request.Method == "POST" || (request.Method == "PUT" && !request.Body.empty());
+        const Value body = hasBody ? ParseBody(request.Body) : Value();
 
         Value data;
         realm.Transact([&] {

@@ -1,6 +1,9 @@
 #include "dev/play/ServerState.h"
+#include "game/castle/inventory/InventoryManager.h"
+#include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "support/GameTest.h"
 
@@ -181,6 +184,42 @@ TEST_F(KillTest, AKillAfterTheServerTookTheGemsOfAPurchaseGivesThemBack) {
     EXPECT_EQ(Await(next, Report::Loaded).Errors, 0u);
     EXPECT_EQ(Await(next, Report::Gems).Value, gems);
     EXPECT_EQ(Await(next, Report::Items).Value, 0u);
+    next.Kill();
+    close(next.Reports);
+}
+
+TEST_F(KillTest, ARealMoneyPurchaseWhoseAnswerTheGameNeverReadIsGrantedOnceAtTheNextStart) {
+    Life buyer = Start([&](const Reporter& report) {
+        ProductManager& products = *ProductManager::Instance;
+        RunUntil([&] { return products.Initialized; });
+        report(Report::Gems, ServerGems(Game()), 0);
+        products.Purchase(*products.PurchaseHandler->GetStoreProductByStoreIdOrDefault("halloween_bundle_1"));
+        // The confirmation sends the order; the server makes it and answers, and the game dies before a frame reads
+        // the answer.
+        platform::Platform::Get().Purchases.Answer(true);
+        platform::Platform::Get().WaitForRequests(std::chrono::seconds(10));
+        report(Report::Gems, ServerGems(Game()), 0);
+        raise(SIGKILL);
+    });
+    const auto gems = Await(buyer, Report::Gems).Value;
+    ASSERT_EQ(Await(buyer, Report::Gems).Value, gems + 300);
+    buyer.Kill();
+    close(buyer.Reports);
+
+    Life next = Start([&](const Reporter& report) {
+        RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+        RunFor(25);
+        const auto webs =
+            InventoryManager::Data().Find(InventoryItemType::DecorationItem, {Decoration::HalloweenSpiderweb1, 1});
+        report(Report::Items, webs ? webs->Quantity : 0, 0);
+        report(Report::Items, std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 0);
+        report(Report::Gems, ServerGems(Game()), 0);
+        raise(SIGKILL);
+    });
+    EXPECT_EQ(Await(next, Report::Loaded).Errors, 0u);
+    EXPECT_EQ(Await(next, Report::Items).Value, 3u);
+    EXPECT_EQ(Await(next, Report::Items).Value, 1u);
+    EXPECT_EQ(Await(next, Report::Gems).Value, gems + 300);
     next.Kill();
     close(next.Reports);
 }

@@ -1,8 +1,11 @@
 #include "dev/play/ServerState.h"
 #include "engine/core/Files.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/core/Utility.h"
+#include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "server/Database.h"
 #include "support/FullDisk.h"
@@ -17,15 +20,16 @@ namespace tarnhold {
 namespace {
 
 /// While this lives, the game's requests break off in the middle of the answer, or its gem requests get none until
-/// their time-out, whether or not the server got them.
+/// their time-out, whether or not the server got them. `only` limits the cut to the operations whose path holds it.
 class BrokenLine final {
 public:
     enum class Break { CutOff, Stall };
 
-    BrokenLine(bool reachesServer, Break how) {
+    BrokenLine(bool reachesServer, Break how, std::string only = "") {
         _http.Post(".*", [=, this](const httplib::Request& request, httplib::Response& response) {
             // A stall costs the request's whole time-out, so only the gems' requests stall.
-            const bool breaks = how == Break::CutOff || request.path.find("VirtualCurrency") != std::string::npos;
+            const bool breaks = how == Break::CutOff ? request.path.find(only) != std::string::npos
+                                                     : request.path.find("VirtualCurrency") != std::string::npos;
             if (reachesServer || !breaks) {
                 const auto answer =
                     httplib::Client(_serverUrl)
@@ -170,6 +174,60 @@ TEST_F(MishapTest, ASpendThatAnEarlierRunLeftUnansweredIsTakenBackWithWhatItBoug
         RunFor(0.1);
         EXPECT_EQ(SettleGems(), gems);
     }
+}
+
+TEST_F(MishapTest, ARealMoneyPurchaseWhoseAnswerIsLostIsGrantedOnceIfTheServerMadeItAndNotAtAllIfNot) {
+    ProductManager& products = *ProductManager::Instance;
+    RunUntil([&] { return products.Initialized; });
+    const StoreProduct& bundle = *products.PurchaseHandler->GetStoreProductByStoreIdOrDefault("halloween_bundle_1");
+    const auto webs = [] {
+        const auto stack =
+            InventoryManager::Data().Find(InventoryItemType::DecorationItem, {Decoration::HalloweenSpiderweb1, 1});
+        return stack ? stack->Quantity : 0;
+    };
+    const auto ownsAvatar = [] {
+        return std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2) == 1;
+    };
+
+    // The server makes the order or never hears of it; the game can ask it straight away, or only once the line is
+    // mended.
+    const struct {
+        bool ReachesServer;
+        bool CutsAll;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [reachesServer, cutsAll] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", reachesServer, cutsAll));
+        const int gems = SettleGems();
+        const int websBefore = webs();
+        int failures = 0;
+        const Tracked listener;
+        products.OnProductPurchaseFailed.Subscribe(&listener, [&](const std::string&) { ++failures; });
+        platform::Purchases& store = platform::Platform::Get().Purchases;
+        {
+            const BrokenLine line(reachesServer, BrokenLine::Break::CutOff, cutsAll ? "" : "ReportSandboxPurchase");
+            products.Purchase(bundle);
+            store.Answer(true);
+            RunUntil([&] { return !store.IsBuying(); });
+            EXPECT_EQ(Saved().At("STORE_DATA").At("PendingPurchases").Items().size(), 1u);
+            RunFor(1);
+        }
+        // Buying again while the order is pending settles that order; nothing is paid twice.
+        if (cutsAll) {
+            ASSERT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+            products.Purchase(bundle);
+            EXPECT_FALSE(store.IsBuying());
+        }
+        RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+        RunFor(25);
+        // The player is told of a failure only when the order was not made or the server could not be asked.
+        EXPECT_EQ(failures, reachesServer && !cutsAll ? 0 : 1);
+        EXPECT_EQ(SettleGems(), gems + (reachesServer ? 300 : 0));
+        EXPECT_EQ(webs(), websBefore + (reachesServer ? 3 : 0));
+        EXPECT_EQ(ownsAvatar(), reachesServer);
+        EXPECT_EQ(StoreData::Current().HasPurchases, reachesServer);
+        EXPECT_TRUE(Saved().At("STORE_DATA").At("PendingPurchases").Items().empty());
+    }
+    TakeErrors();
 }
 
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {

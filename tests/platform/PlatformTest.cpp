@@ -111,9 +111,12 @@ TEST_F(PlatformTest, APurchaseEndsOnceWhateverHappens) {
     ASSERT_EQ(store.Products().size(), 1u);
 
     std::vector<PurchaseResult> results;
+    std::vector<std::string> orders;
     store.OpenDialog = [](const std::string&, const std::string&) {};
     const auto buy = [&](const char* id, bool confirmed) {
-        store.Buy(id, "", [&](PurchaseResult result) { results.push_back(result); });
+        store.Buy(
+            id, "", [&](const std::string& order) { orders.push_back(order); },
+            [&](PurchaseResult result) { results.push_back(result); });
         store.Answer(confirmed);
         store.Answer(confirmed);
         Settle();
@@ -126,8 +129,16 @@ TEST_F(PlatformTest, APurchaseEndsOnceWhateverHappens) {
     _server.Start();
 
     using enum PurchaseResult;
-    EXPECT_EQ(results, (std::vector{Cancelled, Completed, Failed, Failed}));
+    EXPECT_EQ(results, (std::vector{Cancelled, Completed, Failed, Unknown}));
+    ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(observer.Gems(), 300);
+
+    // The server tells what became of each: the one it never heard of is never made.
+    results.clear();
+    for (const std::string& order : orders)
+        store.Confirm(order, [&](PurchaseResult result) { results.push_back(result); });
+    Settle();
+    EXPECT_EQ(results, (std::vector{Completed, Failed}));
 }
 
 TEST_F(PlatformTest, AnalyticsWaitForConsentAndStayBounded) {

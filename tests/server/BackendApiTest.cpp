@@ -147,6 +147,34 @@ TEST_F(BackendApi, CouponsAndEventBundlesCreditTheirGems) {
     EXPECT_EQ(bo.Gems(), 325);
 }
 
+TEST_F(BackendApi, AnOrderIsMadeOnceAndOneAskedAfterBeforeItArrivedNever) {
+    ServerClient ada = Player("ada");
+    const auto report = [&](const char* order, const char* item = "halloween_bundle_1") {
+        return ada.Call("ReportSandboxPurchase", fmt::format(R"({{"ItemId": "{}", "OrderId": "{}"}})", item, order));
+    };
+    const auto find = [&](const char* order) {
+        return ada.Call("GetPurchase", fmt::format(R"({{"OrderId": "{}"}})", order));
+    };
+
+    // Sent again, as after a lost answer, the order grants its gems once.
+    EXPECT_EQ(report("first").Status, 200);
+    EXPECT_EQ(report("first").Status, 200);
+    EXPECT_EQ(ada.Gems(), 300);
+    EXPECT_EQ(WriteJson(find("first").Data()), R"({"OrderId":"first","ItemId":"halloween_bundle_1"})");
+    EXPECT_EQ(report("first", "hard_currency_pack_small_1").Status, 400);
+
+    // An order that had not arrived when the game asked is given up on, and refused should it come late.
+    EXPECT_EQ(find("late").Body.At("error"), Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(report("late").Body.At("error"), Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(find("late").Body.At("error"), Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(ada.Gems(), 300);
+
+    // Orders are the player's own.
+    EXPECT_EQ(Player("bo").Call("GetPurchase", R"({"OrderId": "first"})").Body.At("error"),
+              Value("PurchaseDoesNotExist"));
+    EXPECT_EQ(find("").Status, 400);
+}
+
 TEST_F(BackendApi, BadInputIsRefusedAndChangesNothing) {
     ServerClient ada = Player("ada");
     ada.AddGems(10);
@@ -215,6 +243,30 @@ TEST_F(BackendApi, OnlyTheLatestEventsAreKept) {
     });
 }
 
+TEST_F(BackendApi, AnEventKeepsItsOwnTimeWithinBounds) {
+    ServerClient ada = Player("ada");
+    const DateTime now = Clock::UtcNow();
+    const struct {
+        const char* Timestamp;
+        DateTime Kept;
+    } cases[] = {
+        {R"("2027-01-14T20:30:00+02:00")", now - TimeSpan::FromHours(5.5)},
+        {R"("2027-01-14T18:30:00Z")", now - TimeSpan::FromHours(5.5)},
+        {R"("2027-01-15T00:00:01Z")", now},
+        {R"("1999-01-01T00:00:00Z")", now - server::Archive::OldestEventAge},
+        {R"("yesterday")", now},
+        {"17", now},
+        {"null", now},
+    };
+    for (const auto& [timestamp, kept] : cases) {
+        const std::string event = fmt::format(R"({{"EventName": "e", "Timestamp": {}}})", timestamp);
+        EXPECT_EQ(ada.Call("WritePlayerEvent", event).Status, 200) << timestamp;
+        _server.Administer([&](server::Realm& realm) {
+            EXPECT_EQ(realm.Database.Scalar("SELECT time FROM events ORDER BY id DESC"), kept.Ticks) << timestamp;
+        });
+    }
+}
+
 TEST(ServerProcess, WhatWasAnsweredSurvivesAKill) {
     const TemporaryFolder folder;
     const server::ServerOptions options{folder.Path() / "server.db"};
@@ -234,6 +286,24 @@ TEST(ServerProcess, WhatWasAnsweredSurvivesAKill) {
     ServerClient ada(server.Url());
     ada.LogIn("ada");
     EXPECT_EQ(ada.Gems(), 7);
+}
+
+TEST(ServerProcess, ADatabaseFromBeforeEventTimesTakesThemOn) {
+    Clock::Simulate(DateTime::FromDate(2027, 1, 15, DateTimeKind::Utc));
+    const TemporaryFolder folder;
+    const server::ServerOptions options{folder.Path() / "server.db"};
+    {
+        server::Database old(options.DatabaseFile);
+        old.Execute("ALTER TABLE events DROP COLUMN time");
+    }
+    server::Server server(options);
+    server.Start();
+    ServerClient ada(server.Url());
+    ada.LogIn("ada");
+    EXPECT_EQ(ada.Call("WritePlayerEvent", R"({"EventName": "e", "Timestamp": "2027-01-14T00:00:00Z"})").Status, 200);
+    server.Administer([](server::Realm& realm) {
+        EXPECT_EQ(realm.Database.Scalar("SELECT time FROM events"), DateTime::FromDate(2027, 1, 14).Ticks);
+    });
 }
 
 } // namespace

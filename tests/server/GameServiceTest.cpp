@@ -64,7 +64,19 @@ TEST_F(GameService, AMatchIsSettledOnceByItsStarterAndADefeatIsAnAwayWin) {
     }
     EXPECT_EQ(bo.Relayed("POST", "/match/results", Report(0, boId, 0)).Status, 400);
 
+    // A claim takes the wins that the game fetched and showed; those that came since wait. An older game names none,
+    // and takes them all.
     EXPECT_EQ(bo.Direct("GET", "/match/rewards").Body.At("wins"), Value(2));
+    EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim", R"({"wins": 0})").Status, 400);
+    EXPECT_EQ(bo.Relayed("PUT", "/match/rewards/claim", R"({"wins": 1})").Body.At("wins"), Value(1));
+    EXPECT_EQ(bo.Direct("GET", "/match/rewards").Body.At("wins"), Value(1));
+    const auto loseToBo = [&] {
+        const int match = ada.Relayed("POST", "/match/results", Report(0, boId, 0)).Body.At("match_result_id").AsInt();
+        ada.Relayed("POST", "/match/results", Report(match, 0, 2));
+    };
+    loseToBo();
+    EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim", R"({"wins": 5})").Body.At("wins"), Value(2));
+    loseToBo();
     EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim").Status, 200);
     EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim").Status, 409);
     EXPECT_EQ(bo.Direct("GET", "/match/rewards").Body.At("wins"), Value(0));

@@ -47,6 +47,26 @@ TEST_F(Analytics, EventsLeaveASecondApartAndAFailedOneGoesToTheBack) {
     EXPECT_GE(events[1].At("Received").AsInt64() - events[0].At("Received").AsInt64(), TimeSpan::TicksPerSecond);
 }
 
+TEST_F(Analytics, AnEventQueuedOfflineKeepsTheTimeItHappened) {
+    StartIdle();
+    const size_t before = OnServer().At("Events").Items().size();
+    Platform().SetReachable(false);
+    const DateTime happened = Clock::UtcNow();
+    Backend().SendAnalyticsEvent("offline");
+    RunFor(2);
+    Clock::Advance(TimeSpan::FromHours(3));
+    Platform().SetReachable(true);
+    RunUntil([] { return Queue().empty(); });
+    RunFor(0.5);
+
+    const Value state = OnServer();
+    const std::span events = std::span(state.At("Events").Items()).subspan(before);
+    const auto event = std::ranges::find(events, Value("offline"), [](const Value& e) { return e.At("Name"); });
+    ASSERT_NE(event, events.end());
+    EXPECT_LE(std::abs(event->At("Time").AsInt64() - happened.Ticks), TimeSpan::TicksPerSecond);
+    EXPECT_GE(event->At("Received").AsInt64() - happened.Ticks, TimeSpan::FromHours(3).Ticks);
+}
+
 TEST_F(Analytics, OfflineTheLatestHundredWaitInTheSave) {
     StartIdle();
     Platform().SetReachable(false);

@@ -77,11 +77,19 @@ TEST_F(Login, AnExpiredLoginIsRenewedOnceByTypedOperationsOnly) {
     EXPECT_EQ(PlayerData::Current().PlayerName, "Arthur");
 }
 
-TEST_F(Login, TheCloudVersionIsZeroUntilOneIsDownloaded) {
+TEST_F(Login, ANewPlayersSaveIsUploadedOncePerVersion) {
+    // The login of a new account brings no cloud copy, nor any version of one.
     StartGame();
+    const long uploads = TimesLogged("Successfully saved version");
+    const uint64_t version = SaveLoadManager::Instance->SaveVersion;
+    EXPECT_EQ(Backend().GetCurrentCloudSaveVersion(), version);
+    RunFor(35);
+    ASSERT_EQ(SaveLoadManager::Instance->SaveVersion, version);
+    EXPECT_EQ(TimesLogged("Successfully saved version"), uploads);
+
     Backend().SaveDataToCloud({{"ANALYTICS", R"({"UnsentEvents":[{"EventName":"x"}],"HasGivenRating":true})"}}, 9000);
     RunFor(0.1);
-    EXPECT_EQ(Backend().GetCurrentCloudSaveVersion(), 0u);
+    EXPECT_EQ(Backend().GetCurrentCloudSaveVersion(), 9000u);
     EXPECT_EQ(ParseJson(OnServer().At("SaveData").AsText()).At("ANALYTICS"),
               Value(R"({"UnsentEvents":[],"HasGivenRating":true})"));
 

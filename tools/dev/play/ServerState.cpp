@@ -36,10 +36,13 @@ Value DescribePlayer(Realm& realm, PlayerId player) {
     if (const auto castle = realm.Arena.FindCastle(player))
         state["Castle"] = Value::Map({{"Power", castle->Power}, {"Name", castle->DisplayName}, {"Json", castle->Json}});
 
-    auto events = realm.Database.Query("SELECT name, body, received FROM events WHERE player = ? ORDER BY id", player);
+    auto events =
+        realm.Database.Query("SELECT name, body, received, time FROM events WHERE player = ? ORDER BY id", player);
     while (events.Next())
-        state["Events"].Add(Value::Map(
-            {{"Name", events.Text(0)}, {"Body", ParseJson(events.Text(1))}, {"Received", events.Integer(2)}}));
+        state["Events"].Add(Value::Map({{"Name", events.Text(0)},
+                                        {"Body", ParseJson(events.Text(1))},
+                                        {"Received", events.Integer(2)},
+                                        {"Time", events.Integer(3)}}));
     auto matches = realm.Database.Query("SELECT opponent, result FROM matches WHERE player = ? ORDER BY id", player);
     while (matches.Next()) state["Matches"].Add(Value::Map({{"Opponent", matches.Int(0)}, {"Result", matches.Int(1)}}));
     return state;

@@ -1,6 +1,7 @@
 #include "game/kingdom/store/ProductManager.h"
 
 #include "engine/core/Random.h"
+#include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
@@ -21,6 +22,8 @@ namespace tarnhold {
 namespace {
 
 constexpr TimeSpan BundleUpdateInterval{TimeSpan::TicksPerSecond};
+/// Between questions about a pending order that the server did not answer.
+constexpr TimeSpan ConfirmationInterval{10 * TimeSpan::TicksPerSecond};
 
 /// Keeps half a grant out of the save, and lets saving go on however the grant ends.
 struct SavingBlock {
@@ -63,6 +66,7 @@ void ProductManager::OnUpdate() {
     if (!SaveLoadManager::Instance->MigrationsDone) return;
     UpdateSoftCurrencyOffer();
     UpdateTimedBundles();
+    ConfirmPendingPurchases();
 }
 
 void ProductManager::UpdateTimedBundles() {
@@ -171,15 +175,98 @@ void ProductManager::Purchase(const StoreProduct& product) {
     PopupManager::Instance->LoadingSpinnerController->StartLoading();
 
     const std::string& storeId = product.GetStoreSpecificId(CurrentStoreType);
-    const auto onDone = WhileAlive(this, [this, storeId](platform::PurchaseResult result) {
+    // An earlier order of the product whose answer was lost is settled first, so that no one pays for it twice.
+    if (const PendingPurchase* earlier =
+            FindBy(StoreData::Current().PendingPurchases, storeId, &PendingPurchase::StoreSpecificId)) {
         UserInitiatedPurchaseInProgress = false;
-        if (result == platform::PurchaseResult::Completed) return OnProductPurchased(storeId);
-        PopupManager::Instance->LoadingSpinnerController->StopLoading();
-        if (result == platform::PurchaseResult::Failed)
-            PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
-        OnProductPurchaseFailed(storeId);
+        _awaitedOrder = earlier->OrderId;
+        _nextConfirmation = {};
+        return;
+    }
+    const auto orderId = std::make_shared<std::string>();
+    const auto onPlaced = [storeId, orderId](const std::string& placed) {
+        *orderId = placed;
+        StoreData::Current().PendingPurchases.push_back({placed, storeId});
+        SaveLoadManager::Instance->Save();
+    };
+    const auto onDone = WhileAlive(this, [this, storeId, orderId](platform::PurchaseResult result) {
+        UserInitiatedPurchaseInProgress = false;
+        switch (result) {
+        case platform::PurchaseResult::Completed: return CompleteOrder(*orderId, storeId);
+        case platform::PurchaseResult::Cancelled:
+            PopupManager::Instance->LoadingSpinnerController->StopLoading();
+            return OnProductPurchaseFailed(storeId);
+        case platform::PurchaseResult::Failed:
+            if (!orderId->empty()) ForgetOrder(*orderId);
+            return FailPurchase(storeId);
+        case platform::PurchaseResult::Unknown:
+            // The spinner stays while the server is asked at once what became of the order.
+            _awaitedOrder = *orderId;
+            _nextConfirmation = {};
+            return;
+        }
     });
-    platform::Platform::Get().Purchases.Buy(storeId, Translate(product.GetNameLocalizationKey()), onDone);
+    platform::Platform::Get().Purchases.Buy(storeId, Translate(product.GetNameLocalizationKey()), onPlaced, onDone);
+}
+
+void ProductManager::ConfirmPendingPurchases() {
+    const std::vector<PendingPurchase>& pending = StoreData::Current().PendingPurchases;
+    platform::Purchases& purchases = platform::Platform::Get().Purchases;
+    if (pending.empty() || !Initialized || _isConfirming || purchases.IsBuying()) return;
+    const DateTime now = Clock::UtcNow();
+    if (IsPausing(_nextConfirmation, ConfirmationInterval, now)) return;
+    _nextConfirmation = now + ConfirmationInterval;
+
+    _isConfirming = true;
+    const PendingPurchase* awaited = FindBy(pending, _awaitedOrder, &PendingPurchase::OrderId);
+    const PendingPurchase order = awaited ? *awaited : pending.front();
+    purchases.Confirm(order.OrderId, WhileAlive(this, [this, order](platform::PurchaseResult result) {
+                          _isConfirming = false;
+                          SettleOrder(order, result);
+                      }));
+}
+
+void ProductManager::SettleOrder(const PendingPurchase& order, platform::PurchaseResult result) {
+    // The player who waits for this order is told now; any other was given up on in an earlier answer or run.
+    const bool isAwaited = !_awaitedOrder.empty() && order.OrderId == _awaitedOrder;
+    if (isAwaited) _awaitedOrder.clear();
+    if (result == platform::PurchaseResult::Unknown) {
+        if (isAwaited) FailPurchase(order.StoreSpecificId);
+        return;
+    }
+    if (result == platform::PurchaseResult::Failed) {
+        Log::Info("The purchase of {} was never made", order.StoreSpecificId);
+        ForgetOrder(order.OrderId);
+        if (isAwaited) FailPurchase(order.StoreSpecificId);
+    } else {
+        Log::Info("The server confirms the purchase of {}", order.StoreSpecificId);
+        if (!isAwaited) PopupManager::Instance->LoadingSpinnerController->StartLoading();
+        CompleteOrder(order.OrderId, order.StoreSpecificId);
+    }
+    // The next order need not wait, unless this one could not be granted.
+    if (!FindBy(StoreData::Current().PendingPurchases, order.OrderId, &PendingPurchase::OrderId))
+        _nextConfirmation = {};
+}
+
+void ProductManager::FailPurchase(const std::string& storeSpecificId) {
+    PopupManager::Instance->LoadingSpinnerController->StopLoading();
+    PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::CouldNotCompletePurchase);
+    OnProductPurchaseFailed(storeSpecificId);
+}
+
+void ProductManager::CompleteOrder(const std::string& orderId, const std::string& storeSpecificId) {
+    _completingOrder = orderId;
+    struct Done {
+        std::string& Order;
+        ~Done() { Order.clear(); }
+    } const done{_completingOrder};
+    OnProductPurchased(storeSpecificId);
+}
+
+void ProductManager::ForgetOrder(const std::string& orderId) {
+    std::erase_if(StoreData::Current().PendingPurchases,
+                  [&](const PendingPurchase& order) { return order.OrderId == orderId; });
+    SaveLoadManager::Instance->Save();
 }
 
 void ProductManager::OnPurchase(const std::string& storeSpecificId) {
@@ -190,10 +277,14 @@ void ProductManager::OnPurchase(const std::string& storeSpecificId) {
     {
         const SavingBlock block;
         product->IsBundle() ? GrantBundle(*product) : Grant(*product, false);
+        // Whatever the grant gives, the order it settles and the end of interstitials go into the same save.
+        StoreData& store = StoreData::Current();
+        std::erase_if(store.PendingPurchases,
+                      [&](const PendingPurchase& order) { return order.OrderId == _completingOrder; });
+        store.HasPurchases = true;
     }
     SaveLoadManager::Instance->Save();
     PlayFabManager::Instance->FetchVirtualCurrencyBalance();
-    StoreData::Current().HasPurchases = true;
     if (!product->IslandThemes.empty() || !product->Avatars.empty())
         PlayFabManager::Instance->FetchInventoryDelayed(InventoryFetchDelay);
 }

@@ -4,6 +4,7 @@
 #include "game/kingdom/store/PurchaseHandler.h"
 #include "game/kingdom/store/records/SoftCurrencyProductOffer.h"
 #include "game/kingdom/store/records/StoreData.h"
+#include "platform/Purchases.h"
 
 namespace tarnhold {
 
@@ -34,9 +35,12 @@ public:
     /// Records and grants the gold offer, which the caller has taken the gold for.
     void OnSoftCurrencyProductPurchased(SoftCurrencyProduct product);
 
-    /// Hands the product to the platform's purchase service. `OnProductPurchased` or `OnProductPurchaseFailed` follows.
+    /// Hands the product to the platform's purchase service. `OnProductPurchased` or `OnProductPurchaseFailed` follows;
+    /// after a lost answer the order stays pending, and is granted once the server confirms it. While one is pending,
+    /// buying the product again asks after that order instead.
     void Purchase(const StoreProduct& product);
-    /// Grants a real-money product. Throws, with nothing granted, for an unknown id.
+    /// Grants a real-money product, and, in the same save, settles the order that it completes. Throws, with nothing
+    /// granted, for an unknown id.
     void OnPurchase(const std::string& storeSpecificId);
     /// Whether the backend's inventory holds an item of this store id.
     bool HasPurchasedItem(const std::string& storeSpecificId) const;
@@ -66,8 +70,21 @@ private:
     SoftCurrencyProductOffer DrawSoftCurrencyOffer();
     void UpdateTimedBundles();
     void GrantBundle(const StoreProduct& bundle);
+    /// Asks the server about the oldest pending order, one at a time.
+    void ConfirmPendingPurchases();
+    void SettleOrder(const PendingPurchase& order, platform::PurchaseResult result);
+    /// Tells the player, and ends the wait.
+    void FailPurchase(const std::string& storeSpecificId);
+    void CompleteOrder(const std::string& orderId, const std::string& storeSpecificId);
+    void ForgetOrder(const std::string& orderId);
 
     DateTime _nextBundleUpdate;
+    DateTime _nextConfirmation;
+    bool _isConfirming = false;
+    /// The order that the grant running now settles.
+    std::string _completingOrder;
+    /// The order whose answer was lost while the player waits for it; it is asked after first.
+    std::string _awaitedOrder;
 };
 
 } // namespace tarnhold

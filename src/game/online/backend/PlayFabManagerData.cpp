@@ -33,8 +33,10 @@ std::optional<SaveDictionary> PlayFabManager::GetUserDataOrDefault() const {
 }
 
 uint64_t PlayFabManager::GetCurrentCloudSaveVersion() const {
+    // Uploads do not fill the cache, so without a readable version from the server, what this device last uploaded
+    // is what the cloud holds; a new player's login brings none.
     const platform::UserDataRecord* record = _userData.Find(CloudSaveVersionKey);
-    if (!record) return 0;
+    if (!record) return _lastSuccessfulLocalToCloudVersion;
 
     const std::string& text = record->Value;
     uint64_t version = 0;
@@ -42,7 +44,7 @@ uint64_t PlayFabManager::GetCurrentCloudSaveVersion() const {
     if (error != std::errc() || end != text.data() + text.size()) {
         Log::Warning("Problem deserializing cloud save version. Value: {} . Message {}", text,
                      "It is no unsigned number");
-        return 0;
+        return _lastSuccessfulLocalToCloudVersion;
     }
     return std::max(version, _lastSuccessfulLocalToCloudVersion);
 }

@@ -84,8 +84,10 @@ void EventManager::ShowActiveEventPopup() const {
     PlayerData& player = PlayerData::Current();
     if (!settings.ShowPopup || HasAcquiredEventItem(*event) || player.PlayerLevel < LowestLevelForPopup) return;
 
+    // The time may have been written in UTC, or with another offset: moments are compared, not clock faces.
     const DateTime now = Clock::Now();
-    if (player.LastTimeShowedEventPopup >= now - TimeSpan::FromHours(settings.PopupFrequencyHours)) return;
+    const TimeSpan period = TimeSpan::FromHours(settings.PopupFrequencyHours);
+    if (player.LastTimeShowedEventPopup.ToUtc() >= now.ToUtc() - period) return;
     player.LastTimeShowedEventPopup = now;
     PopupManager::Instance->EventPopup->OpenPopup();
 }

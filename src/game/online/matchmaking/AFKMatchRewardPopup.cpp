@@ -74,7 +74,7 @@ void AFKMatchRewardPopup::Accept(int multiplier) {
         OnClaimAnswered(success, answer, multiplier);
     };
     try {
-        MatchmakingManager::Instance->ClaimAFKRewards(WhileAlive(this, onAnswer));
+        MatchmakingManager::Instance->ClaimAFKRewards(_wins, WhileAlive(this, onAnswer));
     } catch (const std::exception& error) {
         Log::Warning("Exception while claiming AFK rewards: {}", error.what());
         onAnswer(false, error.what());

@@ -206,11 +206,12 @@ void MatchmakingManager::FetchAFKRewards(Answer<AFKReward> callback) {
     Request(Config().GetAFKRewardsURL(), "", "GET", Converting(std::move(callback), ToReward));
 }
 
-void MatchmakingManager::ClaimAFKRewards(std::function<void(bool, const std::string&)> callback) {
+void MatchmakingManager::ClaimAFKRewards(int wins, std::function<void(bool, const std::string&)> callback) {
     const auto onAnswer = [callback](bool success, const std::string& data) {
         if (callback) callback(success, data);
     };
-    WebService::SendRequest(Config(), Config().ClaimAFKRewardsURL(), "", "PUT", WhileAlive(this, onAnswer));
+    WebService::SendRequest(Config(), Config().ClaimAFKRewardsURL(), WriteJson(Value::Map({{"wins", wins}})), "PUT",
+                            WhileAlive(this, onAnswer));
 }
 
 void MatchmakingManager::FetchPlayerTimers(Answer<PlayerTimersDTO> callback) {

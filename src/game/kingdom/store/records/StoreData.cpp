@@ -9,10 +9,14 @@ DESCRIBE(TimedBundleInfo) {
     FIELDS(StartTime, EndTime, BundleId);
 }
 
+DESCRIBE(PendingPurchase) {
+    FIELDS(OrderId, StoreSpecificId);
+}
+
 DESCRIBE(StoreData) {
     FIELDS(HasPurchases, CurrentSoftCurrencyOfferStartTimeStamp, CurrentSoftCurrencyOffer,
            CurrentSoftCurrencyOfferHasBeenPurchased, CurrentSoftCurrencyOfferPrice, CurrentSoftCurrencyOfferHasBeenSeen,
-           ExpiredProductIds, ActiveTimedBundles);
+           ExpiredProductIds, ActiveTimedBundles, PendingPurchases);
 }
 
 StoreData& StoreData::Current() {

@@ -19,6 +19,15 @@ struct TimedBundleInfo {
     bool HasBeenOffered = false;
 };
 
+/// A real-money order that the player has confirmed and that has not been granted or found never made. It is saved
+/// before the server hears of it, so that an order whose answer is lost is granted once the server confirms it.
+struct PendingPurchase {
+    static void Describe(Schema<PendingPurchase>& schema);
+
+    std::string OrderId;
+    std::string StoreSpecificId;
+};
+
 /// The saved state of the store. A timed product waits, then runs with a timer, then is expired for good.
 struct StoreData {
     static void Describe(Schema<StoreData>& schema);
@@ -52,6 +61,8 @@ struct StoreData {
     std::vector<std::string> ExpiredProductIds;
     /// In the order in which they started.
     std::vector<TimedBundleInfo> ActiveTimedBundles;
+    /// Oldest first.
+    std::vector<PendingPurchase> PendingPurchases;
     /// The catalogue. Not saved, but built at every start.
     std::vector<StoreProduct> StoreProducts;
 };
