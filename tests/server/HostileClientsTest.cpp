@@ -125,6 +125,7 @@ public:
         close(pipe[1]);
         if (read(pipe[0], &_port, sizeof _port) != sizeof _port) ADD_FAILURE() << "The server did not start";
         close(pipe[0]);
+        _startMemory = Memory("VmRSS:");
     }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -136,15 +137,20 @@ public:
     int Port() const { return _port; }
 
     /// The most memory that the server has held at once.
-    size_t PeakMemory() const {
+    size_t PeakMemory() const { return Memory("VmHWM:"); }
+    /// How much more that is than it held once it had started.
+    size_t PeakGrowth() const { return PeakMemory() - _startMemory; }
+
+private:
+    size_t Memory(std::string_view key) const {
         std::ifstream status(fmt::format("/proc/{}/status", _child));
         for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmHWM:"))
-                return ParseInt(Trim(line.substr(6, line.size() - 6 - 3))).value_or(0) * 1024;
+            if (line.starts_with(key))
+                return ParseInt(Trim(line.substr(key.size(), line.size() - key.size() - 3))).value_or(0) * 1024;
         return 0;
     }
 
-private:
+    size_t _startMemory = 0;
     TemporaryFolder _folder;
     pid_t _child = -1;
     int _port = 0;
@@ -266,10 +272,12 @@ TEST(HostileClients, ManyLargeUploadsAtOnceNeitherFillTheMemoryNorKeepOutSmallRe
         Send(uploads.back(), start, 200ms);
         Send(uploads.back(), body, 200ms);
     }
-    EXPECT_LT(server.PeakMemory(), 100 * MiB);
     const auto [status, time] = HonestLogin(server.Port());
     EXPECT_EQ(status, 200);
     EXPECT_LT(time, 1s);
+    // Once it has read what they sent, what they hold together, whatever the build's own overhead.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(server.PeakGrowth(), 64 * MiB);
 }
 
 } // namespace
