@@ -33,6 +33,8 @@ inline constexpr Refusal CouponAlreadyRedeemed{409, "CouponAlreadyRedeemed", 122
 inline constexpr Refusal PurchaseDoesNotExist{404, "PurchaseDoesNotExist", 1287};
 inline constexpr Refusal NotFound{404, "NotFound", 9000};
 inline constexpr Refusal AlreadySettled{409, "AlreadySettled", 9001};
+inline constexpr Refusal HeadersTooLarge{431, "HeadersTooLarge", 9002};
+inline constexpr Refusal ServerBusy{503, "ServerBusy", 9003};
 } // namespace refusals
 
 /// Ends a request, and undoes what it has changed. The message goes to the client.

@@ -8,133 +8,250 @@
 #include "server/GameService.h"
 #include "server/Realm.h"
 
-#include <httplib.h>
-#include <thread>
+#include <microhttpd.h>
+
+#include <atomic>
+#include <netdb.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tarnhold::server {
 namespace {
 
 constexpr size_t LargestBody = 1 << 20;
-constexpr size_t WorkerThreads = 16;
+/// A body over the limit by no more than this is read and thrown away, so that its client hears why it was refused:
+/// a connection closed while a client still sends loses the answer. A larger one ends the connection.
+constexpr size_t LargestRefusedBody = 8 << 20;
+/// Each body being received may take this much; what they take beyond it comes from a shared store, so that many
+/// large uploads at once cannot exhaust the memory, nor keep out the small requests of everyone else.
+constexpr size_t SmallBody = 64 << 10;
+constexpr size_t SharedBodyMemory = 32 << 20;
+/// Each connection's request line and headers must fit here; it is also what bounds their number.
+constexpr size_t HeaderMemory = 32 << 10;
+constexpr unsigned MostHeaders = 100;
+/// Files that the server needs besides its connections: the database, its log, the threads' wake-up pipes.
+constexpr rlim_t FilesBesideConnections = 64;
 constexpr int Backlog = 1024;
 constexpr int HighestPort = 65535;
 constexpr std::string_view BackendPrefix = "/Client/";
+constexpr std::string_view JsonType = "application/json; charset=utf-8";
 
-void Send(const Reply& reply, httplib::Response& response) {
-    response.status = reply.Status;
-    // With a charset in the type the library spends no time compressing.
-    response.set_content(WriteJson(reply.Body), "application/json; charset=utf-8");
+/// One request, between the calls that bring its headers, the pieces of its body and its end.
+struct Exchange {
+    std::string Body;
+    /// Of the body memory that requests share.
+    size_t Reserved = 0;
+    /// Of a body over the limit, which is refused at its end.
+    size_t Discarded = 0;
+    bool IsTooLarge = false;
+};
+
+std::string Header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
 }
 
-void Refuse(const httplib::Request& request, httplib::Response& response, const ApiError& error) {
-    Send(request.path.starts_with(BackendPrefix) ? BackendRefusal(error) : GameServiceRefusal(error), response);
+MHD_Result Send(MHD_Connection* connection, int status, const std::string& content, std::string_view type) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(content.size(), const_cast<char*>(content.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(type).c_str());
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(status), response);
+    MHD_destroy_response(response);
+    return queued;
 }
 
-void Answer(Realm& realm, const httplib::Request& request, const std::string& body, httplib::Response& response) {
-    const std::string ticket = request.get_header_value("X-Authorization");
-    if (request.method == "POST" && request.path.starts_with(BackendPrefix))
-        return Send(CallBackend(realm, request.path.substr(BackendPrefix.size()), ticket, body), response);
-    const std::string claimed = request.get_header_value("X-Player-Identifier");
-    Send(CallGameService(realm, {request.method, request.path, body, ticket, claimed}), response);
+MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
+    return Send(connection, reply.Status, WriteJson(reply.Body), JsonType);
 }
 
-/// Reads the body with a limit that also holds for chunked and compressed ones.
-void ReadAndAnswer(Realm& realm, const httplib::Request& request, httplib::Response& response,
-                   const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data())
-        return Refuse(request, response, {refusals::InvalidParams, "The body must be JSON"});
-
-    std::string body;
-    const bool isWhole =
-        read([&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= LargestBody; });
-    if (isWhole) return Answer(realm, request, body, response);
-    if (body.size() > LargestBody || response.status == refusals::BodyTooLarge.HttpStatus)
-        return Refuse(request, response, {refusals::BodyTooLarge, "The body is over 1 MiB"});
-    Refuse(request, response, {refusals::InvalidParams, "The body could not be read"});
+MHD_Result Refuse(MHD_Connection* connection, std::string_view path, const ApiError& error) {
+    return Send(connection, path.starts_with(BackendPrefix) ? BackendRefusal(error) : GameServiceRefusal(error));
 }
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
-    if (options.CertificateFile.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.CertificateFile.c_str(), options.KeyFile.c_str());
-    if (!server->is_valid())
-        throw std::runtime_error("Cannot use the certificate " + options.CertificateFile.string() + " with the key " +
-                                 options.KeyFile.string());
-    return server;
+Reply Answer(Realm& realm, MHD_Connection* connection, const std::string& method, const std::string& path,
+             const std::string& body) {
+    const std::string ticket = Header(connection, "X-Authorization");
+    if (method == "POST" && path.starts_with(BackendPrefix))
+        return CallBackend(realm, path.substr(BackendPrefix.size()), ticket, body);
+    const std::string claimed = Header(connection, "X-Player-Identifier");
+    return CallGameService(realm, {method, path, body, ticket, claimed});
+}
+
+/// A socket bound to `host:port` and listening. Throws when the address cannot be had.
+int Listen(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
+        for (const addrinfo* address = found; address; address = address->ai_next) {
+            const int socket = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+            if (socket < 0) continue;
+            // Lets a restarted server take its port at once, and no other server share it.
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            if (bind(socket, address->ai_addr, address->ai_addrlen) == 0 && listen(socket, Backlog) == 0) {
+                freeaddrinfo(found);
+                return socket;
+            }
+            close(socket);
+        }
+        freeaddrinfo(found);
+    }
+    throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port));
+}
+
+int PortOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                               : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+}
+
+/// No more connections than the open-file limit leaves room for, since each takes a file.
+unsigned AffordableConnections(unsigned wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const rlim_t room = limit.rlim_cur > FilesBesideConnections ? limit.rlim_cur - FilesBesideConnections : 1;
+    return static_cast<unsigned>(std::min<rlim_t>(wanted, room));
 }
 
 } // namespace
 
-/// A listening socket and the threads that serve it, for as long as this lives.
+/// A listening socket and the threads that serve it, for as long as this lives. The threads wait on all their
+/// connections at once and take each request only when its headers are in, so a slow or silent client holds no thread.
 class Server::Listener final {
 public:
     Listener(Realm& realm, const ServerOptions& options, const std::string& host, int port)
-        : _http(MakeHttpServer(options)) {
-        Route(realm, ReadFile(options.DataFolder / "server/privacy-policy.html"));
-        Bind(host, port);
-        _thread = std::thread([this] {
-            _http->listen_after_bind();
-            _hasEnded = true;
-        });
-        // Until it runs, the library would ignore a request to stop.
-        while (!_http->is_running() && !_hasEnded) std::this_thread::yield();
+        : _realm(realm), _privacyPolicy(ReadFile(options.DataFolder / "server/privacy-policy.html")),
+          _socket(Listen(host, port)), _port(PortOf(_socket)) {
+        const bool isSecure = !options.CertificateFile.empty();
+        if (isSecure && MHD_is_feature_supported(MHD_FEATURE_TLS) != MHD_YES) {
+            close(_socket);
+            throw std::runtime_error("This server's HTTP library cannot speak HTTPS");
+        }
+        const std::string certificate = isSecure ? ReadFile(options.CertificateFile) : "";
+        const std::string key = isSecure ? ReadFile(options.KeyFile) : "";
+
+        const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC | (isSecure ? MHD_USE_TLS : 0);
+        const MHD_OptionItem secure[] = {
+            {MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(certificate.c_str())},
+            {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(key.c_str())},
+            {MHD_OPTION_END, 0, nullptr},
+        };
+        const MHD_OptionItem plain[] = {{MHD_OPTION_END, 0, nullptr}};
+        _daemon = MHD_start_daemon(
+            flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_LISTEN_SOCKET, _socket,
+            MHD_OPTION_THREAD_POOL_SIZE, std::max(options.Workers, 1u), MHD_OPTION_CONNECTION_LIMIT,
+            AffordableConnections(std::max(options.Connections, 1u)), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+            options.ConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, options.IdleSeconds,
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, HeaderMemory, MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
+            MHD_OPTION_ARRAY, isSecure ? secure : plain, MHD_OPTION_END);
+        if (!_daemon) {
+            close(_socket);
+            if (isSecure)
+                throw std::runtime_error("Cannot use the certificate " + options.CertificateFile.string() +
+                                         " with the key " + options.KeyFile.string());
+            throw std::runtime_error(fmt::format("Cannot serve on {}:{}", host, _port));
+        }
     }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     ~Listener() {
-        _http->stop();
-        _thread.join();
+        // The socket stays open until the threads that might use it have ended.
+        MHD_quiesce_daemon(_daemon);
+        MHD_stop_daemon(_daemon);
+        close(_socket);
     }
 
     int Port() const { return _port; }
 
 private:
-    void Route(Realm& realm, const std::string& privacyPolicy) {
-        _http->set_pre_routing_handler(
-            [&realm, privacyPolicy](const httplib::Request& request, httplib::Response& response) {
-                // The library would repeat the answer for each of any number of ranges.
-                const_cast<httplib::Request&>(request).ranges.clear();
-
-                // The library would wait for the missing body of a bare PUT until the connection times out.
-                const bool hasBody = (request.method == "POST" || request.method == "PUT") &&
-                                     (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"));
-                if (hasBody) return httplib::Server::HandlerResponse::Unhandled;
-                if (request.method == "GET" && request.path == "/privacy-policy/")
-                    response.set_content(privacyPolicy, "text/html; charset=utf-8");
-                else
-                    Answer(realm, request, "", response);
-                return httplib::Server::HandlerResponse::Handled;
-            });
-        const httplib::Server::HandlerWithContentReader withBody = std::bind_front(ReadAndAnswer, std::ref(realm));
-        _http->Post(AnyPath, withBody);
-        _http->Put(AnyPath, withBody);
+    /// Called once the headers are in, once for each piece of the body, and once at its end.
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                const char*, const char* upload, size_t* uploadSize, void** state) {
+        Listener& listener = *static_cast<Listener*>(self);
+        auto* exchange = static_cast<Exchange*>(*state);
+        if (!exchange) return listener.Begin(connection, url, state);
+        if (*uploadSize > 0) {
+            const bool isTaken = listener.Take(*exchange, std::string_view(upload, *uploadSize));
+            *uploadSize = 0;
+            return isTaken ? MHD_YES : MHD_NO;
+        }
+        if (exchange->IsTooLarge) return Refuse(connection, url, {refusals::BodyTooLarge, "The body is over 1 MiB"});
+        return listener.Finish(connection, url, method, exchange->Body);
     }
 
-    void Bind(const std::string& host, int port) {
-        _http->new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-        _http->set_payload_max_length(LargestBody);
-        _http->set_tcp_nodelay(true);
-        // An idle connection would hold a worker, and hold up `stop`.
-        _http->set_keep_alive_max_count(1);
+    /// Refuses at once what is too large or not JSON, before the client sends its body.
+    MHD_Result Begin(MHD_Connection* connection, std::string_view path, void** state) {
+        if (MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr) > static_cast<int>(MostHeaders))
+            return Refuse(connection, path, {refusals::HeadersTooLarge, "The request has too many headers"});
+        if (Header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"))
+            return Refuse(connection, path, {refusals::InvalidParams, "The body must be JSON"});
+        const std::string declared = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const size_t length = declared.empty() ? 0 : ParseInt64(declared).value_or(LargestRefusedBody + 1);
+        if (length > LargestRefusedBody)
+            return Refuse(connection, path, {refusals::BodyTooLarge, "The body is over 1 MiB"});
 
-        // The library's default options would let a second server share the port.
-        _http->set_socket_options([this](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            _socket = socket;
-        });
-        _port = port == 0 ? _http->bind_to_any_port(host) : _http->bind_to_port(host, port) ? port : -1;
-        if (_port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port));
-        listen(_socket, Backlog); // The library's own backlog is 5.
+        auto exchange = std::make_unique<Exchange>();
+        exchange->IsTooLarge = length > LargestBody;
+        if (!exchange->IsTooLarge && !Reserve(*exchange, length))
+            return Refuse(connection, path, {refusals::ServerBusy, "The server is busy; try again"});
+        if (!exchange->IsTooLarge) exchange->Body.reserve(length);
+        *state = exchange.release();
+        return MHD_YES;
     }
 
-    /// Bounded, because matching takes stack for every character.
-    static constexpr const char* AnyPath = ".{0,128}";
+    /// False when the connection must end: a body sent in chunks has no length to be refused by at its start.
+    bool Take(Exchange& exchange, std::string_view piece) {
+        if (!exchange.IsTooLarge && exchange.Body.size() + piece.size() > LargestBody) {
+            exchange.IsTooLarge = true;
+            exchange.Discarded = exchange.Body.size();
+            std::string().swap(exchange.Body);
+        }
+        if (exchange.IsTooLarge) return (exchange.Discarded += piece.size()) <= LargestRefusedBody;
+        if (!Reserve(exchange, exchange.Body.size() + piece.size())) return false;
+        exchange.Body.append(piece);
+        return true;
+    }
 
-    std::unique_ptr<httplib::Server> _http;
-    std::thread _thread;
-    std::atomic<bool> _hasEnded = false;
-    socket_t _socket = INVALID_SOCKET;
-    int _port = 0;
+    MHD_Result Finish(MHD_Connection* connection, const std::string& path, const std::string& method,
+                      const std::string& body) {
+        if (method == "GET" && path == "/privacy-policy/")
+            return Send(connection, 200, _privacyPolicy, "text/html; charset=utf-8");
+        try {
+            return Send(connection, Answer(_realm, connection, method, path, body));
+        } catch (const std::exception&) {
+            return Refuse(connection, path, ApiError::FromCurrentException());
+        }
+    }
+
+    /// Makes room for a body of `bytes`.
+    bool Reserve(Exchange& exchange, size_t bytes) {
+        const size_t shared = bytes > SmallBody ? bytes - SmallBody : 0;
+        if (shared <= exchange.Reserved) return true;
+        const size_t more = shared - exchange.Reserved;
+        if (_bodyBytes.fetch_add(more) + more > SharedBodyMemory) {
+            _bodyBytes -= more;
+            return false;
+        }
+        exchange.Reserved = shared;
+        return true;
+    }
+
+    static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(*state));
+        if (exchange) static_cast<Listener*>(self)->_bodyBytes -= exchange->Reserved;
+        *state = nullptr;
+    }
+
+    Realm& _realm;
+    const std::string _privacyPolicy;
+    std::atomic<size_t> _bodyBytes = 0;
+    int _socket;
+    int _port;
+    MHD_Daemon* _daemon = nullptr;
 };
 
 Server::Server(ServerOptions options) : _options(std::move(options)) {

@@ -21,6 +21,16 @@ struct ServerOptions {
     /// For the game's own server: a database that cannot be written at the start, as on a full disk, is worked on in
     /// memory and written back when the server closes, so that the player can play on.
     bool MayWorkInMemory = false;
+
+    // Bounds that keep strangers from starving the players. Headers and bodies have fixed limits (docs/server.md).
+    /// Threads that serve requests. Each waits on many connections at once, and is busy only while it answers.
+    unsigned Workers = 8;
+    /// Open connections at once; no more than the limit of open files leaves room for.
+    unsigned Connections = 1000;
+    /// Open connections from one address at once; 0 for no limit, as behind a proxy that limits them itself.
+    unsigned ConnectionsPerAddress = 64;
+    /// A connection that sends nothing for this long is closed.
+    unsigned IdleSeconds = 10;
 };
 
 /// The backend and the game's web service over HTTP, on threads of their own. It tells the time by `Clock`.

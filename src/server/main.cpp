@@ -53,6 +53,19 @@ int main(int argc, char** argv) {
     auto* key = app.add_option("--key", options.KeyFile, "The certificate's private key");
     certificate->type_name("FILE")->needs(key);
     key->type_name("FILE")->needs(certificate);
+    app.add_option("--workers", options.Workers, "Threads that answer requests")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--connections", options.Connections, "Open connections at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--per-address", options.ConnectionsPerAddress,
+                   "Open connections from one address at once; 0 for no limit, as behind a proxy")
+        ->capture_default_str();
+    app.add_option("--idle-timeout", options.IdleSeconds, "Closes a connection that is silent for this long")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     auto* tagCommand = app.add_subcommand("tag", "Tags an account, for example as Developer or Alpha");
     tagCommand->add_option("PLAYER_ID", identifier, "As shown in the player's profile")->required();
     tagCommand->add_option("TAG", tag)->required();
