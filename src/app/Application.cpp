@@ -6,6 +6,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "game/framework/popups/PopupManager.h"
+#include "server/Realm.h"
 
 namespace tarnhold {
 namespace {
@@ -38,6 +40,9 @@ Application::Application(const ApplicationOptions& options)
             server::ServerOptions{.DatabaseFile = options.UserFolder / "server.db", .MayWorkInMemory = true});
         _server->Start();
         _platform.Backend.SetServerUrl(_server->Url());
+        _server->Administer([](server::Realm& realm) {
+            if (realm.Database.HasLostRows()) PopupManager::TellInKingdom(LocalizationKey::ServerRecordsLost);
+        });
     }
     Audio::Open(options.Mute);
 
