@@ -27,7 +27,8 @@ public:
     /// The two-letter code of the user's language; "en" when it is not known.
     static std::string SystemLanguage();
 
-    /// Random and kept in the user folder. It logs in to the player's account: never write it to the log.
+    /// Random and kept in the user folder, twice: in its own file and among the settings, so that either restores
+    /// the other. It logs in to the player's account: never write it to the log.
     const std::string& Id() const { return _id; }
 
     /// Small texts kept apart from the save. Changes are written at once.
@@ -42,6 +43,8 @@ public:
 
 private:
     void LockUserFolder();
+    /// Reads the identity, or recovers it from its copy, or makes a new one.
+    void TakeId();
     void KeepId() const;
     void WriteSettings() const;
 

@@ -250,5 +250,34 @@ TEST_F(FullDiskAtStartTest, AGainIsConfirmedOnlyOnceTheServerCanKeepItAndALittle
     TakeErrors();
 }
 
+using LostIdentityTest = GameTest;
+
+TEST_F(LostIdentityTest, ALostDeviceIdLogsInToTheSameAccount) {
+    PrepareSave("veteran");
+    {
+        // An earlier run: its account has bought gems, and its identity has two homes.
+        server::Server server({UserFolder() / "server.db"});
+        server.Start();
+        ServerClient player(server.Url());
+        player.LogIn("veteran-device");
+        player.AddGems(300);
+    }
+    WriteFile(UserFolder() / "settings.json", R"({"DeviceIdentity": "veteran-device"})");
+
+    StartGame();
+    EXPECT_EQ(server::Database(UserFolder() / "server.db").Scalar("SELECT count(*) FROM players"), 1)
+        << "the game made a new account";
+    EXPECT_GE(ServerState::Describe(Game()).At("Gems").AsInt(), 300);
+    EXPECT_EQ(ReadFile(UserFolder() / "device-id"), "veteran-device");
+}
+
+TEST_F(LostIdentityTest, AnOverLongDeviceIdWithNoCopyStillLogsIn) {
+    PrepareSave("veteran");
+    WriteFile(UserFolder() / "device-id", std::string(600, 'd'));
+    StartGame();
+    EXPECT_TRUE(PlayFabManager::Instance->IsLoggedIn());
+    EXPECT_EQ(Saved().At("PLAYER").At("PlayerLevel").AsInt(), 20);
+}
+
 } // namespace
 } // namespace tarnhold
