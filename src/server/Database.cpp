@@ -218,8 +218,22 @@ Database::Database(const std::filesystem::path& file, bool isTheGames) {
         sqlite3_close(std::exchange(_connection, nullptr));
         if (!isTheGames) throw std::runtime_error(file.string() + ": " + error.what());
         if (IsDamage(file)) {
-            Recover(file, error.what());
-            return;
+            try {
+                Recover(file, error.what());
+                return;
+            } catch (const std::exception& failure) {
+                // Such as a folder that may not be renamed: the game plays on with what it can hold in memory.
+                Log::Warning("The server's database {} is damaged, and cannot be put aside: {}", file.string(),
+                             failure.what());
+                ForgetStatements();
+                sqlite3_close(std::exchange(_connection, nullptr));
+                _damagedFile.clear();
+                _hasLostRows = true;
+                OpenCopyInMemory({});
+                _unwritableFile = file;
+                _whyUnwritable = failure.what();
+                return;
+            }
         }
         Log::Warning("The server keeps no change until it can write to {}: {}", file.string(), error.what());
         OpenCopyInMemory(file);
@@ -346,7 +360,7 @@ void Database::CopyReadableRows() {
     }
 }
 
-bool Database::TryToReturnToFile() {
+void Database::TryToReturnToFile() {
     sqlite3* file = nullptr;
     try {
         if (sqlite3_open(_unwritableFile.c_str(), &file) != SQLITE_OK) ThrowLastError(file);
@@ -355,7 +369,7 @@ bool Database::TryToReturnToFile() {
     } catch (const std::exception& error) {
         sqlite3_close(file);
         _whyUnwritable = error.what();
-        return false;
+        return;
     }
     // The copy in memory differs from the file only by its tickets, which are kept so that no one must log in again.
     std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> tickets;
@@ -373,7 +387,6 @@ bool Database::TryToReturnToFile() {
     } catch (const std::exception& error) {
         Log::Warning("The server could not keep the tickets of this run; their players log in again: {}", error.what());
     }
-    return true;
 }
 
 void Database::RefuseWhatCannotBeKept() {

@@ -113,8 +113,8 @@ private:
     void Recover(const std::filesystem::path& file, const std::string& damage);
     /// Copies the readable rows of the damaged file, which is attached as "damaged".
     void CopyReadableRows();
-    /// Goes back from memory to the file once it can be written. Answers whether it has.
-    bool TryToReturnToFile();
+    /// Goes back from memory to the file once it can be written.
+    void TryToReturnToFile();
     /// Throws when the changes of the running transaction cannot be kept.
     void RefuseWhatCannotBeKept();
     void ForgetStatements();
