@@ -35,6 +35,7 @@ Application::Application(const ApplicationOptions& options)
     // Only now, with the user folder locked, is it safe to write there.
     Log::OpenFile(options.UserFolder / "tarnhold.log");
     Log::Info("Tarnhold {}", TARNHOLD_VERSION);
+    if (const std::string& mishap = _platform.Device.IdentityMishap(); !mishap.empty()) Log::Warning("{}", mishap);
     if (options.ServerUrl.empty()) {
         _server = std::make_unique<server::Server>(
             server::ServerOptions{.DatabaseFile = options.UserFolder / "server.db", .MayWorkInMemory = true});

@@ -53,21 +53,23 @@ Device::Device(std::filesystem::path userFolder, bool useDesktop)
 }
 
 void Device::TakeId() {
+    // Whatever the folder holds at this point is an earlier run's.
+    const bool isNewFolder = std::filesystem::is_empty(_userFolder);
     const bool hasFile = std::filesystem::exists(_userFolder / IdFile);
     _id = Trim(ReadIfPresent(_userFolder / IdFile));
     const std::optional<std::string> copy = GetSetting(IdSetting);
     if (!IsUsableId(_id)) {
-        // The id is a secret, so only where it was found is logged.
+        // The id is a secret, so only where it was found is told.
         const char* fault = hasFile ? "unusable" : "missing";
         if (copy && IsUsableId(*copy)) {
-            Log::Warning("This device's identity was {} in {}, and is taken from its copy in {}", fault, IdFile,
-                         SettingsFile);
+            _identityMishap = fmt::format("This device's identity was {} in {}, and is taken from its copy in {}",
+                                          fault, IdFile, SettingsFile);
             _id = *copy;
         } else {
-            if (hasFile || copy || std::filesystem::exists(_userFolder / SettingsFile))
-                Log::Warning("This device's identity was {} in {}, with no usable copy: it counts as a new device, "
-                             "and logs in to a new account",
-                             fault, IdFile);
+            if (!isNewFolder)
+                _identityMishap = fmt::format("This device's identity was {} in {}, with no usable copy: it counts as "
+                                              "a new device, and logs in to a new account",
+                                              fault, IdFile);
             _id = RandomToken();
         }
         KeepId();

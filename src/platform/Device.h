@@ -31,6 +31,9 @@ public:
     /// the other. It logs in to the player's account: never write it to the log.
     const std::string& Id() const { return _id; }
 
+    /// What befell the identity before this run, for the log once it is open; empty when nothing did.
+    const std::string& IdentityMishap() const { return _identityMishap; }
+
     /// Small texts kept apart from the save. Changes are written at once.
     std::optional<std::string> GetSetting(std::string_view key) const;
     void SetSetting(std::string_view key, std::string value);
@@ -51,6 +54,7 @@ private:
     std::filesystem::path _userFolder;
     bool _useDesktop;
     std::string _id;
+    std::string _identityMishap;
     Value _settings;
     int _lock = -1;
 };

@@ -264,7 +264,12 @@ TEST_F(LostIdentityTest, ALostDeviceIdLogsInToTheSameAccount) {
     }
     WriteFile(UserFolder() / "settings.json", R"({"DeviceIdentity": "veteran-device"})");
 
+    std::string told;
+    const Log::Hook hook([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning && line.find("identity") != std::string::npos) told += line;
+    });
     StartGame();
+    EXPECT_NE(told.find("was missing in device-id, and is taken from its copy"), std::string::npos) << told;
     EXPECT_EQ(server::Database(UserFolder() / "server.db").Scalar("SELECT count(*) FROM players"), 1)
         << "the game made a new account";
     EXPECT_GE(ServerState::Describe(Game()).At("Gems").AsInt(), 300);

@@ -45,6 +45,7 @@ TEST_F(PlatformTest, TheIdentityOutlivesTheLossOrRuinOfItsFile) {
     {
         const Device device(folder, false);
         id = device.Id();
+        EXPECT_EQ(device.IdentityMishap(), "") << "a new folder is no mishap";
     }
     const auto remove = [&] { std::filesystem::remove(folder / "device-id"); };
     const auto ruin = [&] { WriteFile(folder / "device-id", std::string(600, 'f')); };
@@ -64,6 +65,7 @@ TEST_F(PlatformTest, TheIdentityOutlivesTheLossOrRuinOfItsFile) {
         EXPECT_EQ(device.Id() == id, keepsIdentity);
         EXPECT_LE(device.Id().size(), 512u);
         EXPECT_EQ(Trim(ReadFile(folder / "device-id")), device.Id());
+        EXPECT_NE(device.IdentityMishap(), "") << "nothing tells of it";
         id = device.Id();
     }
 }
