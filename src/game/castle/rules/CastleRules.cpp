@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
+#include <unordered_set>
+
 namespace tarnhold {
 
 namespace {
@@ -31,11 +33,10 @@ const std::string* FindKeyTwin(const Value& value) {
             if (const std::string* twin = FindKeyTwin(item)) return twin;
     }
     if (!value.IsMap()) return nullptr;
-    const std::vector<ValueMember>& members = value.Members();
-    for (auto member = members.begin(); member != members.end(); ++member) {
-        const auto sameKey = [&](const ValueMember& other) { return EqualsIgnoringCase(other.Key, member->Key); };
-        if (std::any_of(members.begin(), member, sameKey)) return &member->Key;
-        if (const std::string* twin = FindKeyTwin(member->Content)) return twin;
+    std::unordered_set<std::string> keys;
+    for (const ValueMember& member : value.Members()) {
+        if (!keys.insert(ToLower(member.Key)).second) return &member.Key;
+        if (const std::string* twin = FindKeyTwin(member.Content)) return twin;
     }
     return nullptr;
 }
