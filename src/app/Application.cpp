@@ -42,7 +42,7 @@ Application::Application(const ApplicationOptions& options)
         _server->Start();
         _platform.Backend.SetServerUrl(_server->Url());
         _server->Administer([](server::Realm& realm) {
-            if (realm.Database.HasLostRows()) PopupManager::TellInKingdom(LocalizationKey::ServerRecordsLost);
+            if (realm.Database.HasLostPlayersRecords()) PopupManager::TellInKingdom(LocalizationKey::ServerRecordsLost);
         });
     }
     Audio::Open(options.Mute);

@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include <stdexcept>
 #include <system_error>
@@ -116,10 +119,18 @@ CREATE TABLE IF NOT EXISTS timers (
 ) WITHOUT ROWID;
 )sql";
 
+struct Table {
+    std::string_view Name;
+    /// Whether a player would miss a lost row: not the events, which only analysis reads, nor the tickets, which
+    /// the next login replaces.
+    bool IsThePlayers = true;
+};
+
 /// Our own tables, each before those that refer to it. The names are this list's, never a caller's.
-constexpr std::string_view Tables[] = {
-    "players",   "credentials", "tickets",          "spent_codes",      "tags",    "user_data", "events",
-    "inventory", "gem_changes", "gem_change_items", "redeemed_coupons", "castles", "matches",   "timers"};
+constexpr Table Tables[] = {
+    {"players"},          {"credentials"},   {"tickets", false}, {"spent_codes"}, {"tags"},
+    {"user_data"},        {"events", false}, {"inventory"},      {"gem_changes"}, {"gem_change_items"},
+    {"redeemed_coupons"}, {"castles"},       {"matches"},        {"timers"}};
 
 /// How many names a damaged file may be put aside under, before the oldest is replaced.
 constexpr int DamagedFileNames = 20;
@@ -228,7 +239,7 @@ Database::Database(const std::filesystem::path& file, bool isTheGames) {
                 ForgetStatements();
                 sqlite3_close(std::exchange(_connection, nullptr));
                 _damagedFile.clear();
-                _hasLostRows = true;
+                NoteLossOfAll();
                 OpenCopyInMemory({});
                 _unwritableFile = file;
                 _whyUnwritable = failure.what();
@@ -310,23 +321,25 @@ void Database::Recover(const std::filesystem::path& file, const std::string& dam
         Execute("ATTACH DATABASE ? AS damaged", _damagedFile.string());
         CopyReadableRows();
     } catch (const std::exception&) {
-        _hasLostRows = true;
+        NoteLossOfAll();
     }
     ForgetStatements();
     sqlite3_exec(_connection, "DETACH DATABASE damaged", nullptr, nullptr, nullptr);
     RunScript("PRAGMA writable_schema = OFF");
     Log::Warning("The server's database {} was damaged ({}). It is kept as {}, and a new one holds {}", file.string(),
                  damage, _damagedFile.string(),
-                 _hasLostRows ? "what could still be read: some records are lost" : "all its records");
+                 _tablesWithLostRows.empty() ? std::string("all its records")
+                                             : fmt::format("what could still be read: rows of {} are lost",
+                                                           fmt::join(_tablesWithLostRows, ", ")));
 }
 
 void Database::CopyReadableRows() {
-    for (const std::string_view table : Tables) {
+    for (const Table& table : Tables) {
         // Composed only of names from the list above, so no outside text reaches this SQL.
-        const std::string select = fmt::format("SELECT * FROM damaged.{}", table);
+        const std::string select = fmt::format("SELECT * FROM damaged.{}", table.Name);
         sqlite3_stmt* reading = nullptr;
         if (sqlite3_prepare_v2(_connection, select.c_str(), -1, &reading, nullptr) != SQLITE_OK) {
-            _hasLostRows = true;
+            NoteLoss(table.Name);
             sqlite3_finalize(reading);
             continue;
         }
@@ -337,12 +350,12 @@ void Database::CopyReadableRows() {
         while ((status = sqlite3_step(reading)) == SQLITE_ROW)
             for (int column = 0; column < columns; ++column)
                 values.push_back(sqlite3_value_dup(sqlite3_column_value(reading, column)));
-        if (status != SQLITE_DONE) _hasLostRows = true;
+        if (status != SQLITE_DONE) NoteLoss(table.Name);
         sqlite3_finalize(reading);
 
         std::string places(static_cast<size_t>(columns) * 2 - 1, ',');
         for (size_t place = 0; place < places.size(); place += 2) places[place] = '?';
-        const std::string insert = fmt::format("INSERT OR IGNORE INTO main.{} VALUES ({})", table, places);
+        const std::string insert = fmt::format("INSERT OR IGNORE INTO main.{} VALUES ({})", table.Name, places);
         sqlite3_stmt* writing = nullptr;
         const bool canWrite = sqlite3_prepare_v2(_connection, insert.c_str(), -1, &writing, nullptr) == SQLITE_OK &&
                               sqlite3_exec(_connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -350,11 +363,11 @@ void Database::CopyReadableRows() {
             for (int column = 0; column < columns; ++column)
                 sqlite3_bind_value(writing, column + 1, values[row + static_cast<size_t>(column)]);
             // A row that refers to one that was lost is lost too.
-            if (sqlite3_step(writing) != SQLITE_DONE) _hasLostRows = true;
+            if (sqlite3_step(writing) != SQLITE_DONE) NoteLoss(table.Name);
             sqlite3_reset(writing);
         }
         if (!canWrite || sqlite3_exec(_connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            _hasLostRows = true;
+            NoteLoss(table.Name);
         sqlite3_finalize(writing);
         for (sqlite3_value* value : values) sqlite3_value_free(value);
     }
@@ -393,6 +406,21 @@ void Database::RefuseWhatCannotBeKept() {
     if (!IsInMemory() || sqlite3_total_changes(_connection) - _changesBefore <= _losableChanges) return;
     throw std::runtime_error(fmt::format("The server keeps no change until it can write to {}: {}",
                                          _unwritableFile.string(), _whyUnwritable));
+}
+
+bool Database::HasLostPlayersRecords() const {
+    return std::ranges::any_of(Tables, [this](const Table& table) {
+        return table.IsThePlayers && std::ranges::find(_tablesWithLostRows, table.Name) != _tablesWithLostRows.end();
+    });
+}
+
+void Database::NoteLoss(std::string_view table) {
+    if (std::ranges::find(_tablesWithLostRows, table) == _tablesWithLostRows.end())
+        _tablesWithLostRows.emplace_back(table);
+}
+
+void Database::NoteLossOfAll() {
+    for (const Table& table : Tables) NoteLoss(table.Name);
 }
 
 void Database::ForgetStatements() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -103,8 +104,10 @@ public:
 
     /// Where a damaged file was put aside when the database opened; empty when none was.
     const std::filesystem::path& DamagedFile() const { return _damagedFile; }
-    /// Whether rows of the damaged file could not be read, so that the new file lacks them.
-    bool HasLostRows() const { return _hasLostRows; }
+    /// The tables of which rows of the damaged file could not be read, so that the new file lacks them.
+    const std::vector<std::string>& TablesWithLostRows() const { return _tablesWithLostRows; }
+    /// Whether a lost row is one that the player would miss, such as moonstones or a purchase.
+    bool HasLostPlayersRecords() const;
 
 private:
     void Open(const std::filesystem::path& file, bool checksIntegrity);
@@ -113,6 +116,8 @@ private:
     void Recover(const std::filesystem::path& file, const std::string& damage);
     /// Copies the readable rows of the damaged file, which is attached as "damaged".
     void CopyReadableRows();
+    void NoteLoss(std::string_view table);
+    void NoteLossOfAll();
     /// Goes back from memory to the file once it can be written.
     void TryToReturnToFile();
     /// Throws when the changes of the running transaction cannot be kept.
@@ -132,7 +137,7 @@ private:
     int _changesBefore = 0;
     int _losableChanges = 0;
     std::filesystem::path _damagedFile;
-    bool _hasLostRows = false;
+    std::vector<std::string> _tablesWithLostRows;
 };
 
 } // namespace tarnhold::server

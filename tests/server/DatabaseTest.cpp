@@ -85,7 +85,9 @@ TEST_F(DatabaseTest, ADamagedFileIsPutAsideAndWhatCanBeReadOfItIsKept) {
 
         server::Database database(_file, true);
         EXPECT_FALSE(database.IsInMemory());
-        EXPECT_TRUE(database.HasLostRows());
+        const auto& lost = database.TablesWithLostRows();
+        EXPECT_NE(std::ranges::find(lost, "events"), lost.end());
+        EXPECT_EQ(database.HasLostPlayersRecords(), playersLeft == 0) << "the player misses no lost event";
         EXPECT_EQ(database.DamagedFile(), _folder.Path() / "server.db.damaged");
         EXPECT_TRUE(std::filesystem::exists(database.DamagedFile()));
         EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), playersLeft);
