@@ -6,6 +6,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "game/framework/popups/PopupManager.h"
+#include "server/Realm.h"
 
 namespace tarnhold {
 namespace {
@@ -33,11 +35,15 @@ Application::Application(const ApplicationOptions& options)
     // Only now, with the user folder locked, is it safe to write there.
     Log::OpenFile(options.UserFolder / "tarnhold.log");
     Log::Info("Tarnhold {}", TARNHOLD_VERSION);
+    if (const std::string& mishap = _platform.Device.IdentityMishap(); !mishap.empty()) Log::Warning("{}", mishap);
     if (options.ServerUrl.empty()) {
         _server = std::make_unique<server::Server>(
             server::ServerOptions{.DatabaseFile = options.UserFolder / "server.db", .MayWorkInMemory = true});
         _server->Start();
         _platform.Backend.SetServerUrl(_server->Url());
+        _server->Administer([](server::Realm& realm) {
+            if (realm.Database.HasLostPlayersRecords()) PopupManager::TellInKingdom(LocalizationKey::ServerRecordsLost);
+        });
     }
     Audio::Open(options.Mute);
 

@@ -16,9 +16,18 @@ namespace {
 
 constexpr const char* IdFile = "device-id";
 constexpr const char* SettingsFile = "settings.json";
+/// The identity's second home: an account must not be lost with one small file.
+constexpr const char* IdSetting = "DeviceIdentity";
+/// The longest that the backend takes; a longer one could never log in.
+constexpr size_t LongestId = 512;
 
 std::string ReadIfPresent(const std::filesystem::path& file) {
     return std::filesystem::exists(file) ? ReadFile(file) : "";
+}
+
+bool IsUsableId(std::string_view id) {
+    return !id.empty() && id.size() <= LongestId &&
+           std::ranges::all_of(id, [](char character) { return character > ' ' && character <= '~'; });
 }
 
 std::string Environment(const char* name) {
@@ -36,14 +45,38 @@ Device::Device(std::filesystem::path userFolder, bool useDesktop)
         _settings = TryParseJson(ReadIfPresent(_userFolder / SettingsFile)).value_or(Value());
         if (!_settings.IsMap()) _settings = Value::Map();
 
-        _id = Trim(ReadIfPresent(_userFolder / IdFile));
-        if (_id.empty()) {
-            _id = RandomToken();
-            KeepId();
-        }
+        TakeId();
     } catch (...) {
         close(_lock);
         throw;
+    }
+}
+
+void Device::TakeId() {
+    // Whatever the folder holds at this point is an earlier run's.
+    const bool isNewFolder = std::filesystem::is_empty(_userFolder);
+    const bool hasFile = std::filesystem::exists(_userFolder / IdFile);
+    _id = Trim(ReadIfPresent(_userFolder / IdFile));
+    const std::optional<std::string> copy = GetSetting(IdSetting);
+    if (!IsUsableId(_id)) {
+        // The id is a secret, so only where it was found is told.
+        const char* fault = hasFile ? "unusable" : "missing";
+        if (copy && IsUsableId(*copy)) {
+            _identityMishap = fmt::format("This device's identity was {} in {}, and is taken from its copy in {}",
+                                          fault, IdFile, SettingsFile);
+            _id = *copy;
+        } else {
+            if (!isNewFolder)
+                _identityMishap = fmt::format("This device's identity was {} in {}, with no usable copy: it counts as "
+                                              "a new device, and logs in to a new account",
+                                              fault, IdFile);
+            _id = RandomToken();
+        }
+        KeepId();
+    }
+    if (copy != _id) {
+        _settings[IdSetting] = _id;
+        WriteSettings();
     }
 }
 

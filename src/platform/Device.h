@@ -27,8 +27,12 @@ public:
     /// The two-letter code of the user's language; "en" when it is not known.
     static std::string SystemLanguage();
 
-    /// Random and kept in the user folder. It logs in to the player's account: never write it to the log.
+    /// Random and kept in the user folder, twice: in its own file and among the settings, so that either restores
+    /// the other. It logs in to the player's account: never write it to the log.
     const std::string& Id() const { return _id; }
+
+    /// What befell the identity before this run, for the log once it is open; empty when nothing did.
+    const std::string& IdentityMishap() const { return _identityMishap; }
 
     /// Small texts kept apart from the save. Changes are written at once.
     std::optional<std::string> GetSetting(std::string_view key) const;
@@ -42,12 +46,15 @@ public:
 
 private:
     void LockUserFolder();
+    /// Reads the identity, or recovers it from its copy, or makes a new one.
+    void TakeId();
     void KeepId() const;
     void WriteSettings() const;
 
     std::filesystem::path _userFolder;
     bool _useDesktop;
     std::string _id;
+    std::string _identityMishap;
     Value _settings;
     int _lock = -1;
 };

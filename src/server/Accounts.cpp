@@ -93,11 +93,11 @@ std::string Accounts::LinkedDigest(PlayerId player, CredentialKind kind) const {
 
 std::string Accounts::IssueTicket(PlayerId player) {
     std::string ticket = RandomToken(TicketBytes);
-    _database.Execute("INSERT INTO tickets VALUES (?, ?, ?)", Sha256Hex(ticket), player,
-                      (Clock::UtcNow() + TicketLifetime).Ticks);
-    _database.Execute("DELETE FROM tickets WHERE rowid IN "
-                      "(SELECT rowid FROM tickets WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-                      player, TicketsPerPlayer);
+    _database.ExecuteLosable("INSERT INTO tickets VALUES (?, ?, ?)", Sha256Hex(ticket), player,
+                             (Clock::UtcNow() + TicketLifetime).Ticks);
+    _database.ExecuteLosable("DELETE FROM tickets WHERE rowid IN "
+                             "(SELECT rowid FROM tickets WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                             player, TicketsPerPlayer);
     return ticket;
 }
 

@@ -202,8 +202,7 @@ Value ChangeByAmount(const Call& call, int sign, const std::string& itemId) {
         const std::string changeId = OptionalText(call.Body, "ChangeId", LongestKey);
         const int refundable = sign < 0 ? amount : 0;
         if (!changeId.empty() && !economy.NoteChange(call.Player, changeId, refundable)) return;
-        if (!itemId.empty() && economy.AddToInventory(call.Player, itemId) && !changeId.empty())
-            economy.NoteItem(call.Player, changeId, itemId);
+        if (!itemId.empty()) economy.AddBoughtItem(call.Player, changeId, itemId);
         economy.ChangeGems(call.Player, sign * amount);
     });
 }

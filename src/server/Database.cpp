@@ -4,9 +4,16 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tarnhold::server {
 namespace {
@@ -121,12 +128,73 @@ CREATE TABLE IF NOT EXISTS timers (
 ) WITHOUT ROWID;
 )sql";
 
+struct Table {
+    std::string_view Name;
+    /// Whether a player would miss a lost row: not the events, which only analysis reads, nor the tickets, which
+    /// the next login replaces.
+    bool IsThePlayers = true;
+};
+
+/// Our own tables, each before those that refer to it. The names are this list's, never a caller's.
+constexpr Table Tables[] = {
+    {"players"},          {"credentials"},   {"tickets", false}, {"spent_codes"}, {"tags"},
+    {"user_data"},        {"events", false}, {"inventory"},      {"gem_changes"}, {"gem_change_items"},
+    {"redeemed_coupons"}, {"castles"},       {"matches"},        {"timers"}};
+
+/// How many names a damaged file may be put aside under, before the oldest is replaced.
+constexpr int DamagedFileNames = 20;
+
+class SqliteError final : public std::runtime_error {
+public:
+    SqliteError(int code, const std::string& message) : std::runtime_error(message), Code(code) {}
+    int Code;
+};
+
 [[noreturn]] void ThrowLastError(sqlite3* connection) {
     std::string message = std::string("Database error: ") + sqlite3_errmsg(connection);
     // "disk I/O error" alone would not tell a player that the disk is full.
     if (const int cause = sqlite3_system_errno(connection); cause != 0 && sqlite3_errcode(connection) == SQLITE_IOERR)
         message += " (" + std::generic_category().message(cause) + ")";
-    throw std::runtime_error(message);
+    throw SqliteError(sqlite3_errcode(connection), message);
+}
+
+/// Whether a file that would not open is damaged, rather than out of room or out of reach.
+bool IsDamage(const std::filesystem::path& file) {
+    try {
+        throw;
+    } catch (const SqliteError& error) {
+        return error.Code == SQLITE_CORRUPT || error.Code == SQLITE_NOTADB || std::filesystem::is_directory(file);
+    } catch (const std::exception&) {
+        return std::filesystem::is_directory(file);
+    }
+}
+
+/// A free name beside the file, or the oldest of those taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::filesystem::path oldest;
+    for (int number = 1; number <= DamagedFileNames; ++number) {
+        std::filesystem::path aside = file;
+        aside += number == 1 ? ".damaged" : ".damaged-" + std::to_string(number);
+        std::error_code error;
+        if (!std::filesystem::exists(aside, error)) return aside;
+        if (oldest.empty() ||
+            std::filesystem::last_write_time(aside, error) < std::filesystem::last_write_time(oldest, error))
+            oldest = aside;
+    }
+    std::filesystem::remove_all(oldest);
+    return oldest;
+}
+
+/// Moves the file and its write-ahead log, which may hold the latest of its rows, to `aside`.
+void MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path from = file;
+        std::filesystem::path to = aside;
+        from += suffix;
+        to += suffix;
+        std::error_code error;
+        if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to);
+    }
 }
 
 } // namespace
@@ -162,32 +230,58 @@ void Rows::Bind(int index, std::string_view value) {
         ThrowLastError(sqlite3_db_handle(_statement));
 }
 
-Database::Database(const std::filesystem::path& file, bool mayWorkInMemory) {
+Database::Database(const std::filesystem::path& file, bool isTheGames) {
     try {
-        Open(file);
+        Open(file, isTheGames);
     } catch (const std::exception& error) {
+        ForgetStatements();
         sqlite3_close(std::exchange(_connection, nullptr));
-        if (!mayWorkInMemory) throw std::runtime_error(file.string() + ": " + error.what());
-        Log::Warning("The server works in memory until it can write to {}: {}", file.string(), error.what());
+        if (!isTheGames) throw std::runtime_error(file.string() + ": " + error.what());
+        if (IsDamage(file)) {
+            try {
+                Recover(file, error.what());
+                return;
+            } catch (const std::exception& failure) {
+                // Such as a folder that may not be renamed: the game plays on with what it can hold in memory.
+                Log::Warning("The server's database {} is damaged, and cannot be put aside: {}", file.string(),
+                             failure.what());
+                ForgetStatements();
+                sqlite3_close(std::exchange(_connection, nullptr));
+                _damagedFile.clear();
+                NoteLossOfAll();
+                OpenCopyInMemory({});
+                _unwritableFile = file;
+                _whyUnwritable = failure.what();
+                return;
+            }
+        }
+        Log::Warning("The server keeps no change until it can write to {}: {}", file.string(), error.what());
         OpenCopyInMemory(file);
-        _writeBackFile = file;
+        _unwritableFile = file;
+        _whyUnwritable = error.what();
     }
 }
 
 Database::~Database() {
-    if (!_writeBackFile.empty()) {
-        if (const std::string failure = TryToWriteBack(); !failure.empty())
-            Log::Error("The server could not keep what changed since it started: {}: {}", _writeBackFile.string(),
-                       failure);
-    }
     ForgetStatements();
     sqlite3_close(_connection);
 }
 
-void Database::Open(const std::filesystem::path& file) {
+void Database::Open(const std::filesystem::path& file, bool checksIntegrity) {
     if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) ThrowLastError(_connection);
     sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
     RunScript(Schema);
+    if (!checksIntegrity) return;
+    // The quick check reads every page, but not every index entry: enough to find a page that is gone or overwritten.
+    // A page cut off the end reads as an error of input, which is damage all the same.
+    std::string verdict;
+    try {
+        Rows check(Prepare("PRAGMA quick_check(1)"));
+        verdict = check.Next() ? check.Text(0) : "";
+    } catch (const std::exception& error) {
+        verdict = error.what();
+    }
+    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "Database error: " + verdict);
 }
 
 void Database::OpenCopyInMemory(const std::filesystem::path& file) {
@@ -211,23 +305,131 @@ void Database::OpenCopyInMemory(const std::filesystem::path& file) {
     }
 }
 
-std::string Database::TryToWriteBack() {
+void Database::Recover(const std::filesystem::path& file, const std::string& damage) {
+    _damagedFile = AsideName(file);
+    MoveAside(file, _damagedFile);
+    try {
+        Open(file, false);
+    } catch (const std::exception& error) {
+        // With no room for a new file either, the damaged one stays where it is for the next start to recover.
+        ForgetStatements();
+        sqlite3_close(std::exchange(_connection, nullptr));
+        MoveAside(_damagedFile, file);
+        Log::Warning("The server's database {} is damaged ({}), and no new one can be written: {}", file.string(),
+                     damage, error.what());
+        _damagedFile.clear();
+        OpenCopyInMemory({});
+        _unwritableFile = file;
+        _whyUnwritable = error.what();
+        return;
+    }
+    try {
+        if (std::filesystem::is_directory(_damagedFile)) throw std::runtime_error("it is a folder");
+        // Lets a file that is shorter than its header says be read up to where it ends.
+        RunScript("PRAGMA writable_schema = ON");
+        Execute("ATTACH DATABASE ? AS damaged", _damagedFile.string());
+        CopyReadableRows();
+    } catch (const std::exception&) {
+        NoteLossOfAll();
+    }
+    ForgetStatements();
+    sqlite3_exec(_connection, "DETACH DATABASE damaged", nullptr, nullptr, nullptr);
+    RunScript("PRAGMA writable_schema = OFF");
+    Log::Warning("The server's database {} was damaged ({}). It is kept as {}, and a new one holds {}", file.string(),
+                 damage, _damagedFile.string(),
+                 _tablesWithLostRows.empty() ? std::string("all its records")
+                                             : fmt::format("what could still be read: rows of {} are lost",
+                                                           fmt::join(_tablesWithLostRows, ", ")));
+}
+
+void Database::CopyReadableRows() {
+    for (const Table& table : Tables) {
+        // Composed only of names from the list above, so no outside text reaches this SQL.
+        const std::string select = fmt::format("SELECT * FROM damaged.{}", table.Name);
+        sqlite3_stmt* reading = nullptr;
+        if (sqlite3_prepare_v2(_connection, select.c_str(), -1, &reading, nullptr) != SQLITE_OK) {
+            NoteLoss(table.Name);
+            sqlite3_finalize(reading);
+            continue;
+        }
+        // Read first and written after, since an error while reading may take back a transaction that is open.
+        const int columns = sqlite3_column_count(reading);
+        std::vector<sqlite3_value*> values;
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(reading)) == SQLITE_ROW)
+            for (int column = 0; column < columns; ++column)
+                values.push_back(sqlite3_value_dup(sqlite3_column_value(reading, column)));
+        if (status != SQLITE_DONE) NoteLoss(table.Name);
+        sqlite3_finalize(reading);
+
+        std::string places(static_cast<size_t>(columns) * 2 - 1, ',');
+        for (size_t place = 0; place < places.size(); place += 2) places[place] = '?';
+        const std::string insert = fmt::format("INSERT OR IGNORE INTO main.{} VALUES ({})", table.Name, places);
+        sqlite3_stmt* writing = nullptr;
+        const bool canWrite = sqlite3_prepare_v2(_connection, insert.c_str(), -1, &writing, nullptr) == SQLITE_OK &&
+                              sqlite3_exec(_connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (size_t row = 0; canWrite && row < values.size(); row += static_cast<size_t>(columns)) {
+            for (int column = 0; column < columns; ++column)
+                sqlite3_bind_value(writing, column + 1, values[row + static_cast<size_t>(column)]);
+            // A row that refers to one that was lost is lost too.
+            if (sqlite3_step(writing) != SQLITE_DONE) NoteLoss(table.Name);
+            sqlite3_reset(writing);
+        }
+        if (!canWrite || sqlite3_exec(_connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            NoteLoss(table.Name);
+        sqlite3_finalize(writing);
+        for (sqlite3_value* value : values) sqlite3_value_free(value);
+    }
+}
+
+void Database::TryToReturnToFile() {
     sqlite3* file = nullptr;
     try {
-        if (sqlite3_open(_writeBackFile.c_str(), &file) != SQLITE_OK) ThrowLastError(file);
+        if (sqlite3_open(_unwritableFile.c_str(), &file) != SQLITE_OK) ThrowLastError(file);
         sqlite3_busy_timeout(file, BusyTimeoutMilliseconds);
-        Copy(_connection, file);
+        if (sqlite3_exec(file, Schema.Text, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowLastError(file);
     } catch (const std::exception& error) {
         sqlite3_close(file);
-        return error.what();
+        _whyUnwritable = error.what();
+        return;
     }
-    // From now on the file holds everything, and is worked on directly.
+    // The copy in memory differs from the file only by its tickets, which are kept so that no one must log in again.
+    std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> tickets;
+    for (Rows rows = Query("SELECT digest, player, expires FROM tickets"); rows.Next();)
+        tickets.emplace_back(rows.Text(0), rows.Integer(1), rows.Integer(2));
     ForgetStatements();
     sqlite3_close(std::exchange(_connection, file));
-    RunScript(Schema);
-    Log::Info("The server writes to {} again", _writeBackFile.string());
-    _writeBackFile.clear();
-    return "";
+    Log::Info("The server writes to {} again", _unwritableFile.string());
+    _unwritableFile.clear();
+    try {
+        Transact([&] {
+            for (const auto& [digest, player, expires] : tickets)
+                Execute("INSERT OR IGNORE INTO tickets VALUES (?, ?, ?)", digest, player, expires);
+        });
+    } catch (const std::exception& error) {
+        Log::Warning("The server could not keep the tickets of this run; their players log in again: {}", error.what());
+    }
+}
+
+void Database::RefuseWhatCannotBeKept() {
+    if (!IsInMemory() || sqlite3_total_changes(_connection) - _changesBefore <= _losableChanges) return;
+    throw std::runtime_error(fmt::format("The server keeps no change until it can write to {}: {}",
+                                         _unwritableFile.string(), _whyUnwritable));
+}
+
+bool Database::HasLostPlayersRecords() const {
+    return std::ranges::any_of(Tables, [this](const Table& table) {
+        return table.IsThePlayers && std::ranges::find(_tablesWithLostRows, table.Name) != _tablesWithLostRows.end();
+    });
+}
+
+void Database::NoteLoss(std::string_view table) {
+    if (std::ranges::find(_tablesWithLostRows, table) == _tablesWithLostRows.end())
+        _tablesWithLostRows.emplace_back(table);
+}
+
+void Database::NoteLossOfAll() {
+    for (const Table& table : Tables) NoteLoss(table.Name);
 }
 
 void Database::ForgetStatements() {
@@ -249,26 +451,27 @@ std::int64_t Database::LastInsertedId() const {
 }
 
 void Database::Transact(const std::function<void()>& work) {
+    if (IsInMemory()) TryToReturnToFile();
     Execute("BEGIN IMMEDIATE");
+    _changesBefore = sqlite3_total_changes(_connection);
+    _losableChanges = 0;
     try {
         work();
+        RefuseWhatCannotBeKept();
         Execute("COMMIT");
     } catch (...) {
         // SQLite has already rolled back after some errors, such as a full disk.
         if (!sqlite3_get_autocommit(_connection)) Execute("ROLLBACK");
         throw;
     }
-    // What is written in memory only would be lost with the process, so the file is tried again now and then.
-    constexpr TimeSpan WriteBackInterval{5 * TimeSpan::TicksPerSecond};
-    const DateTime now = Clock::UtcNow();
-    if (_writeBackFile.empty() || (now < _nextWriteBack && _nextWriteBack - now <= WriteBackInterval)) return;
-    _nextWriteBack = now + WriteBackInterval;
-    TryToWriteBack();
 }
 
 void Database::CommitSoFar() {
+    RefuseWhatCannotBeKept();
     Execute("COMMIT");
     Execute("BEGIN IMMEDIATE");
+    _changesBefore = sqlite3_total_changes(_connection);
+    _losableChanges = 0;
 }
 
 sqlite3_stmt* Database::Prepare(Sql sql) {

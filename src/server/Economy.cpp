@@ -24,8 +24,14 @@ bool Economy::NoteChange(PlayerId player, std::string_view changeId, int refunda
     return _database.Execute("INSERT OR IGNORE INTO gem_changes VALUES (?, ?, ?)", player, changeId, refundable) > 0;
 }
 
-void Economy::NoteItem(PlayerId player, std::string_view changeId, std::string_view itemId) {
-    _database.Execute("INSERT OR IGNORE INTO gem_change_items VALUES (?, ?, ?)", player, changeId, Item(itemId).ItemId);
+void Economy::AddBoughtItem(PlayerId player, std::string_view changeId, std::string_view itemId) {
+    const std::string& item = Item(itemId).ItemId;
+    const bool isPaidFor =
+        _database.Scalar("SELECT 1 FROM gem_change_items WHERE player = ? AND item = ?", player, item);
+    if (AddToInventory(player, item) || isPaidFor) {
+        if (!changeId.empty())
+            _database.Execute("INSERT OR IGNORE INTO gem_change_items VALUES (?, ?, ?)", player, changeId, item);
+    }
 }
 
 void Economy::Refund(PlayerId player, std::string_view changeId) {
@@ -34,8 +40,9 @@ void Economy::Refund(PlayerId player, std::string_view changeId) {
                            "SELECT refundable FROM gem_changes WHERE player = ? AND id = ?", player, changeId)));
     _database.Execute("UPDATE gem_changes SET refundable = 0 WHERE player = ? AND id = ?", player, changeId);
     _database.Execute("DELETE FROM inventory WHERE player = ? AND item IN "
-                      "(SELECT item FROM gem_change_items WHERE player = ? AND id = ?)",
-                      player, player, changeId);
+                      "(SELECT item FROM gem_change_items WHERE player = ? AND id = ?) AND item NOT IN "
+                      "(SELECT item FROM gem_change_items WHERE player = ? AND id != ?)",
+                      player, player, changeId, player, changeId);
     _database.Execute("DELETE FROM gem_change_items WHERE player = ? AND id = ?", player, changeId);
 }
 

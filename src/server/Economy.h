@@ -18,8 +18,10 @@ public:
     /// Notes a change that the client has named. False when it is known, and so must not be made again.
     bool NoteChange(PlayerId player, std::string_view changeId, int refundable);
 
-    /// Notes the item that a noted change has put into the inventory, for a refund to take out again.
-    void NoteItem(PlayerId player, std::string_view changeId, std::string_view itemId);
+    /// Puts the item that a change pays for into the inventory. A named change answers for it, for its refund to
+    /// take out again, when it put it there or when other changes answer for it already: then the item stays until
+    /// the refund of the last of them. An item that came otherwise, as from a coupon, no refund takes.
+    void AddBoughtItem(PlayerId player, std::string_view changeId, std::string_view itemId);
 
     /// Gives back what is refundable of a change, and takes out what it put into the inventory, once. One that is not
     /// known yet will never be made.

@@ -19,14 +19,19 @@ struct Call {
     const Value& Body;
 };
 
-/// The power is the server's own figure, and the player the ticket's: the body's word counts for neither.
+/// The power is the server's own figure, and the player the ticket's: the body's word counts for neither. The castle
+/// is kept as it fights, so that repeated or floating rooms neither swell what others are sent nor count as power.
 Contender ReadContender(const Call& call) {
     const Value& castle = OptionalMap(call.Body, "castle");
     const Value& ruler = OptionalMap(call.Body, "player");
-    const CastleData data = call.Realm.Rules.ReadCastle(RequiredText(castle, "json_data", LongestCastleJson));
+    const CastleRules& rules = call.Realm.Rules;
+    const CastleData data = rules.AsItFights(rules.ReadCastle(RequiredText(castle, "json_data", LongestCastleJson)));
+    std::string json = ToJson(data);
+    if (json.size() > LongestCastleJson)
+        throw ApiError(refusals::InvalidParams, "castle.json_data is over 64 KiB as it would be kept");
     return {.Player = call.Player,
-            .Json = ToJson(data),
-            .Power = call.Realm.Rules.GetPowerScore(data),
+            .Json = std::move(json),
+            .Power = rules.GetPowerScore(data),
             .WinStreak = OptionalInt(castle, "win_streak"),
             .Theme = OptionalInt(ruler, "theme_id"),
             .Avatar = OptionalInt(ruler, "avatar_id"),

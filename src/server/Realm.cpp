@@ -4,9 +4,9 @@
 
 namespace tarnhold::server {
 
-Realm::Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder, bool mayWorkInMemory)
+Realm::Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder, bool isTheGames)
     : Rules(DataLibrary(dataFolder / "config" / "items")), Content(Content::Load(dataFolder / "server")),
-      Database(databaseFile, mayWorkInMemory) {}
+      Database(databaseFile, isTheGames) {}
 
 void Realm::Transact(const std::function<void()>& work) {
     const std::scoped_lock lock(_mutex);

@@ -13,8 +13,7 @@ namespace tarnhold::server {
 class Realm final {
 public:
     /// `dataFolder` is the game's. Throws when it or the database cannot be used.
-    Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder,
-          bool mayWorkInMemory = false);
+    Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder, bool isTheGames = false);
 
     /// Runs `work` alone, from any thread, and commits its changes. When it throws, nothing is changed.
     void Transact(const std::function<void()>& work);

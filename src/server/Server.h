@@ -18,8 +18,8 @@ struct ServerOptions {
     /// With both of these the server speaks HTTPS.
     std::filesystem::path CertificateFile{};
     std::filesystem::path KeyFile{};
-    /// For the game's own server: a database that cannot be written at the start, as on a full disk, is worked on in
-    /// memory and written back when the server closes, so that the player can play on.
+    /// For the game's own server, which must not keep the game from starting: see `Database` on damaged and
+    /// unwritable files.
     bool MayWorkInMemory = false;
 
     // Bounds that keep strangers from starving the players. Headers and bodies have fixed limits (docs/server.md).

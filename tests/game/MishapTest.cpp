@@ -8,12 +8,17 @@
 #include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "server/Database.h"
+#include "server/Realm.h"
+#include "server/Server.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/ServerClient.h"
+#include "support/SmallDisk.h"
 
 #include <condition_variable>
 #include <httplib.h>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace tarnhold {
@@ -258,32 +263,83 @@ TEST_F(MishapTest, AClockSetBackHoldsUpNeitherGemsNorTheCloudCopy) {
 
 using FullDiskAtStartTest = GameTest;
 
-TEST_F(FullDiskAtStartTest, TheGameStartsAndPlaysOnAndLosesNothingThatWasSaved) {
+TEST_F(FullDiskAtStartTest, AGainIsConfirmedOnlyOnceTheServerCanKeepItAndALittleRoomIsEnough) {
+    SmallDisk disk(UserFolder(), 16 << 20);
+    if (!disk.IsMounted()) GTEST_SKIP() << "This process may not mount a file system";
     PrepareSave("kingdom");
+    WriteFile(UserFolder() / "device-id", "full-disk-device");
     {
-        const server::Database database(UserFolder() / "server.db");
+        // The player's account, on a server that holds far more than one save.
+        server::Server server({UserFolder() / "server.db"});
+        server.Start();
+        ServerClient(server.Url()).LogIn("full-disk-device");
+        server.Administer([](server::Realm& realm) {
+            for (int event = 0; event < 20'000; ++event)
+                realm.Database.Execute("INSERT INTO events (player, name, body, received) VALUES (1, 'Old', ?, 0)",
+                                       std::string(100, 'e'));
+        });
     }
-    const std::string saved = ReadFile(UserFolder() / "SaveData");
-    {
-        const FullDisk disk;
-        StartGame();
-        PlayerResourceData::Current().Gold = 4321;
-        bool isAdded = false;
-        ResourceManager::Instance->AddHardCurrency(5, "Test", "Test", [&] { isAdded = true; });
-        RunUntil([&] { return isAdded; });
-    }
-    EXPECT_FALSE(TakeErrors().empty());
-    EXPECT_EQ(ReadFile(UserFolder() / "SaveData"), saved);
+    const auto keptGems = [&] {
+        return server::Database(UserFolder() / "server.db").Scalar("SELECT gems FROM players");
+    };
+    const std::int64_t gems = keptGems();
+    ASSERT_GT(std::filesystem::file_size(UserFolder() / "server.db"), 2u << 20);
 
+    disk.Fill();
+    StartGame();
+    // The save brings a gain of its own that an earlier run could not send.
+    const auto& queue = PlayerResourceData::Current().NotResolvedHardCurrencyChanges;
+    const size_t queued = queue.size();
+    const int queuedGems = std::accumulate(
+        queue.begin(), queue.end(), 0, [](int sum, const HardCurrencyChange& change) { return sum + change.Amount; });
+    bool isAdded = false;
+    ResourceManager::Instance->AddHardCurrency(170, ResourceManager::RealMoneyPurchaseSource, "Test",
+                                               [&] { isAdded = true; });
+    RunFor(12);
+    EXPECT_FALSE(isAdded) << "a change that the server could not keep was confirmed";
+    EXPECT_EQ(queue.size(), queued + 1);
+
+    // Room for the save and a little more, but not for another copy of the server's database.
+    disk.Free(256 << 10);
+    RunUntil([&] { return isAdded; }, 60);
+    EXPECT_EQ(keptGems(), gems + queuedGems + 170);
     SaveLoadManager::Instance->Save();
-    EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("Gold").AsInt(), 4321);
+    EXPECT_TRUE(Saved().At("PLAYER_RESOURCES").At("NotResolvedHardCurrencyChanges").Items().empty());
+    TakeErrors();
+}
 
-    // The server's account, made in memory, reaches the disk with the server's next writes.
-    RunFor(6);
-    ResourceManager::Instance->AddHardCurrency(5, "Test", "Test");
-    RunUntil([] { return PlayerResourceData::Current().NotResolvedHardCurrencyChanges.empty(); });
-    server::Database written(UserFolder() / "server.db");
-    EXPECT_EQ(written.Scalar("SELECT count(*) FROM players"), 1);
+using LostIdentityTest = GameTest;
+
+TEST_F(LostIdentityTest, ALostDeviceIdLogsInToTheSameAccount) {
+    PrepareSave("veteran");
+    {
+        // An earlier run: its account has bought gems, and its identity has two homes.
+        server::Server server({UserFolder() / "server.db"});
+        server.Start();
+        ServerClient player(server.Url());
+        player.LogIn("veteran-device");
+        player.AddGems(300);
+    }
+    WriteFile(UserFolder() / "settings.json", R"({"DeviceIdentity": "veteran-device"})");
+
+    std::string told;
+    const Log::Hook hook([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning && line.find("identity") != std::string::npos) told += line;
+    });
+    StartGame();
+    EXPECT_NE(told.find("was missing in device-id, and is taken from its copy"), std::string::npos) << told;
+    EXPECT_EQ(server::Database(UserFolder() / "server.db").Scalar("SELECT count(*) FROM players"), 1)
+        << "the game made a new account";
+    EXPECT_GE(ServerState::Describe(Game()).At("Gems").AsInt(), 300);
+    EXPECT_EQ(ReadFile(UserFolder() / "device-id"), "veteran-device");
+}
+
+TEST_F(LostIdentityTest, AnOverLongDeviceIdWithNoCopyStillLogsIn) {
+    PrepareSave("veteran");
+    WriteFile(UserFolder() / "device-id", std::string(600, 'd'));
+    StartGame();
+    EXPECT_TRUE(PlayFabManager::Instance->IsLoggedIn());
+    EXPECT_EQ(Saved().At("PLAYER").At("PlayerLevel").AsInt(), 20);
 }
 
 } // namespace

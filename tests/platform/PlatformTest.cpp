@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "support/ServerTest.h"
 
@@ -36,6 +37,37 @@ TEST_F(PlatformTest, AUserFolderKeepsItsPrivateIdAndTakesOneGameAtATime) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder / "device-id").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
+}
+
+TEST_F(PlatformTest, TheIdentityOutlivesTheLossOrRuinOfItsFile) {
+    const auto folder = _folder.Path() / "other";
+    std::string id;
+    {
+        const Device device(folder, false);
+        id = device.Id();
+        EXPECT_EQ(device.IdentityMishap(), "") << "a new folder is no mishap";
+    }
+    const auto remove = [&] { std::filesystem::remove(folder / "device-id"); };
+    const auto ruin = [&] { WriteFile(folder / "device-id", std::string(600, 'f')); };
+    const auto ruinBoth = [&] {
+        ruin();
+        std::filesystem::remove(folder / "settings.json");
+    };
+    const struct {
+        const char* Mishap;
+        std::function<void()> Do;
+        bool KeepsIdentity;
+    } cases[] = {{"lost", remove, true}, {"over-long", ruin, true}, {"over-long, with no copy", ruinBoth, false}};
+    for (const auto& [mishap, doMishap, keepsIdentity] : cases) {
+        SCOPED_TRACE(mishap);
+        doMishap();
+        const Device device(folder, false);
+        EXPECT_EQ(device.Id() == id, keepsIdentity);
+        EXPECT_LE(device.Id().size(), 512u);
+        EXPECT_EQ(Trim(ReadFile(folder / "device-id")), device.Id());
+        EXPECT_NE(device.IdentityMishap(), "") << "nothing tells of it";
+        id = device.Id();
+    }
 }
 
 TEST(HttpClientTest, PlainHttpGoesToLoopbackOnly) {

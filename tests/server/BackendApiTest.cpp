@@ -124,12 +124,23 @@ TEST_F(BackendApi, ARefundTakesBackASpendAndWhatItBoughtOnceOrStopsOneStillToCom
     EXPECT_EQ(spend("late", "island_winter_theme").Data().At("Balance"), Value(100));
     EXPECT_EQ(inventory(), "[]");
 
-    // An item that the player had before the spend stays.
-    spend("first", "island_winter_theme");
-    spend("again", "island_winter_theme");
-    refund("again");
-    EXPECT_EQ(ada.Gems(), 70);
-    EXPECT_EQ(inventory(), R"([{"ItemId":"island_winter_theme"}])");
+    // An item that two spends paid for stays until both are refunded, in either order.
+    const struct {
+        const char* Earlier;
+        const char* Later;
+        bool RefundsEarlierFirst;
+    } cases[] = {{"first", "second", true}, {"third", "fourth", false}};
+    for (const auto& [earlier, later, refundsEarlierFirst] : cases) {
+        spend(earlier, "island_winter_theme");
+        spend(later, "island_winter_theme");
+        const auto [once, twice] = refundsEarlierFirst ? std::pair{earlier, later} : std::pair{later, earlier};
+        refund(once);
+        EXPECT_EQ(ada.Gems(), 70);
+        EXPECT_EQ(inventory(), R"([{"ItemId":"island_winter_theme"}])");
+        refund(twice);
+        EXPECT_EQ(ada.Gems(), 100);
+        EXPECT_EQ(inventory(), "[]");
+    }
 }
 
 TEST_F(BackendApi, CouponsAndEventBundlesCreditTheirGems) {

@@ -1,7 +1,10 @@
 #include "server/Database.h"
 #include "dev/TemporaryFolder.h"
+#include "engine/core/Files.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+
+#include <fstream>
 
 namespace tarnhold {
 namespace {
@@ -20,42 +23,78 @@ protected:
     const std::filesystem::path _file = _folder.Path() / "server.db";
 };
 
-TEST_F(DatabaseTest, ADiskAlreadyFullIsWorkedOnInMemoryAndWrittenBackOnceThereIsRoom) {
-    Clock::Simulate(DateTime::FromDate(2027, 1, 15, DateTimeKind::Utc));
+TEST_F(DatabaseTest, OnADiskFullAtTheStartNoChangeIsConfirmedUntilTheFileCanKeepIt) {
     {
         server::Database database(_file);
         AddPlayer(database, "ada");
     }
-    {
-        const FullDisk disk;
-        EXPECT_THROW(server::Database{_file}, std::runtime_error);
-        server::Database database(_file, true);
-        EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), 1);
-        AddPlayer(database, "bo");
-    }
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(Players(), 1);
-
-    {
-        std::optional<FullDisk> disk(std::in_place);
-        server::Database database(_file, true);
-        AddPlayer(database, "cy");
-        disk.reset();
-    }
-    EXPECT_EQ(Players(), 2);
-
-    // A transaction tries again now and then, and once there is room the file is worked on directly.
     std::optional<FullDisk> disk(std::in_place);
+    EXPECT_THROW(server::Database{_file}, std::runtime_error);
     server::Database database(_file, true);
-    database.Transact([&] { AddPlayer(database, "dee"); });
+    ASSERT_TRUE(database.IsInMemory());
+    EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), 1);
+    EXPECT_THROW(database.Transact([&] { AddPlayer(database, "bo"); }), std::runtime_error);
+    EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), 1) << "a refused change is not made in memory either";
+    // A login ticket may be lost with the process, so logging in works all the same.
+    database.Transact([&] { database.ExecuteLosable("INSERT INTO tickets VALUES ('ticket', 1, 99)"); });
+
     disk.reset();
-    database.Transact([&] { AddPlayer(database, "eve"); });
+    database.Transact([&] { AddPlayer(database, "cy"); });
+    EXPECT_FALSE(database.IsInMemory());
     EXPECT_EQ(Players(), 2);
-    Clock::Advance(TimeSpan::FromSeconds(6));
-    database.Transact([&] { AddPlayer(database, "fay"); });
-    EXPECT_EQ(Players(), 5);
-    database.Transact([&] { AddPlayer(database, "gus"); });
-    EXPECT_EQ(Players(), 6);
+    EXPECT_EQ(database.Scalar("SELECT count(*) FROM tickets"), 1);
+}
+
+TEST_F(DatabaseTest, ADamagedFileIsPutAsideAndWhatCanBeReadOfItIsKept) {
+    constexpr int Events = 3000;
+    const auto damageAPage = [](const std::filesystem::path& file) {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 2 / 4096 * 4096));
+        bytes << std::string(4096, '\xA5');
+    };
+    const auto truncate = [](const std::filesystem::path& file) {
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    };
+    const auto replaceByFolder = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "inside");
+    };
+    const auto overwrite = [](const std::filesystem::path& file) { WriteFile(file, "SaveData"); };
+    const struct {
+        const char* Damage;
+        std::function<void(const std::filesystem::path&)> Do;
+        std::int64_t PlayersLeft;
+    } cases[] = {{"a page", damageAPage, 1},
+                 {"truncated", truncate, 1},
+                 {"a folder", replaceByFolder, 0},
+                 {"overwritten", overwrite, 0}};
+    for (const auto& [damage, doDamage, playersLeft] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+        {
+            server::Database database(_file);
+            database.Transact([&] {
+                AddPlayer(database, "ada");
+                for (int event = 0; event < Events; ++event)
+                    database.Execute("INSERT INTO events (player, name, body, received) VALUES (1, 'e', ?, 0)",
+                                     std::string(100, 'b'));
+            });
+        }
+        doDamage(_file);
+
+        server::Database database(_file, true);
+        EXPECT_FALSE(database.IsInMemory());
+        const auto& lost = database.TablesWithLostRows();
+        EXPECT_NE(std::ranges::find(lost, "events"), lost.end());
+        EXPECT_EQ(database.HasLostPlayersRecords(), playersLeft == 0) << "the player misses no lost event";
+        EXPECT_EQ(database.DamagedFile(), _folder.Path() / "server.db.damaged");
+        EXPECT_TRUE(std::filesystem::exists(database.DamagedFile()));
+        EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), playersLeft);
+        EXPECT_LT(database.Scalar("SELECT count(*) FROM events"), Events);
+        database.Transact([&] { AddPlayer(database, "bo"); });
+        EXPECT_EQ(Players(), playersLeft + 1) << "the new file is sound";
+    }
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(GameService, PlayersMeetOthersOfLikePowerAndNeverThemselves) {
         EXPECT_EQ(opponents[0].At("Player").At("player_identifier"), Value(bo.Identifier));
         EXPECT_EQ(opponents[0].At("Player").At("display_name"), Value("Bo"));
         EXPECT_EQ(opponents[0].At("Castle").At("power_score"), Value(rules.GetPowerScore(cottage)));
-        EXPECT_EQ(opponents[0].At("Castle").At("json_data"), Value(ToJson(cottage)));
+        EXPECT_EQ(opponents[0].At("Castle").At("json_data"), Value(ToJson(rules.AsItFights(cottage))));
     }
 }
 
@@ -118,6 +118,55 @@ TEST_F(GameService, BadCastlesAndForeignPathsAreRefused) {
     for (const char* path : {"/Client/GetUserData", "http://127.0.0.1/player", "/player/../castle", "/castle"})
         EXPECT_EQ(ada.Relayed("GET", path).Status, 400) << path;
     EXPECT_EQ(ada.Direct("GET", "/nothing").Status, 404);
+}
+
+std::string Upload(const std::string& castleJson) {
+    return WriteJson(Value::Map({{"castle", Value::Map({{"json_data", castleJson}})}}));
+}
+
+TEST_F(GameService, ACastleIsKeptAndScoredAsItFights) {
+    ServerClient ada = Player("ada");
+    ServerClient bo = Player("bo");
+    const CastleRules& rules = CastleRules::Reference();
+    constexpr std::string_view Throne = R"({"X":2,"RoomInterior":1})";
+
+    // The same wall listed thousands of times, each one short but written out in full when kept.
+    std::string walls;
+    while (walls.size() < 60'000) walls += R"({"X":0},)";
+    const std::string repeated = fmt::format(R"({{"SavedCastleRooms":[{}{}]}})", walls, Throne);
+    ASSERT_EQ(ada.Direct("POST", "/castle", Upload(repeated)).Status, 200);
+    const Value answer = bo.Direct("POST", "/castle/opponents", Upload(repeated)).Body;
+    EXPECT_LT(WriteJson(answer).size(), 4'000u);
+    const Value& castle = answer.At("opponents").Items().at(0).At("Castle").At("json_data");
+    EXPECT_EQ(rules.ReadCastle(castle.AsText()).SavedCastleRooms.size(), 4u) << "two blocks, each with its tower top";
+
+    // Orders for one weapon that fit in the limit as sent, but not as they would be kept.
+    std::string orders;
+    while (orders.size() < 60'000) orders += "{},";
+    orders.pop_back();
+    const std::string wordy =
+        fmt::format(R"({{"SavedCastleRooms":[{},{{"Y":1,"X":2,"RoomBlockType":1,"ArmStatus":1,"WeaponTier":1,)"
+                    R"("WeaponPriorityData":[{}]}}]}})",
+                    Throne, orders);
+    EXPECT_EQ(ada.Direct("POST", "/castle", Upload(wordy)).Status, 400);
+
+    // A room with nothing under it falls when the castle is built, so it adds no power.
+    const std::string grounded = fmt::format(R"({{"SavedCastleRooms":[{}]}})", Throne);
+    const std::string floating = fmt::format(
+        R"({{"SavedCastleRooms":[{},{{"Y":3,"X":0,"BlockMaterial":1,"RoomInterior":2,"InteriorTier":1}}]}})", Throne);
+    const CastleData lofty = rules.ReadCastle(floating);
+    ASSERT_GT(rules.GetPowerScore(*lofty.SavedCastleRooms.at(1)), 0);
+    const auto power = [&](const std::string& castle) {
+        return ada.Direct("POST", "/castle", Upload(castle)).Body.At("power_score").AsInt();
+    };
+    EXPECT_EQ(power(floating), power(grounded));
+
+    // A second throne, or a list of rooms named again in another case, is no castle.
+    for (const std::string& castle :
+         {fmt::format(R"({{"SavedCastleRooms":[{},{{"X":0,"RoomInterior":1}}]}})", Throne),
+          fmt::format(R"({{"SavedCastleRooms":[{},{{"Y":1,"X":2,"RoomBlockType":1,"RoomInterior":1}}]}})", Throne),
+          fmt::format(R"({{"SavedCastleRooms":[{}],"savedcastlerooms":null}})", Throne)})
+        EXPECT_EQ(ada.Direct("POST", "/castle", Upload(castle)).Status, 400) << castle;
 }
 
 } // namespace

@@ -81,14 +81,16 @@ TEST(CastleJson, HasItsFixedForm) {
 
 TEST(CastleRules, RefusesWhatCannotBeBuiltButSalvagesItFromASave) {
     const CastleRules& rules = CastleRules::Reference();
-    for (const char* json : {"", "[]", "{}", R"({"SavedCastleRooms":null})", R"({"SavedCastleRooms":[7]})"})
+    for (const char* json : {"", "[]", "{}", R"({"SavedCastleRooms":null})", R"({"SavedCastleRooms":[7]})",
+                             R"({"SavedCastleRooms":[{"X":2}],"savedcastlerooms":null})"})
         EXPECT_THROW(rules.ReadCastle(json), DataError) << json;
 
     for (const char* damaged :
          {"null", R"({"Y":6})", R"({"X":-1})", R"({"RoomBlockType":2})", R"({"X":2,"RoomBlockType":1})",
           R"({"BlockMaterial":15})", R"({"BlockMaterial":-1})", R"({"RoomInterior":2,"InteriorTier":4})",
           R"({"RoomInterior":12,"InteriorTier":1})", R"({"RoomBlockType":1,"ArmStatus":1,"WeaponTier":0})",
-          R"({"RoomBlockType":-1,"ArmStatus":9,"WeaponTier":1})", R"({"Decoration":50,"DecorationTier":1})"}) {
+          R"({"RoomBlockType":-1,"ArmStatus":9,"WeaponTier":1})", R"({"Decoration":50,"DecorationTier":1})",
+          R"({"RoomInterior":1})", R"({"Y":1,"X":2,"RoomBlockType":1,"RoomInterior":1})", R"({"X":1,"x":3})"}) {
         const std::string json = WithRooms(fmt::format(R"({{"X":4,"BlockMaterial":1}},{})", damaged));
         EXPECT_THROW(rules.ReadCastle(json), DataError) << damaged;
 
@@ -99,18 +101,22 @@ TEST(CastleRules, RefusesWhatCannotBeBuiltButSalvagesItFromASave) {
     }
 
     for (const char* rooms :
-         {"", "null,null", R"({"RoomInterior":1,"InteriorTier":9,"WeaponTier":7,"DecorationTier":3})"})
+         {"", "null,null", R"({"X":2,"RoomInterior":1,"InteriorTier":9,"WeaponTier":7,"DecorationTier":3})"})
         EXPECT_NO_THROW(rules.ReadCastle(WithRooms(rooms))) << rooms;
 }
 
 TEST(CastleRules, ScoresBlocksInteriorsAndWeaponsOnly) {
     const auto score = [](const CastleData& castle) { return CastleRules::Reference().GetPowerScore(castle); };
-    const int block = score(Sketch({"#"}));
+    const int block = score(Sketch({"..#.."}));
     EXPECT_EQ(score(FromJson<CastleData>(StartingCastleJson)), block);
-    EXPECT_GT(score(Sketch({"F"})), block);
+    EXPECT_GT(score(Sketch({"..#F."})), 2 * block);
     EXPECT_LE(score(Sketch({"C...", "####"})), 100) << "what a new player owns must fit the first budget";
 
-    CastleData dressed = Sketch({"^", "#"});
+    // A castle scores as it fights: what nothing carries falls away, and the king's cell always holds a block.
+    EXPECT_EQ(score(Sketch({"F....", ".....", "..#.."})), block);
+    EXPECT_EQ(score(Sketch({"#...."})), 2 * block);
+
+    CastleData dressed = Sketch({"..^..", "..#.."});
     dressed.SavedCastleRooms[0]->Decoration = Decoration::Banner1;
     dressed.SavedCastleRooms[0]->DecorationTier = 1;
     dressed.SavedCastleRooms[1]->BlockMaterial = BlockMaterial::IronT4;

@@ -10,7 +10,7 @@ namespace {
 using Translations = EngineTest;
 
 TEST_F(Translations, EnglishHasEveryNumberedKey) {
-    EXPECT_EQ(EnumValues<LocalizationKey>().size(), 604u);
+    EXPECT_EQ(EnumValues<LocalizationKey>().size(), 605u);
     EXPECT_EQ(static_cast<int>(LocalizationKey::WeaponsNamesCannonT4), 3007);
     for (const LocalizationKey key : EnumValues<LocalizationKey>())
         EXPECT_TRUE(TranslationSet::English().Find(NameOf(key))) << NameOf(key);

@@ -49,7 +49,8 @@ Value DescribePlayer(Realm& realm, PlayerId player) {
 }
 
 void AddRival(Realm& realm, const std::string& name, const std::string& castleName) {
-    const CastleData castle = realm.Rules.ReadCastle(ReadFile(Paths::Data() / "castles" / (castleName + ".json")));
+    const CastleData castle =
+        realm.Rules.AsItFights(realm.Rules.ReadCastle(ReadFile(Paths::Data() / "castles" / (castleName + ".json"))));
     realm.Arena.StoreCastle({.Player = realm.Accounts.Create(),
                              .Json = ToJson(castle),
                              .Power = realm.Rules.GetPowerScore(castle),

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
+#include <unordered_set>
+
 namespace tarnhold {
 
 namespace {
@@ -15,6 +17,27 @@ const char* FindPlacementFault(const RoomData& cell) {
     if (!RoomGrid::Contains(cell.Y, cell.X)) return "lies off the grid";
     if (!IsDefined(cell.RoomBlockType)) return "is of an unknown kind";
     if (cell.IsTowerTop() && cell.Y == 0 && cell.X == RoomGrid::KingsColumn) return "is a tower top in the king's cell";
+    return nullptr;
+}
+
+/// Only the king's cell may hold the throne: anywhere else it would cost nothing and still be the throne.
+bool IsStrayThrone(const RoomData& cell) {
+    return cell.RoomInterior == RoomInterior::KingsRoom && (cell.Y != 0 || cell.X != RoomGrid::KingsColumn);
+}
+
+/// A key that repeats an earlier one of the same object in another case, which reading would take for it; null when
+/// there is none.
+const std::string* FindKeyTwin(const Value& value) {
+    if (value.IsList()) {
+        for (const Value& item : value.Items())
+            if (const std::string* twin = FindKeyTwin(item)) return twin;
+    }
+    if (!value.IsMap()) return nullptr;
+    std::unordered_set<std::string> keys;
+    for (const ValueMember& member : value.Members()) {
+        if (!keys.insert(ToLower(member.Key)).second) return &member.Key;
+        if (const std::string* twin = FindKeyTwin(member.Content)) return twin;
+    }
     return nullptr;
 }
 
@@ -61,6 +84,8 @@ CastleRules::CastleRules(const DataLibrary& catalogue) {
 
 CastleData CastleRules::ReadCastle(std::string_view json) const {
     const Value document = ParseJson(json);
+    if (const std::string* twin = FindKeyTwin(document))
+        throw DataError(fmt::format("the castle names \"{}\" twice", *twin));
     if (!HasRoomList(document)) throw DataError("the castle has no list of rooms");
     auto castle = FromValue<CastleData>(document);
     if (!IsDefined(castle.CastleDirection)) throw DataError("the castle faces an unknown direction");
@@ -72,6 +97,7 @@ CastleData CastleRules::ReadCastle(std::string_view json) const {
             throw DataError(fmt::format("the room in row {}, column {} {}", cell->Y, cell->X, reason));
         };
         if (const char* fault = FindPlacementFault(*cell)) refuse(fault);
+        if (IsStrayThrone(*cell)) refuse("holds a king's room outside the king's cell");
         for (const InventoryItemType layer : ItemLayers) {
             const InventoryItemIdentifier item = cell->GetInventoryItemIdentifier(layer);
             if (NamesUnknownItem(*cell, layer))
@@ -98,6 +124,11 @@ void CastleRules::Salvage(CastleData& castle) const {
         return !cell || fault;
     });
     for (const RoomGrid::Cell& cell : castle.SavedCastleRooms) {
+        if (IsStrayThrone(*cell)) {
+            Log::Warning("The saved room in row {}, column {} held a king's room outside the king's cell", cell->Y,
+                         cell->X);
+            cell->ClearRoom();
+        }
         for (const InventoryItemType layer : ItemLayers) {
             if (!NamesUnknownItem(*cell, layer)) continue;
             Log::Warning("The saved room in row {}, column {} held an unknown {}", cell->Y, cell->X, layer);
@@ -106,9 +137,16 @@ void CastleRules::Salvage(CastleData& castle) const {
     }
 }
 
+CastleData CastleRules::AsItFights(const CastleData& castle) const {
+    RoomGrid grid(castle.Clone().SavedCastleRooms);
+    grid.Repair(BlockMaterial::None);
+    grid.DropStaleSettings();
+    return {grid.OccupiedCells(), castle.CastleDirection};
+}
+
 int CastleRules::GetPowerScore(const CastleData& castle) const {
     int score = 0;
-    for (const RoomGrid::Cell& cell : RoomGrid(castle.SavedCastleRooms)) score += GetPowerScore(*cell);
+    for (const RoomGrid::Cell& cell : AsItFights(castle).SavedCastleRooms) score += GetPowerScore(*cell);
     return score;
 }
 

@@ -25,7 +25,13 @@ public:
     /// Makes a castle from the player's own save fit to build, keeping as much of it as possible. Logs what it changes.
     void Salvage(CastleData& castle) const;
 
-    /// Materials of room blocks, interiors and weapons count; an item that the catalogue lacks scores 0.
+    /// A copy of the castle as loading builds it for a fight: one record to a cell, what nothing carries gone, the king
+    /// in his room (of wood if the king's cell is empty), a tower top on every block open to the sky, and no orders
+    /// for what is not there.
+    CastleData AsItFights(const CastleData& castle) const;
+
+    /// The castle's power as it fights (see `AsItFights`). Materials of room blocks, interiors and weapons count; an
+    /// item that the catalogue lacks scores 0.
     int GetPowerScore(const CastleData& castle) const;
     int GetPowerScore(const RoomData& cell) const;
     int GetPowerScore(const RoomData& cell, InventoryItemType layer) const;

@@ -10,6 +10,7 @@
 #include "game/framework/popups/WhatsNewPopup.h"
 #include "game/framework/spending/PaymentConfirmationPopup.h"
 #include "game/framework/state/StateManager.h"
+#include "game/framework/state/TransitionManager.h"
 #include "game/kingdom/rewards/GenericRewardsPopup.h"
 #include "game/kingdom/store/ui/BundleOfferPopup.h"
 #include "game/online/ads/AdManager.h"
@@ -28,6 +29,8 @@ namespace tarnhold {
 namespace {
 
 constexpr int MinutesBetweenAfkRewards = 60;
+/// Long enough to read two lines twice.
+constexpr float KingdomMessageSeconds = 10;
 
 } // namespace
 
@@ -64,6 +67,15 @@ bool PopupManager::TryShowReviewRequestPopup() {
     return true;
 }
 
+void PopupManager::TellInKingdom(LocalizationKey message) {
+    MessagesForKingdom().push_back(message);
+}
+
+std::vector<LocalizationKey>& PopupManager::MessagesForKingdom() {
+    static std::vector<LocalizationKey> messages;
+    return messages;
+}
+
 void PopupManager::OnEnable() {
     PlayFabManager::OnLogin.Subscribe(this, [this](const auto& response) { OnPlayFabLogin(response.Success); });
 }
@@ -83,7 +95,13 @@ void PopupManager::OnUpdate() {
     const GameState state = StateManager::Instance->CurrentState;
     // Until start-up is over, the record may be a blank one that the save or the cloud copy will replace.
     if (state != GameState::Starting && PlayerData::Current().InFirstTutorial()) _checkAFKRewards = false;
-    if (state != GameState::Kingdom || PlayerData::Current().InFirstTutorial()) return;
+    if (state != GameState::Kingdom) return;
+    auto& messages = MessagesForKingdom();
+    if (!messages.empty() && !PopupsOpen() && !TransitionManager::Instance->InTransition()) {
+        ErrorMessagePopup->ShowPopup(messages.front(), KingdomMessageSeconds);
+        messages.erase(messages.begin());
+    }
+    if (PlayerData::Current().InFirstTutorial()) return;
 
     if (_afkRewardWins && AdManager::Instance->RewardedAvailable())
         AFKMatchRewardPopup->LoadPopup(*std::exchange(_afkRewardWins, std::nullopt));

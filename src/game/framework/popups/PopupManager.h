@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/framework/text/LocalizationKey.h"
 
 namespace tarnhold {
 
@@ -30,6 +31,9 @@ public:
     bool PopupsOpen() const;
     /// Asks for a review if the player is due; answers whether it did.
     bool TryShowReviewRequestPopup();
+    /// Tells the player something that happened before the game could show it, such as records lost to damage, once
+    /// the kingdom is on the screen with no other popup over it. May be called before this manager exists.
+    static void TellInKingdom(LocalizationKey message);
 
     Handle<tarnhold::LevelUpPopup> LevelUpPopup;
     Handle<tarnhold::ErrorMessagePopup> ErrorMessagePopup;
@@ -54,6 +58,7 @@ private:
     void OnDisable() override;
     void OnPlayFabLogin(bool succeeded);
     void ConsiderFetchingAFKRewards();
+    static std::vector<LocalizationKey>& MessagesForKingdom();
 
     std::vector<Handle<SceneObject>> _interactablePopups;
     bool _checkAFKRewards = true;

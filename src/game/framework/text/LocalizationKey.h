@@ -218,7 +218,9 @@ NAMED_ENUM(LocalizationKey,
 
     WeaponsDescriptionsBallistaT4 = 3000, WeaponsNamesBallistaT4, WeaponsDescriptionsCatapultT4,
     WeaponsNamesCatapultT4, WeaponsDescriptionsTrebuchetT4, WeaponsNamesTrebuchetT4, WeaponsDescriptionsCannonT4,
-    WeaponsNamesCannonT4);
+    WeaponsNamesCannonT4,
+
+    ServerRecordsLost = 3100);
 // clang-format on
 
 } // namespace tarnhold
