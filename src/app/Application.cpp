@@ -27,11 +27,15 @@ WindowOptions WindowFor(const ApplicationOptions& options) {
             .Icon = options.Offscreen ? Sprite() : Sprite::Named("icon")};
 }
 
+std::string Routed(const ApplicationOptions& options, const std::string& serverUrl) {
+    return options.RouteToServer && !serverUrl.empty() ? options.RouteToServer(serverUrl) : serverUrl;
+}
+
 } // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : _platform({options.UserFolder, options.ServerUrl, !options.Offscreen}), _window(WindowFor(options)),
-      _renderer(_window, Ui::Draw) {
+    : _platform({options.UserFolder, Routed(options, options.ServerUrl), !options.Offscreen}),
+      _window(WindowFor(options)), _renderer(_window, Ui::Draw) {
     // Only now, with the user folder locked, is it safe to write there.
     Log::OpenFile(options.UserFolder / "tarnhold.log");
     Log::Info("Tarnhold {}", TARNHOLD_VERSION);
@@ -40,7 +44,7 @@ Application::Application(const ApplicationOptions& options)
         _server = std::make_unique<server::Server>(
             server::ServerOptions{.DatabaseFile = options.UserFolder / "server.db", .MayWorkInMemory = true});
         _server->Start();
-        _platform.Backend.SetServerUrl(_server->Url());
+        _platform.Backend.SetServerUrl(Routed(options, _server->Url()));
         _server->Administer([](server::Realm& realm) {
             if (realm.Database.HasLostPlayersRecords()) PopupManager::TellInKingdom(LocalizationKey::ServerRecordsLost);
         });
@@ -73,7 +77,13 @@ bool Application::Run() {
 }
 
 void Application::Step() {
-    if (_platform.HasRequestsInFlight()) _platform.WaitForRequests(LongestWaitInStep);
+    using namespace std::chrono;
+    if (_platform.HasRequestsInFlight() && _holdsFramesForAnswers)
+        _platform.WaitForRequests(LongestWaitInStep);
+    else if (_platform.HasRequestsInFlight())
+        _platform.WaitForRequests(
+            ceil<milliseconds>(_frameStart + duration<double>(Engine::StandardFrame) - steady_clock::now()));
+    _frameStart = steady_clock::now();
     _engine.RunFrame();
 }
 

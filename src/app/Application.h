@@ -18,6 +18,8 @@ struct ApplicationOptions {
     /// For tools and tests: no visible window, no browser and no desktop notifications.
     bool Offscreen = false;
     std::string FirstScene = "Intro";
+    /// For tools that put something between the game and its server: the address to use in place of the server's.
+    std::function<std::string(const std::string& serverUrl)> RouteToServer{};
 };
 
 /// The layers put together: the whole game, ready to run frames. There is one in the life of a process.
@@ -29,8 +31,12 @@ public:
 
     /// Plays in real time until the player leaves. Answers false if a broken data file ended the game instead.
     [[nodiscard]] bool Run();
-    /// One frame of a sixtieth of a second, without drawing, once the requests in flight are answered.
+    /// One frame of a sixtieth of a second, without drawing. By default it waits until the requests in flight are
+    /// answered; see `HoldFramesForAnswers`.
     void Step();
+    /// False lets `Step` run on while answers are on their way, keeping real time as a player's frames would,
+    /// so that time-outs and waits on a slow link last as long in the game as on the network.
+    void HoldFramesForAnswers(bool holds) { _holdsFramesForAnswers = holds; }
     /// The orderly end: tells the game, and gives its last requests a moment.
     void Quit();
 
@@ -46,6 +52,8 @@ private:
     Window _window;
     Renderer _renderer;
     Engine _engine;
+    bool _holdsFramesForAnswers = true;
+    std::chrono::steady_clock::time_point _frameStart{};
 };
 
 /// Reads "1280x720". Throws `std::invalid_argument`.

@@ -22,6 +22,13 @@ const std::string& CheckTicket(const Value& ticket) {
     return ticket.AsText();
 }
 
+/// The operations that only read, and cloud-script calls that only read from the web service.
+bool IsRead(const std::string& operation, const Value& request) {
+    if (operation.starts_with("Get")) return true;
+    const Value* call = request.Find("FunctionParameter");
+    return operation == "ExecuteCloudScript" && call && call->Get("Method") == Value("GET");
+}
+
 } // namespace
 
 void Backend::SetServerUrl(std::string url) {
@@ -41,7 +48,8 @@ void Backend::Send(const std::string& operation, Value request, AnswerReader rea
     HttpRequest http{.Method = "POST",
                      .Url = _serverUrl + path,
                      .Headers = {{"Content-Type", "application/json"}},
-                     .Body = WriteJson(request)};
+                     .Body = WriteJson(request),
+                     .IsRead = IsRead(operation, request)};
     if (!isLogin && IsLoggedIn()) http.Headers.emplace_back("X-Authorization", _ticket);
 
     _http.Send(std::move(http), [=, this](const HttpResponse& response) {

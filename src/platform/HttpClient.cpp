@@ -39,109 +39,150 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
     return count;
 }
 
+/// One request on its way, with everyone who waits for its answer.
 struct Exchange {
     HttpRequest Request;
-    HttpClient::Callback OnAnswer;
-    steady_clock::time_point Deadline;
+    std::vector<HttpClient::Callback> OnAnswer;
     HttpResponse Response{};
+    /// Refused before it left: it is answered in its turn, without leaving the machine.
+    bool IsRefused = false;
+    CURL* Easy = nullptr;
+    curl_slist* Headers = nullptr;
 };
+
+bool IsSameRequest(const HttpRequest& a, const HttpRequest& b) {
+    return a.Method == b.Method && a.Url == b.Url && a.Headers == b.Headers && a.Body == b.Body;
+}
 
 } // namespace
 
-/// The exchanges on their way: the first of `Waiting` is the one being transferred.
+/// The exchanges that are waiting or being transferred, in the order they were sent, on one curl multi handle,
+/// whose pool keeps their connections open for the next.
 class HttpClient::Queue final {
 public:
     Queue() = default;
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
     ~Queue() {
-        EndTransfer();
+        for (const auto& exchange : _exchanges) EndTransfer(*exchange);
         curl_multi_cleanup(_multi);
+    }
+
+    void Add(HttpRequest request, Callback onAnswer, std::string refusal) {
+        const bool isRefused = !refusal.empty();
+        // A read shares the answer of the same read on its way, unless a change was sent after that one.
+        for (auto exchange = _exchanges.rbegin(); request.IsRead && !isRefused && exchange != _exchanges.rend();
+             ++exchange) {
+            if (!(*exchange)->Request.IsRead) break;
+            if (IsSameRequest((*exchange)->Request, request) && !(*exchange)->IsRefused)
+                return (*exchange)->OnAnswer.push_back(std::move(onAnswer));
+        }
+        _exchanges.push_back(std::make_unique<Exchange>(
+            Exchange{std::move(request), {std::move(onAnswer)}, {.Error = std::move(refusal)}, isRefused}));
     }
 
     /// Does what can be done without waiting.
     void Pump() {
-        while (!Waiting.empty()) {
-            Exchange& exchange = Waiting.front();
-            if (exchange.Response.Error.empty() && !Transfer(exchange)) return;
-            Answered.push_back(std::move(exchange));
-            Waiting.pop_front();
+        int running = 0;
+        curl_multi_perform(_multi, &running);
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto done = std::ranges::find(_exchanges, message->easy_handle,
+                                                [](const auto& exchange) { return exchange->Easy; });
+            ReadOutcome(message->data.result, **done);
+            EndTransfer(**done);
+            Answered.push_back(std::move(**done));
+            _exchanges.erase(done);
         }
+        if (StartWhatMayLeave()) curl_multi_perform(_multi, &running);
     }
 
     void SleepUntilActivity(milliseconds limit) {
         curl_multi_poll(_multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
     }
 
-    std::deque<Exchange> Waiting;
+    bool IsBusy() const { return !_exchanges.empty(); }
+
     std::vector<Exchange> Answered;
 
 private:
-    /// True when the exchange has ended.
-    bool Transfer(Exchange& exchange) {
-        if (!_easy) {
-            const auto timeLeft = duration_cast<milliseconds>(exchange.Deadline - steady_clock::now());
-            if (timeLeft.count() <= 0) {
-                exchange.Response.Error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
-                return true;
+    /// A read leaves once no change before it is waiting or on its way; a change once nothing before it is. True
+    /// when some request has left.
+    bool StartWhatMayLeave() {
+        auto onTheirWay = std::ranges::count_if(_exchanges, [](const auto& exchange) { return exchange->Easy; });
+        bool hasLeft = false;
+        bool isAfterAny = false;
+        bool isAfterChange = false;
+        for (auto exchange = _exchanges.begin(); exchange != _exchanges.end();) {
+            Exchange& next = **exchange;
+            if (!next.Easy) {
+                const bool mayLeave = (onTheirWay < MostAtOnce || next.IsRefused) && !isAfterChange &&
+                                      (next.Request.IsRead || !isAfterAny);
+                if (!mayLeave) break;
+                if (next.IsRefused) {
+                    Answered.push_back(std::move(next));
+                    exchange = _exchanges.erase(exchange);
+                    continue;
+                }
+                BeginTransfer(next);
+                ++onTheirWay;
+                hasLeft = true;
             }
-            BeginTransfer(exchange, timeLeft);
+            isAfterAny = true;
+            isAfterChange = isAfterChange || !next.Request.IsRead;
+            ++exchange;
         }
-        int count = 0;
-        curl_multi_perform(_multi, &count);
-        const CURLMsg* done = curl_multi_info_read(_multi, &count);
-        if (!done) return false;
-        ReadOutcome(done->data.result, exchange.Response);
-        EndTransfer();
-        return true;
+        return hasLeft;
     }
 
-    void BeginTransfer(Exchange& exchange, milliseconds timeLeft) {
+    void BeginTransfer(Exchange& exchange) {
         const HttpRequest& request = exchange.Request;
-        _easy = curl_easy_init();
-        _headers = curl_slist_append(nullptr, "Expect:");
+        CURL* easy = exchange.Easy = curl_easy_init();
+        exchange.Headers = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : request.Headers)
-            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
+            exchange.Headers = curl_slist_append(exchange.Headers, fmt::format("{}: {}", name, value).c_str());
 
-        curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
-        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLeft.count()));
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &AppendToBody);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &exchange.Response.Body);
+        curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, exchange.Headers);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendToBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange.Response.Body);
         if (request.Body) {
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.Body->c_str());
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body->size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.Body->c_str());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body->size()));
         }
         // A proxy from the environment would carry loopback's plain text off the machine.
-        if (IsLoopback(UrlPart(request.Url, CURLUPART_HOST))) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+        if (IsLoopback(UrlPart(request.Url, CURLUPART_HOST))) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         // Trusting a private server's certificate works as it does for the curl program.
-        if (const char* bundle = std::getenv("CURL_CA_BUNDLE")) curl_easy_setopt(_easy, CURLOPT_CAINFO, bundle);
-        curl_multi_add_handle(_multi, _easy);
+        if (const char* bundle = std::getenv("CURL_CA_BUNDLE")) curl_easy_setopt(easy, CURLOPT_CAINFO, bundle);
+        curl_multi_add_handle(_multi, easy);
     }
 
-    void ReadOutcome(CURLcode outcome, HttpResponse& response) const {
+    static void ReadOutcome(CURLcode outcome, Exchange& exchange) {
+        HttpResponse& response = exchange.Response;
         if (outcome != CURLE_OK) {
             response = {0, "", curl_easy_strerror(outcome)};
             return;
         }
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(exchange.Easy, CURLINFO_RESPONSE_CODE, &status);
         response.Status = static_cast<int>(status);
         if (status >= FirstErrorStatus) response.Error = fmt::format("HTTP status {}", status);
     }
 
-    void EndTransfer() {
-        if (!_easy) return;
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(std::exchange(_easy, nullptr));
-        curl_slist_free_all(std::exchange(_headers, nullptr));
+    /// The connection stays in the pool of `_multi`.
+    void EndTransfer(Exchange& exchange) const {
+        if (!exchange.Easy) return;
+        curl_multi_remove_handle(_multi, exchange.Easy);
+        curl_easy_cleanup(std::exchange(exchange.Easy, nullptr));
+        curl_slist_free_all(std::exchange(exchange.Headers, nullptr));
     }
 
     CURLM* _multi = curl_multi_init();
-    CURL* _easy = nullptr;
-    curl_slist* _headers = nullptr;
+    std::deque<std::unique_ptr<Exchange>> _exchanges;
 };
 
 HttpClient::HttpClient() {
@@ -155,24 +196,24 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Send(HttpRequest request, Callback onAnswer) {
-    const auto deadline = steady_clock::now() + request.Timeout;
-    Exchange exchange{std::move(request), std::move(onAnswer), deadline};
+    std::string refusal;
     if (!_reachable)
-        exchange.Response.Error = "The network is unreachable";
-    else if (!IsAllowedUrl(exchange.Request.Url))
-        exchange.Response.Error = "The address is neither HTTPS nor on this machine";
-    _queue->Waiting.push_back(std::move(exchange));
+        refusal = "The network is unreachable";
+    else if (!IsAllowedUrl(request.Url))
+        refusal = "The address is neither HTTPS nor on this machine";
+    _queue->Add(std::move(request), std::move(onAnswer), std::move(refusal));
     _queue->Pump();
 }
 
 void HttpClient::Update() {
     _queue->Pump();
     for (const Exchange& exchange : std::exchange(_queue->Answered, {}))
-        RunGuarded("a network answer", [&] { exchange.OnAnswer(exchange.Response); });
+        for (const Callback& onAnswer : exchange.OnAnswer)
+            RunGuarded("a network answer", [&] { onAnswer(exchange.Response); });
 }
 
 bool HttpClient::IsBusy() const {
-    return !_queue->Waiting.empty();
+    return _queue->IsBusy();
 }
 
 void HttpClient::WaitUntilIdle(milliseconds limit) {

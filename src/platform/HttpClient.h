@@ -15,8 +15,11 @@ struct HttpRequest {
     std::string Url{};
     std::vector<std::pair<std::string, std::string>> Headers{};
     std::optional<std::string> Body{};
-    /// Counted from `Send`, in real time.
+    /// Counted from the moment the request leaves, in real time; never while it waits its turn.
     std::chrono::milliseconds Timeout = std::chrono::seconds(10);
+    /// A read changes nothing on the server. Reads go side by side, and one that is the same as a read already on its
+    /// way shares that read's answer.
+    bool IsRead = false;
 };
 
 struct HttpResponse {
@@ -27,16 +30,21 @@ struct HttpResponse {
     std::string Error;
 };
 
-/// Requests that never block a frame. They leave one at a time, in the order they were sent, so the server sees the
-/// player's changes in the order the player made them. Certificates are verified; plain HTTP goes to loopback only.
+/// Requests that never block a frame. Up to `MostAtOnce` are on their way together, over connections that are kept
+/// open for the next. The server sees everything in the order that it was sent: a request that is no read waits
+/// until all before it are answered, and any request waits for the changes before it, so a read always tells of the
+/// player's changes so far. Certificates are verified; plain HTTP goes to loopback only.
 class HttpClient final {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
+    /// As many as a phone's own network layer sends to one server at once.
+    static constexpr int MostAtOnce = 4;
+
     HttpClient();
     ~HttpClient();
 
-    /// `onAnswer` runs exactly once, from a later `Update`.
+    /// `onAnswer` runs exactly once, from a later `Update`. Requests that are waiting their turn count as in flight.
     void Send(HttpRequest request, Callback onAnswer);
 
     /// Moves the transfers on and delivers the answers that have arrived.

@@ -22,7 +22,8 @@ const std::filesystem::path& UserFolder() {
     return platform::Platform::Get().Device.UserFolder();
 }
 
-/// Follows "A.B.2.C" through maps, lists and texts that hold JSON; "Count" is the length of a list.
+/// Follows "A.B.2.C" through maps, lists and texts that hold JSON; "Count" is the length of a list, "Last" its last
+/// item.
 Value Follow(Value value, const std::string& path) {
     for (const std::string& step : Split(path, '.')) {
         if (value.IsText()) value = TryParseJson(value.AsText()).value_or(Value());
@@ -31,6 +32,8 @@ Value Follow(Value value, const std::string& path) {
             value = value.Get(step);
         else if (step == "Count")
             value = value.Items().size();
+        else if (step == "Last")
+            value = value.Items().empty() ? Value() : value.Items().back();
         else
             value = index < value.Items().size() ? value.Items()[index] : Value();
     }

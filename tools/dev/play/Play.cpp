@@ -32,6 +32,14 @@ bool RunBetweenLives(const ScriptLine& line, PlayOptions& options) try {
     throw std::runtime_error(line.Describe() + ": " + error.what());
 }
 
+void RememberLink(const ScriptLine& line, PlayOptions& options) try {
+    LinkSettings settings = options.Link.value_or(LinkSettings{});
+    settings.Apply(line);
+    options.Link = settings;
+} catch (const std::exception& error) {
+    throw std::runtime_error(line.Describe() + ": " + error.what());
+}
+
 } // namespace
 
 int Play(PlayOptions options) {
@@ -46,10 +54,17 @@ int Play(PlayOptions options) {
     Script script(options.Script);
     std::optional<GameProcess> game;
     while (const auto line = script.Next()) {
+        // The link outlives each life of the game; the game's own side of it changes in the game.
+        if (line->Command() == "link" && line->Words.size() > 1 && line->Word(1) != "figures") {
+            RememberLink(*line, options);
+            if (!game) continue;
+            options.Link->Cuts.clear(); // The running game cuts them.
+        }
         if (!game && RunBetweenLives(*line, options)) continue;
         if (!game) {
             game.emplace(options);
             ++options.Seed;
+            if (options.Link) options.Link->Cuts.clear();
         }
         const auto outcome = game->Run(*line);
         if (outcome == GameProcess::Outcome::Failed) return 1;

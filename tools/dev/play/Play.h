@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "dev/play/LinkSettings.h"
 
 namespace tarnhold {
 
@@ -11,6 +12,8 @@ struct PlayOptions {
     /// When empty: a fixed date, so that runs repeat, or the present with another server, which keeps its own time.
     std::string Now;
     bool KeepGoing = false;
+    /// Set once a script has given a `link` command; it holds for every later life of the game.
+    std::optional<LinkSettings> Link;
 };
 
 /// Plays a script against the whole game. Returns the exit status.

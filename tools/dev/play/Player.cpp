@@ -32,33 +32,57 @@ bool IsOn(const ScriptLine& line) {
     return line.Word(1) == "on";
 }
 
-const ApplicationOptions& Seeded(const PlayOptions& options) {
-    Random::Rules().Seed(options.Seed);
-    Random::Decoration().Seed(~options.Seed);
-    return options.Game;
+} // namespace
+
+ApplicationOptions Player::GameOptions() {
+    Random::Rules().Seed(_options.Seed);
+    Random::Decoration().Seed(~_options.Seed);
+    ApplicationOptions options = _options.Game;
+    options.RouteToServer = [this](const std::string& serverUrl) {
+        _serverUrl = serverUrl;
+        return _options.Link ? OpenLink(serverUrl) : serverUrl;
+    };
+    return options;
 }
 
-} // namespace
+std::string Player::OpenLink(const std::string& serverUrl) {
+    if (!_link) _link = std::make_unique<Link>(serverUrl, _options.Seed);
+    _link->Set(_options.Link.value_or(LinkSettings{}));
+    return _link->Url();
+}
 
 Player::Player(const PlayOptions& options)
     : _options(options), _hook([this](LogLevel level, const std::string& text) {
           _unreadLog.push_back(text);
           if (level == LogLevel::Error && !_options.KeepGoing) _errors.push_back({text, _currentLine});
       }),
-      _game(Seeded(options)) {}
+      _game(GameOptions()) {
+    _game.HoldFramesForAnswers(!_options.Link || _options.Link->IsClean());
+}
 
 bool Player::Run(const ScriptLine& line) {
     static const std::map<std::string, void (Player::*)(const ScriptLine&)> commands{
-        {"tap", &Player::Tap},         {"tap-text", &Player::TapText},
-        {"tap-at", &Player::TapAt},    {"tap-while", &Player::TapWhile},
-        {"drag", &Player::Drag},       {"scroll", &Player::Scroll},
-        {"type", &Player::Type},       {"back", &Player::Back},
-        {"wait", &Player::Wait},       {"wait-for", &Player::WaitFor},
-        {"skip", &Player::Skip},       {"focus", &Player::Focus},
-        {"network", &Player::Network}, {"server", &Player::Server},
-        {"quit", &Player::Quit},       {"kill", &Player::Kill},
-        {"expect", &Player::Expect},   {"dump", &Player::Dump},
-        {"shot", &Player::Shot},       {"monkey", &Player::LetMonkeyPlay}};
+        {"tap", &Player::Tap},
+        {"tap-text", &Player::TapText},
+        {"tap-at", &Player::TapAt},
+        {"tap-while", &Player::TapWhile},
+        {"drag", &Player::Drag},
+        {"scroll", &Player::Scroll},
+        {"type", &Player::Type},
+        {"back", &Player::Back},
+        {"wait", &Player::Wait},
+        {"wait-for", &Player::WaitFor},
+        {"skip", &Player::Skip},
+        {"focus", &Player::Focus},
+        {"network", &Player::Network},
+        {"server", &Player::Server},
+        {"link", &Player::ChangeLink},
+        {"quit", &Player::Quit},
+        {"kill", &Player::Kill},
+        {"expect", &Player::Expect},
+        {"dump", &Player::Dump},
+        {"shot", &Player::Shot},
+        {"monkey", &Player::LetMonkeyPlay}};
 
     _currentLine = line.Describe();
     try {
@@ -244,6 +268,22 @@ void Player::Network(const ScriptLine& line) {
 
 void Player::Server(const ScriptLine& line) {
     ServerState::Prepare(_game, line);
+}
+
+void Player::ChangeLink(const ScriptLine& line) {
+    if (line.Word(1) == "figures") {
+        if (!_link) throw std::runtime_error("there is no link");
+        fmt::print("{}\n", _link->Figures());
+        return;
+    }
+    LinkSettings settings = _options.Link.value_or(LinkSettings{});
+    settings.Apply(line);
+    _options.Link = settings;
+    const bool hadLink = _link != nullptr;
+    const std::string url = OpenLink(_serverUrl);
+    if (!hadLink) platform::Platform::Get().Backend.SetServerUrl(url);
+    _game.HoldFramesForAnswers(settings.IsClean());
+    Step();
 }
 
 void Player::Quit(const ScriptLine&) {

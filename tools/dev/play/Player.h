@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/play/Link.h"
 #include "dev/play/Monkey.h"
 #include "dev/play/Play.h"
 #include "dev/play/Script.h"
@@ -39,6 +40,7 @@ private:
     void Focus(const ScriptLine& line);
     void Network(const ScriptLine& line);
     void Server(const ScriptLine& line);
+    void ChangeLink(const ScriptLine& line);
     void Quit(const ScriptLine& line);
     void Kill(const ScriptLine& line);
     void Expect(const ScriptLine& line);
@@ -61,12 +63,18 @@ private:
     /// Takes the first line that holds `text` and was logged after the last one taken.
     bool TakeLogLine(const std::string& text);
     void ThrowOnLoggedError();
+    /// The game's options, with its server reached through the link when there is one.
+    ApplicationOptions GameOptions();
+    /// Puts the link between the game and its server, if it is not there yet.
+    std::string OpenLink(const std::string& serverUrl);
 
     PlayOptions _options;
     std::string _currentLine = "start-up";
     std::vector<std::string> _unreadLog;
     std::vector<LoggedError> _errors;
     Log::Hook _hook;
+    std::string _serverUrl;
+    std::unique_ptr<Link> _link;
     Application _game;
     bool _hasEnded = false;
 };

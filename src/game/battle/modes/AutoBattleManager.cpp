@@ -91,7 +91,11 @@ Routine AutoBattleManager::SetBattleResult(float time, tarnhold::BattleResultSta
 
 void AutoBattleManager::ReportMatchResult(tarnhold::BattleResultState result) {
     if (std::exchange(_sentMatchResult, true)) return;
-    MatchmakingManager::Instance->ReportMatchResult({}, _activeMatchResultId, result);
+    if (_activeMatchResultId != 0)
+        return MatchmakingManager::Instance->ReportMatchResult({}, _activeMatchResultId, result);
+    // The start's answer never came, so the server holds no match that this result could settle.
+    MatchmakingManager::Instance->ReportMatchAfresh(_opponent.PlayerId, BlueprintJson(), _opponent.RawCastleData,
+                                                    result);
 }
 
 void AutoBattleManager::OnQuit() {

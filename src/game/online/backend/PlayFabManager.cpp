@@ -1,4 +1,5 @@
 #include "game/online/backend/PlayFabManager.h"
+#include "game/online/LogText.h"
 
 #include "engine/Scene.h"
 #include "game/framework/player/PlayerData.h"
@@ -179,7 +180,7 @@ void PlayFabManager::FetchSegments() {
         OnSegments(_segments);
     };
     const auto onError = [this](const PlayFabError& error) {
-        Log::Error("Couldn't get player segments due to an error: {}", error.ErrorMessage);
+        Log::Write(FetchFailureLevel(error), "Couldn't get player segments due to an error: " + error.ErrorMessage);
         OnSegments(_segments);
     };
     CallBackend<platform::GetPlayerSegmentsResult>(this, "GetPlayerSegments", Value::Map(), onSegments, onError);

@@ -1,5 +1,6 @@
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/popups/ScreenBlockingLoadingPopup.h"
+#include "game/online/LogText.h"
 #include "game/online/backend/CallBackend.h"
 #include "game/online/backend/PlayFabManager.h"
 
@@ -38,7 +39,7 @@ void PlayFabManager::RequestInventory(std::function<void(bool success)> onAnswer
         OnInventory(_inventoryItems);
     };
     const auto onError = [this, onAnswer](const PlayFabError& error) {
-        Log::Error("Couldn't get player inventory due to an error: {}", error.ErrorMessage);
+        Log::Write(FetchFailureLevel(error), "Couldn't get player inventory due to an error: " + error.ErrorMessage);
         onAnswer(false);
         OnInventory(_inventoryItems);
     };
@@ -66,7 +67,7 @@ void PlayFabManager::OnGetCatalogSuccess(const platform::GetCatalogItemsResult& 
 void PlayFabManager::FetchCatalog() {
     const auto onCatalog = [this](const platform::GetCatalogItemsResult& result) { OnGetCatalogSuccess(result); };
     const auto onError = [this](const PlayFabError& error) {
-        Log::Error("Couldn't get title catalog due to an error: {}", error.ErrorMessage);
+        Log::Write(FetchFailureLevel(error), "Couldn't get title catalog due to an error: " + error.ErrorMessage);
         if (!_catalogRetrieved) RetryLater(_catalogRetry, [this] { FetchCatalog(); });
     };
     CallBackend<platform::GetCatalogItemsResult>(this, "GetCatalogItems",

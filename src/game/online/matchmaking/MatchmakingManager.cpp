@@ -23,6 +23,8 @@ constexpr float WinsPerDoubling = 20;
 /// An opponent within a tenth of the sought power, or at least this, is a fair one.
 constexpr float NarrowestWindow = 50;
 constexpr float BotPowerPerLevel = 50;
+constexpr int ReportAttempts = 3;
+constexpr double ReportRetryInterval = 5;
 
 const ServerConfiguration& Config() {
     return ServerConfiguration::Reference();
@@ -187,7 +189,30 @@ void MatchmakingManager::ReportMatchStart(MatchCallback callback, int opponentId
 
 void MatchmakingManager::ReportMatchResult(MatchCallback callback, int matchResultId, BattleResultState result) {
     const MatchResultDTO report{.match_result = {.match_result_id = matchResultId, .result = static_cast<int>(result)}};
-    ReportMatch(ToJson(report), std::move(callback));
+    Persist([this, body = ToJson(report)](MatchCallback done) { ReportMatch(body, std::move(done)); },
+            std::move(callback), ReportAttempts);
+}
+
+void MatchmakingManager::ReportMatchAfresh(int opponentId, const std::string& playerCastleJson,
+                                           const std::string& opponentCastleJson, BattleResultState result) {
+    const auto start = [=, this](MatchCallback done) {
+        ReportMatchStart(std::move(done), opponentId, playerCastleJson, opponentCastleJson);
+    };
+    const auto settle = [this, result](bool success, int matchResultId) {
+        if (success) ReportMatchResult({}, matchResultId, result);
+    };
+    Persist(start, settle, ReportAttempts);
+}
+
+void MatchmakingManager::Persist(std::function<void(MatchCallback)> send, MatchCallback callback, int attemptsLeft) {
+    send([=, this](bool success, int matchResultId) {
+        if (success || attemptsLeft <= 1) {
+            if (callback) callback(success, matchResultId);
+            return;
+        }
+        Log::Info("Reporting the match again");
+        Delay(ReportRetryInterval, [=, this] { Persist(send, callback, attemptsLeft - 1); });
+    });
 }
 
 void MatchmakingManager::ReportMatch(const std::string& body, MatchCallback callback) {

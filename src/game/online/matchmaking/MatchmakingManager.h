@@ -46,7 +46,13 @@ public:
 
     void ReportMatchStart(MatchCallback callback, int opponentId, const std::string& playerCastleJson,
                           const std::string& opponentCastleJson);
+    /// Settles the match. An answer that does not come is asked for again a few times: an unsettled match counts for
+    /// nothing, and one that was settled already refuses a second result.
     void ReportMatchResult(MatchCallback callback, int matchResultId, BattleResultState result);
+    /// Starts and settles a match whose start was never answered. A start whose answer was lost stays unsettled, and
+    /// counts for nothing, as a retreat does.
+    void ReportMatchAfresh(int opponentId, const std::string& playerCastleJson, const std::string& opponentCastleJson,
+                           BattleResultState result);
 
     void FetchAFKRewards(Answer<AFKReward> callback);
     /// Claims the `wins` that the player was shown; those that came since stay for a later claim.
@@ -65,6 +71,8 @@ private:
     template <class Record>
     void Request(const std::string& url, const std::string& body, const char* method, Answer<Record> callback);
     void ReportMatch(const std::string& body, MatchCallback callback);
+    /// Sends again, a few times and a few seconds apart, until an answer says that it worked.
+    void Persist(std::function<void(MatchCallback)> send, MatchCallback callback, int attemptsLeft);
     static void HandleMatchResultResponse(bool success, const std::shared_ptr<const MatchResult>& match,
                                           const MatchCallback& callback);
 

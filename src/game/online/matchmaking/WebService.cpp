@@ -54,7 +54,9 @@ void SetHeaders(platform::HttpRequest& request) {
 }
 
 void Send(std::string method, const std::string& url, std::optional<std::string> body, Callback callback) {
-    platform::HttpRequest request{.Method = std::move(method), .Url = url, .Timeout = REQUEST_TIMEOUT};
+    const bool isRead = method == "GET";
+    platform::HttpRequest request{
+        .Method = std::move(method), .Url = url, .Timeout = REQUEST_TIMEOUT, .IsRead = isRead};
     SetHeaders(request);
     if (body) request.Body = std::move(*body);
     platform::Platform::Get().Http.Send(
