@@ -113,6 +113,10 @@ void CastleBuildManager::OnCastleChanged() {
     UpdateCastlePowerScore();
     _panel->UpdateExistingCells();
     Castle->UpdateGridStatus();
+    // The slot shares the cells that it held when the builder opened, but a cell filled since lives only in the grid
+    // until it is copied. Copied at each edit, every save holds the castle as the player sees it: one at a lost focus
+    // or a quit as much as the one on leaving.
+    if (StateManager::Instance->CurrentState == GameState::Building) SaveCurrentCastle();
 }
 
 void CastleBuildManager::UpdateInventoryUsedCounts() {
@@ -169,7 +173,6 @@ void CastleBuildManager::ExitState() {
         return;
 
     SaveCurrentCastle();
-    // The slot only now holds the cells that were first filled during this visit.
     SaveLoadManager::Instance->Save();
     UploadIfChanged();
     AnalyticsManager::SendAnalyticsCastleBuilding(Clock::Now() - _buildingStartTime);
