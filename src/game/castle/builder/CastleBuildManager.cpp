@@ -114,9 +114,11 @@ void CastleBuildManager::OnCastleChanged() {
     _panel->UpdateExistingCells();
     Castle->UpdateGridStatus();
     // The slot shares the cells that it held when the builder opened, but a cell filled since lives only in the grid
-    // until it is copied. Copied at each edit, every save holds the castle as the player sees it: one at a lost focus
-    // or a quit as much as the one on leaving.
-    if (StateManager::Instance->CurrentState == GameState::Building) SaveCurrentCastle();
+    // until it is copied. Copied and saved at each edit, the file holds the castle as the player last saw it, whether
+    // the game then loses its focus, is closed or is killed.
+    if (StateManager::Instance->CurrentState != GameState::Building) return;
+    SaveCurrentCastle();
+    SaveLoadManager::Instance->Save();
 }
 
 void CastleBuildManager::UpdateInventoryUsedCounts() {
