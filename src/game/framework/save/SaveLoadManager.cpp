@@ -165,10 +165,14 @@ bool SaveLoadManager::SectionReads(const std::string& key, const std::string& te
     return reads;
 }
 
+SaveDictionary SaveLoadManager::LoadFile() {
+    return _saveSystem->LoadData(
+        [this](const std::string& key, const std::string& text) { return SectionReads(key, text); });
+}
+
 void SaveLoadManager::Load() {
     Log::Info("Loading data");
-    const SaveDictionary local = _saveSystem->LoadData(
-        [this](const std::string& key, const std::string& text) { return SectionReads(key, text); });
+    const SaveDictionary local = LoadFile();
     const uint64_t localVersion = SaveSystem::VersionOf(local);
     const uint64_t cloudVersion = PlayFabManager::Instance->GetCurrentCloudSaveVersion();
     Log::Info("Cloud save version {}, Local save version {}", cloudVersion, localVersion);
@@ -248,8 +252,7 @@ std::string SaveLoadManager::GetMigrationVersionCode() {
 }
 
 std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
-    auto old =
-        DeserializeOrDefault<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData(), nullptr);
+    auto old = DeserializeOrDefault<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, LoadFile(), nullptr);
     if (!old) return nullptr;
     Log::Info("Mapping player resource version {}", ToJson(*old));
     CurrentPlayerResources->Gold = old->Gold;
@@ -291,7 +294,7 @@ bool SaveLoadManager::IsPrivacyPolicyAccepted() const {
 }
 
 bool SaveLoadManager::LoadPrivacyPolicyAccepted() {
-    const SaveDictionary data = _saveSystem->LoadData();
+    const SaveDictionary data = LoadFile();
     if (TryDeserialize<bool>(PRIVACY_POLICY_KEY, data, "Boolean").value_or(false)) return true;
     const auto player = DeserializeOrDefault<PlayerData>(PLAYER_SAVE_KEY, data, nullptr);
     return player && player->PrivacyPolicyAccepted == 1;
@@ -330,7 +333,7 @@ void SaveLoadManager::LogCurrentData() {
 }
 
 void SaveLoadManager::LogSaveData() {
-    Log::Info("Current save data: {}", ToJson(_saveSystem->LoadData()));
+    Log::Info("Current save data: {}", ToJson(LoadFile()));
 }
 
 } // namespace tarnhold

@@ -135,6 +135,8 @@ private:
     void Upload();
     /// Whether a section's text reads as its record; sections that no record reads are taken as they are.
     bool SectionReads(const std::string& key, const std::string& text);
+    /// The save file as `SaveSystem::LoadData` gives it, every section checked with `SectionReads`.
+    SaveDictionary LoadFile();
 
     std::optional<SaveSystem> _saveSystem;
     std::optional<SaveSystem> _keyValueStoreSystem;
