@@ -285,6 +285,7 @@ def main():
     parser.add_argument("--game", type=pathlib.Path, default=ROOT / "build/tarnhold-dev")
     parser.add_argument("--keep", action="store_true", help="keep the user folders even when nothing failed")
     options = parser.parse_args()
+    options.game = options.game.resolve()
 
     run = Run(options)
     # Short stories, so that new and late saves both come often.

@@ -69,6 +69,7 @@ TEST_F(SaveSystemTest, AVersionOutOfRangeIsHeldToItAndOneThatIsNoNumberKeepsTheS
         {"9007199254740991", SaveSystem::MaxSaveVersion},
         {"12", 12},
         {"twelve", 0},
+        {"99999999999999999999999x", 0},
         {"", 0},
         {"-1", 0},
     };

@@ -20,9 +20,8 @@ std::optional<uint64_t> ParseVersion(const std::string& text) {
     const char* const end = text.data() + text.size();
     uint64_t version = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, version);
-    if (error == std::errc::result_out_of_range) return SaveSystem::MaxSaveVersion;
-    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-    return std::min(version, SaveSystem::MaxSaveVersion);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return std::nullopt;
+    return error == std::errc() ? std::min(version, SaveSystem::MaxSaveVersion) : SaveSystem::MaxSaveVersion;
 }
 
 /// Throws `DataError` unless the text is empty, null, or an object of strings. A version that is no number counts as
