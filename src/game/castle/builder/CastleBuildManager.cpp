@@ -74,9 +74,11 @@ void CastleBuildManager::BeginState() {
     TransitionManager::Instance->OrderTransition(TransitionManager::StandardTime, TransitionManager::Clear);
     FrameCastle();
     if (Castle->GridCells.empty()) CreateGrid();
+    _startCastlesJson.clear();
     OnCastleChanged();
 
     _startCastlesJson = CastlesJson();
+    _unsentAtStart = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);
     _startCastleSlot = PlayerData::Current().CurrentCastleBlueprint;
     _buildingStartTime = Clock::Now();
 
@@ -119,6 +121,8 @@ void CastleBuildManager::OnCastleChanged() {
     if (StateManager::Instance->CurrentState != GameState::Building) return;
     SaveCurrentCastle();
     SaveLoadManager::Instance->Save();
+    if (!_startCastlesJson.empty())
+        SaveLoadManager::Instance->SetValue(_unsentCastleKey, _unsentAtStart || CastlesJson() != _startCastlesJson);
 }
 
 void CastleBuildManager::UpdateInventoryUsedCounts() {
@@ -197,8 +201,12 @@ void CastleBuildManager::SaveCurrentCastle() {
 
 void CastleBuildManager::UploadIfChanged() {
     const std::string json = CastlesJson();
-    if (json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot) return;
-    MatchmakingManager::Instance->StorePlayerCastleData();
+    const bool unsent = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);
+    if (!unsent && json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot)
+        return;
+    MatchmakingManager::Instance->StorePlayerCastleData([](bool success) {
+        if (success) SaveLoadManager::Instance->SetValue(_unsentCastleKey, false);
+    });
     MatchmakingManager::Instance->FetchOpponents();
     AnalyticsManager::SendAnalyticsCastleChanged(Utility::CreateMD5(json));
 }
