@@ -15,6 +15,7 @@
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/framework/text/TranslationService.h"
@@ -124,7 +125,10 @@ void BattleManagerBase::BackToKingdom() {
     if (player.ActivateFirstTutorial == 0)
         AdManager::Instance->AttemptToShowInterstitial(InterstitialAdSource::ReturnToKingdom);
     StateManager::Instance->FadeTo(NextGameState::ToKingdom);
-    if (Mode == GameMode::Skirmish && BattleState != BattleState::BattleOverExit) player.WinStreak = 0;
+    if (Mode == GameMode::Skirmish && BattleState != BattleState::BattleOverExit) {
+        player.WinStreak = 0;
+        SaveLoadManager::Instance->Save();
+    }
     PlayerManager::Instance->EndQuestBattle();
 }
 
@@ -303,20 +307,24 @@ void BattleManagerBase::GiveRewards(tarnhold::BattleResultState state) {
     resources.GiveResource(ResourceType::Experience, _rewardExperience, ResourceManager::RewardSource, BattleSource);
 }
 
+// A skirmish gives nothing else that would save, and a restart must not bring back the streak as it was.
 void BattleManagerBase::OnBattleOverVictory() {
     PlayerData& player = PlayerData::Current();
     ++player.WinStreak;
     if (player.LongestWinStreak < player.WinStreak) ++player.LongestWinStreak;
+    SaveLoadManager::Instance->Save();
     ShowResult(BattleResultState::Victory);
 }
 
 void BattleManagerBase::OnBattleOverDraw() {
     PlayerData::Current().WinStreak = 0;
+    SaveLoadManager::Instance->Save();
     ShowResult(BattleResultState::Draw);
 }
 
 void BattleManagerBase::OnBattleOverDefeat() {
     PlayerData::Current().WinStreak = 0;
+    SaveLoadManager::Instance->Save();
     ShowResult(BattleResultState::Defeat);
 }
 

@@ -74,6 +74,9 @@ TEST_F(ResourceManagerTest, GainsAreCappedAndSpendsAreAllOrNothing) {
     Resources().GiveResource(ChestPoints, 25, "Test", "Test", true);
     Resources().GiveResource(ChestPoints, 10, "Test", "Test");
     EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("ChestPoints").AsInt(), maximum + 25);
+    // Two level rewards in a row each add in full, also to a counter that the first has lifted over the top.
+    Resources().GiveResource(ChestPoints, 25, "Test", "Test", true);
+    EXPECT_EQ(Saved().At("PLAYER_RESOURCES").At("ChestPoints").AsInt(), maximum + 50);
 
     Record().Gold = 9;
     EXPECT_FALSE(Resources().TakeResource(Gold, 10, "Test", "Test"));

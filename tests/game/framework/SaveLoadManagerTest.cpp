@@ -1,10 +1,13 @@
 #include "game/framework/save/SaveLoadManager.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/resources/ResourceManager.h"
 #include "game/kingdom/store/records/StoreData.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/PlayFabManager.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace tarnhold {
@@ -96,6 +99,96 @@ TEST_F(SaveLoadManagerTest, FlagsGoToTheirOwnFile) {
     Saves().SetValue("Lit", false);
     EXPECT_FALSE(Saves().GetValue("Lit", true));
     EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "False");
+}
+
+TEST_F(SaveLoadManagerTest, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {
+    int saved = 0;
+    Saves().OnSaved.Subscribe(nullptr, [&] { ++saved; });
+    {
+        const FullDisk disk;
+        Saves().Save();
+    }
+    EXPECT_EQ(saved, 0);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Saving failed for " + (UserFolder() / "SaveData").string() + ": ")) << errors[0];
+    EXPECT_EQ(errors[0].find("stack trace"), std::string::npos) << errors[0];
+    Saves().Save();
+    EXPECT_EQ(saved, 1);
+    Saves().OnSaved.Clear();
+}
+
+/// Starts on the veteran's save, damaged on the way.
+class DamagedSaveTest : public GameTest {
+protected:
+    static SaveLoadManager& Saves() { return *SaveLoadManager::Instance; }
+    void StartWith(std::string_view changes) {
+        PrepareSave("veteran", changes);
+        StartGame();
+    }
+    /// Sets the reserved keys, which `PrepareSave` would write as JSON texts.
+    void SetInFile(const std::filesystem::path& file, const std::string& key, const std::string& value) {
+        auto data = FromJson<SaveDictionary>(ReadFile(file));
+        data[key] = value;
+        WriteFile(file, ToJson(data));
+    }
+};
+
+TEST_F(DamagedSaveTest, NumbersOutOfRangeAreHeldToIt) {
+    StartWith(R"({"PLAYER": {"PlayerLevel": -5, "WinStreak": -1},
+                  "PLAYER_RESOURCES": {"Gold": 2147483647, "Experience": -900, "ChestPoints": -2147483648,
+                                       "NotResolvedHardCurrencyChanges": [{"Amount": -2147483648, "Guid": "a"},
+                                                                          {"Amount": 2147483647, "Guid": "b"},
+                                                                          {"Amount": 3, "Guid": "c"}]}})");
+    RunFor(1);
+    const PlayerResourceData& resources = PlayerResourceData::Current();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 1);
+    EXPECT_EQ(PlayerData::Current().WinStreak, 0);
+    EXPECT_GT(ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel), 0);
+    EXPECT_EQ(resources.Gold, PlayerResourceData::MaxAmount);
+    EXPECT_EQ(resources.Experience, 0);
+    EXPECT_GE(resources.ChestPoints, 0);
+    EXPECT_FALSE(resources.HasPendingSpend());
+    // The small gain went on to the server; the two that no play makes were dropped.
+    EXPECT_TRUE(resources.NotResolvedHardCurrencyChanges.empty());
+    const int64_t version = Saved().At("SaveVersion").AsInt64();
+    RunFor(1);
+    EXPECT_LT(Saved().At("SaveVersion").AsInt64(), version + 10) << "saves every frame";
+
+    PlayerData::Current().PlayerLevel = PlayerData::MaxPlayerLevel + 1;
+    Saves().SetCurrentData(Saves().GetCurrentData(), Saves().SaveVersion);
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, PlayerData::MaxPlayerLevel);
+}
+
+TEST_F(DamagedSaveTest, AVersionAtTheTopStaysThereAndTheMainFileKeepsWinning) {
+    PrepareSave("veteran");
+    SetInFile(UserFolder() / "SaveData", "SaveVersion", "18446744073709551615");
+    StartGame();
+    Saves().Save();
+    Saves().Save();
+    constexpr auto top = static_cast<int64_t>(SaveSystem::MaxSaveVersion);
+    EXPECT_EQ(Saved().At("SaveVersion").AsInt64(), top);
+    EXPECT_EQ(Saved("SaveData-backup").At("SaveVersion").AsInt64(), top);
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 20);
+}
+
+TEST_F(DamagedSaveTest, AVersionThatIsNoNumberKeepsTheSections) {
+    PrepareSave("veteran");
+    SetInFile(UserFolder() / "SaveData", "SaveVersion", "ten");
+    StartGame();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 20);
+    EXPECT_EQ(PlayerResourceData::Current().Gold, 20000);
+}
+
+TEST_F(DamagedSaveTest, AnUnreadableSectionIsTakenFromTheTwinAndNotWrittenOverIt) {
+    PrepareSave("veteran");
+    std::filesystem::copy_file(UserFolder() / "SaveData", UserFolder() / "SaveData-backup");
+    SetInFile(UserFolder() / "SaveData", "PLAYER", "{\"PlayerLevel\": 2");
+    SetInFile(UserFolder() / "SaveData", "SaveVersion", "11");
+    StartGame();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 20);
+    EXPECT_EQ(Saved().At("PLAYER").At("PlayerLevel").AsInt(), 20);
+    EXPECT_EQ(Saved("SaveData-backup").At("PLAYER").At("PlayerLevel").AsInt(), 20);
 }
 
 } // namespace

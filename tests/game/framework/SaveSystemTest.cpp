@@ -44,8 +44,9 @@ TEST_F(SaveSystemTest, TheHigherSoundVersionWinsAndIsWrittenToBoth) {
         {"{\"Owner\": \"ma", "twin", 1},
         {"[1]", "twin", 1},
         {R"({"Owner": {}, "SaveVersion": "9"})", "twin", 1},
-        {Save("-9", "main"), "twin", 1},
-        {Save("9x", "main"), "twin", 1},
+        // A version that is no number counts as none, and the twin's wins.
+        {Save("-9", "main"), "twin", 0},
+        {Save("9x", "main"), "twin", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Main);
@@ -56,6 +57,59 @@ TEST_F(SaveSystemTest, TheHigherSoundVersionWinsAndIsWrittenToBoth) {
         EXPECT_EQ(OwnerOf(_twin), c.Winner);
         EXPECT_EQ(TakeErrors().size(), c.Errors);
     }
+}
+
+TEST_F(SaveSystemTest, AVersionOutOfRangeIsHeldToItAndOneThatIsNoNumberKeepsTheSections) {
+    const struct {
+        const char* Version;
+        uint64_t Read;
+    } cases[] = {
+        {"18446744073709551615", SaveSystem::MaxSaveVersion},
+        {"99999999999999999999999", SaveSystem::MaxSaveVersion},
+        {"9007199254740991", SaveSystem::MaxSaveVersion},
+        {"12", 12},
+        {"twelve", 0},
+        {"99999999999999999999999x", 0},
+        {"", 0},
+        {"-1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Version);
+        WriteFile(_main, Save(c.Version, "main"));
+        std::filesystem::remove(_twin);
+        const SaveDictionary loaded = _system.LoadData();
+        EXPECT_EQ(loaded.at("Owner"), "main");
+        EXPECT_EQ(SaveSystem::VersionOf(loaded), c.Read);
+        EXPECT_EQ(FromJson<SaveDictionary>(ReadFile(_twin)).at("SaveVersion"), std::to_string(c.Read));
+        EXPECT_EQ(TakeErrors().size(), 0u);
+    }
+}
+
+TEST_F(SaveSystemTest, ASectionThatDoesNotReadIsTakenFromTheOtherCopyAndNotWrittenOverIt) {
+    const auto readable = [](const std::string& key, const std::string& text) {
+        return key != "PLAYER" || text.ends_with("}");
+    };
+    WriteFile(_main, WriteJson(Value::Map({{"PLAYER", "{ruined"}, {"Owner", "main"}, {"SaveVersion", "9"}})));
+    WriteFile(_twin, WriteJson(Value::Map({{"PLAYER", "{\"Level\":20}"}, {"Owner", "twin"}, {"SaveVersion", "7"}})));
+    for (const SaveDictionary& copy : {_system.LoadData(readable), FromJson<SaveDictionary>(ReadFile(_main)),
+                                       FromJson<SaveDictionary>(ReadFile(_twin))}) {
+        EXPECT_EQ(copy.at("PLAYER"), "{\"Level\":20}");
+        EXPECT_EQ(copy.at("Owner"), "main");
+        EXPECT_EQ(copy.at("SaveVersion"), "9");
+    }
+}
+
+TEST_F(SaveSystemTest, AFailedWriteSaysWhereAndWhyAndKeepsTheOldFile) {
+    WriteFile(_main, Save("3", "main"));
+    std::filesystem::create_directory(_folder.Path() / "SaveData.tmp");
+    EXPECT_FALSE(_system.SaveToFile({{"Owner", "me"}}, 4, "1"));
+    EXPECT_EQ(OwnerOf(_main), "main");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Saving failed for " + _main.string() + ": ")) << errors[0];
+    EXPECT_NE(errors[0].find("directory"), std::string::npos) << errors[0];
+    std::filesystem::remove(_folder.Path() / "SaveData.tmp");
+    EXPECT_TRUE(_system.SaveToFile({{"Owner", "me"}}, 4, "1"));
 }
 
 TEST_F(SaveSystemTest, ASaveWritesOnlyTheMainFileWithTheReservedKeysLast) {

@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Yaml.h"
 #include "engine/render/Camera.h"
@@ -171,6 +172,40 @@ TEST_F(BuildingTest, ATavernTaskIsTestedAndFreesItsWorkersEvenBeforeTheTick) {
         failures += failed;
     }
     EXPECT_NEAR(failures, Attempts * (99 - *dragon.JobReward.ProbabilityFor(3)) / 99.0, 15);
+}
+
+TEST_F(BuildingTest, ATavernTaskThatFailedIsSavedSoAndStaysFailedWhenReadBack) {
+    PrepareSave("veteran");
+    StartGame();
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    // With one worker the dragon fails nine times in ten; a success is collected and the task tried again.
+    const JobSettings& dragon = Task(JobIdentifier::TavernTier1Job6);
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 20) << "no failure";
+        Building(Tavern).StartTask(dragon, 1);
+        RunOut(Building(Tavern));
+        RunFor(0.2);
+        const std::string guid = Building(Tavern).ActiveJob()->GUID;
+        const bool failed = Building(Tavern).ActiveJob()->IsFailed;
+        // As the file stands now, a kill would leave it.
+        const auto onDisk = FromJson<SaveDictionary>(ReadFile(UserFolder() / "SaveData"));
+        const Value jobs = ParseJson(onDisk.at("KINGDOM")).At("ActiveJobs");
+        const auto saved =
+            std::ranges::find_if(jobs.Items(), [&](const Value& job) { return job.At("GUID").AsText() == guid; });
+        ASSERT_NE(saved, jobs.Items().end());
+        EXPECT_EQ(saved->At("Isfailed").AsBool(), failed);
+        if (!failed) {
+            Building(Tavern).BuildingOpened();
+            BuildingPanelMasterController::Instance->SubpanelAcceptClicked();
+            continue;
+        }
+        for (int restart = 0; restart < 5; ++restart) {
+            saves.SetCurrentData(onDisk, SaveSystem::VersionOf(onDisk));
+            RunFor(0.2);
+            ASSERT_TRUE(Building(Tavern).ActiveJob()->IsFailed) << "after restart " << restart;
+        }
+        return;
+    }
 }
 
 TEST_F(BuildingTest, ADrawShrinksAsTasksEndAndIsRenewedAroundTheRunningOne) {

@@ -74,9 +74,11 @@ void CastleBuildManager::BeginState() {
     TransitionManager::Instance->OrderTransition(TransitionManager::StandardTime, TransitionManager::Clear);
     FrameCastle();
     if (Castle->GridCells.empty()) CreateGrid();
+    _startCastlesJson.clear();
     OnCastleChanged();
 
     _startCastlesJson = CastlesJson();
+    _unsentAtStart = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);
     _startCastleSlot = PlayerData::Current().CurrentCastleBlueprint;
     _buildingStartTime = Clock::Now();
 
@@ -113,6 +115,14 @@ void CastleBuildManager::OnCastleChanged() {
     UpdateCastlePowerScore();
     _panel->UpdateExistingCells();
     Castle->UpdateGridStatus();
+    // The slot shares the cells that it held when the builder opened, but a cell filled since lives only in the grid
+    // until it is copied. Copied and saved at each edit, the file holds the castle as the player last saw it, whether
+    // the game then loses its focus, is closed or is killed.
+    if (StateManager::Instance->CurrentState != GameState::Building) return;
+    SaveCurrentCastle();
+    SaveLoadManager::Instance->Save();
+    if (!_startCastlesJson.empty())
+        SaveLoadManager::Instance->SetValue(_unsentCastleKey, _unsentAtStart || CastlesJson() != _startCastlesJson);
 }
 
 void CastleBuildManager::UpdateInventoryUsedCounts() {
@@ -169,7 +179,6 @@ void CastleBuildManager::ExitState() {
         return;
 
     SaveCurrentCastle();
-    // The slot only now holds the cells that were first filled during this visit.
     SaveLoadManager::Instance->Save();
     UploadIfChanged();
     AnalyticsManager::SendAnalyticsCastleBuilding(Clock::Now() - _buildingStartTime);
@@ -192,8 +201,12 @@ void CastleBuildManager::SaveCurrentCastle() {
 
 void CastleBuildManager::UploadIfChanged() {
     const std::string json = CastlesJson();
-    if (json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot) return;
-    MatchmakingManager::Instance->StorePlayerCastleData();
+    const bool unsent = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);
+    if (!unsent && json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot)
+        return;
+    MatchmakingManager::Instance->StorePlayerCastleData([](bool success) {
+        if (success) SaveLoadManager::Instance->SetValue(_unsentCastleKey, false);
+    });
     MatchmakingManager::Instance->FetchOpponents();
     AnalyticsManager::SendAnalyticsCastleChanged(Utility::CreateMD5(json));
 }

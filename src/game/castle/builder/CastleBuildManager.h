@@ -83,6 +83,10 @@ private:
     /// The slots' text itself, compared whole where a hash of it would do the same.
     std::string _startCastlesJson;
     int _startCastleSlot = 0;
+    /// The device's flag of edits that are saved but have not reached the server: a visit that was killed leaves it
+    /// set, so the next visit sends the castle even when it changes nothing itself.
+    static constexpr const char* _unsentCastleKey = "CastleNotUploaded";
+    bool _unsentAtStart = false;
 };
 
 } // namespace tarnhold

@@ -1,5 +1,6 @@
 #include "game/framework/player/PlayerData.h"
 
+#include "game/framework/resources/PlayerResourceData.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
@@ -16,6 +17,13 @@ DESCRIBE(PlayerData) {
 
 PlayerData& PlayerData::Current() {
     return *SaveLoadManager::Instance->CurrentPlayerData;
+}
+
+void PlayerData::HoldToRanges() {
+    // Below level 1 no experience is needed for the next, and far above it the formulas overflow.
+    PlayerLevel = std::clamp(PlayerLevel, 1, MaxPlayerLevel);
+    for (int* counter : {&WinStreak, &LongestWinStreak, &MatchesPlayed, &GoldFromBattleCounter})
+        *counter = std::clamp(*counter, 0, PlayerResourceData::MaxAmount);
 }
 
 bool PlayerData::IsDeveloper() const {

@@ -16,6 +16,13 @@ struct PlayerData {
     /// The save manager's record. Fetch it at each use: a load or a cloud copy replaces it.
     static PlayerData& Current();
 
+    /// The highest level a save may hold. No player comes near it, and every formula of a level stays within 32 bits
+    /// up to it.
+    static constexpr int MaxPlayerLevel = 10000;
+
+    /// Brings numbers that only a damaged save can hold back to where the rules count with them.
+    void HoldToRanges();
+
     /// Whether the backend account carries the developer tag.
     bool IsDeveloper() const;
     bool InFirstTutorial() const { return ActivateFirstTutorial == 1; }

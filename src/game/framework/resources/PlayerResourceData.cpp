@@ -21,6 +21,16 @@ int PlayerResourceData::Gems() const {
     return PlayFabManager::Instance ? PlayFabManager::Instance->GetVirtualCurrencyBalance(HcKey) : 0;
 }
 
+void PlayerResourceData::HoldToRanges() {
+    for (int* counter : {&SpiritPoints, &ChestPoints, &Experience, &UnverifiedGemCount, &Gold})
+        *counter = std::clamp(*counter, 0, MaxAmount);
+    std::erase_if(NotResolvedHardCurrencyChanges, [](const HardCurrencyChange& change) {
+        if (change.Amount >= -MaxAmount && change.Amount <= MaxAmount) return false;
+        Log::Warning("Dropped the queued gem change {} of {}, which no play can have made", change.Guid, change.Amount);
+        return true;
+    });
+}
+
 bool PlayerResourceData::HasPendingSpend() const {
     return std::ranges::any_of(NotResolvedHardCurrencyChanges, &HardCurrencyChange::IsSpend);
 }

@@ -13,6 +13,13 @@ struct PlayerResourceData {
 
     /// The backend's code of the gems.
     static constexpr const char* HcKey = "HC";
+    /// The most that a saved counter or a queued gem change may hold: far beyond what play gives, and low enough that
+    /// adding any one reward cannot overflow.
+    static constexpr int MaxAmount = 1'000'000'000;
+
+    /// Brings numbers that only a damaged save can hold back to where the rules count with them, and drops a queued
+    /// gem change that no sale or reward can have made.
+    void HoldToRanges();
 
     /// The backend's balance as last heard; queued changes do not count yet.
     int Gems() const;

@@ -93,8 +93,10 @@ int ResourceManager::ResolveResourceOverflow(int value, int change, int minValue
         if (value < minValue) return value;
         return canUnderflow ? sum : std::max(sum, minValue);
     }
+    // A gain that may overflow adds in full, also to a counter that an earlier one has already lifted over the top.
+    if (canOverflow) return sum;
     if (value > maxValue) return value;
-    return canOverflow ? sum : std::min(sum, maxValue);
+    return std::min(sum, maxValue);
 }
 
 bool ResourceManager::HasEnoughHardCurrency(int amount) const {

@@ -51,6 +51,12 @@ std::optional<T> TryDeserialize(const std::string& key, const SaveDictionary& da
     return std::nullopt;
 }
 
+/// Records whose numbers a damaged file can put out of what the rules count with.
+template <class Record>
+void HoldToRanges(Record& record) {
+    if constexpr (requires { record.HoldToRanges(); }) record.HoldToRanges();
+}
+
 } // namespace
 
 template <class Record>
@@ -118,6 +124,7 @@ void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t versio
     const auto previousBehaviour = CurrentBehaviourData;
     ForEachRecord([&]<class Record>(const char* key, std::shared_ptr<Record>& record) {
         if (auto read = DeserializeOrDefault(key, data, record); read != record) {
+            HoldToRanges(*read);
             record = std::move(read);
             _lastGoodSections[key] = data.at(key);
         }
@@ -136,18 +143,36 @@ void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t versio
 }
 
 void SaveLoadManager::Save(bool force) {
-    if (!force && (_blockSaving || !MigrationsDone)) return;
+    if (_wiped || (!force && (_blockSaving || !MigrationsDone))) return;
     Log::Info("Saving data");
-    ++SaveVersion;
+    // A version at the top of its range stays there: equal versions keep the main file, a wrapped one would lose it.
+    SaveVersion = std::min(SaveVersion + 1, SaveSystem::MaxSaveVersion);
     JobManager::Instance->WriteActiveJobsToKingdomData(false);
     KingdomManager::Instance->AddMissingBuildings();
-    _saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion());
-    OnSaved();
+    if (_saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion())) OnSaved();
+}
+
+bool SaveLoadManager::SectionReads(const std::string& key, const std::string& text) {
+    bool reads = true;
+    ForEachRecord([&]<class Record>(const char* recordKey, const std::shared_ptr<Record>&) {
+        if (key != recordKey) return;
+        try {
+            reads = FromJson<std::optional<Record>>(text).has_value();
+        } catch (const DataError&) {
+            reads = false;
+        }
+    });
+    return reads;
+}
+
+SaveDictionary SaveLoadManager::LoadFile() {
+    return _saveSystem->LoadData(
+        [this](const std::string& key, const std::string& text) { return SectionReads(key, text); });
 }
 
 void SaveLoadManager::Load() {
     Log::Info("Loading data");
-    const SaveDictionary local = _saveSystem->LoadData();
+    const SaveDictionary local = LoadFile();
     const uint64_t localVersion = SaveSystem::VersionOf(local);
     const uint64_t cloudVersion = PlayFabManager::Instance->GetCurrentCloudSaveVersion();
     Log::Info("Cloud save version {}, Local save version {}", cloudVersion, localVersion);
@@ -192,6 +217,7 @@ bool SaveLoadManager::TryApplyNewerCloudCopy(uint64_t cloudVersion) {
 }
 
 void SaveLoadManager::ApplyCloudCopy(const SaveDictionary& data, uint64_t version) {
+    if (_wiped) return;
     SetCurrentData(data, version);
     Save(true);
     _saveSystem->SaveBackupToFile(GetCurrentData(), version, GameVersion());
@@ -206,6 +232,7 @@ void SaveLoadManager::UploadIfNewerThan(uint64_t cloudVersion) {
 }
 
 void SaveLoadManager::Upload() {
+    if (_wiped) return;
     PlayFabManager::Instance->SaveDataToCloud(GetCurrentData(), SaveVersion);
 }
 
@@ -225,8 +252,7 @@ std::string SaveLoadManager::GetMigrationVersionCode() {
 }
 
 std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
-    auto old =
-        DeserializeOrDefault<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, _saveSystem->LoadData(), nullptr);
+    auto old = DeserializeOrDefault<PlayerResourceData_Old>(PLAYER_RESOURCES_SAVE_KEY, LoadFile(), nullptr);
     if (!old) return nullptr;
     Log::Info("Mapping player resource version {}", ToJson(*old));
     CurrentPlayerResources->Gold = old->Gold;
@@ -268,7 +294,7 @@ bool SaveLoadManager::IsPrivacyPolicyAccepted() const {
 }
 
 bool SaveLoadManager::LoadPrivacyPolicyAccepted() {
-    const SaveDictionary data = _saveSystem->LoadData();
+    const SaveDictionary data = LoadFile();
     if (TryDeserialize<bool>(PRIVACY_POLICY_KEY, data, "Boolean").value_or(false)) return true;
     const auto player = DeserializeOrDefault<PlayerData>(PLAYER_SAVE_KEY, data, nullptr);
     return player && player->PrivacyPolicyAccepted == 1;
@@ -298,6 +324,8 @@ void SaveLoadManager::ClearAllData() {
     ClearAllSaveData();
     PlayFabManager::Instance->ClearCloudSave();
     Load();
+    // The load kept every record, as it keeps one whose section is missing, and the quit that follows would save them.
+    _wiped = true;
 }
 
 void SaveLoadManager::LogCurrentData() {
@@ -305,7 +333,7 @@ void SaveLoadManager::LogCurrentData() {
 }
 
 void SaveLoadManager::LogSaveData() {
-    Log::Info("Current save data: {}", ToJson(_saveSystem->LoadData()));
+    Log::Info("Current save data: {}", ToJson(LoadFile()));
 }
 
 } // namespace tarnhold

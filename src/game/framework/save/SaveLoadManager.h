@@ -39,7 +39,8 @@ public:
     SaveLoadManager();
 
     void Load();
-    /// An ordinary save is skipped until the migrations are done and while saving is blocked.
+    /// An ordinary save is skipped until the migrations are done and while saving is blocked. `OnSaved` is raised only
+    /// when the file was written.
     void Save(bool force = false);
     void BlockSaving() { _blockSaving = true; }
     void UnblockSaving() { _blockSaving = false; }
@@ -72,7 +73,9 @@ public:
     void SetValue(const std::string& key, bool value);
     void ResetKeyValueStore();
 
-    /// For developers. The first deletes the save files; the second the cloud copy too, and then loads.
+    /// For developers. The first deletes the save files; the second the cloud copy too, and then loads. After
+    /// `ClearAllData` this run writes no save and uploads nothing, so that the records still in memory cannot come
+    /// back: the next start is a new game.
     void ClearAllSaveData();
     void ClearAllData();
     void LogCurrentData();
@@ -130,6 +133,10 @@ private:
     void ApplyCloudCopy(const SaveDictionary& data, uint64_t version);
     void UploadIfNewerThan(uint64_t cloudVersion);
     void Upload();
+    /// Whether a section's text reads as its record; sections that no record reads are taken as they are.
+    bool SectionReads(const std::string& key, const std::string& text);
+    /// The save file as `SaveSystem::LoadData` gives it, every section checked with `SectionReads`.
+    SaveDictionary LoadFile();
 
     std::optional<SaveSystem> _saveSystem;
     std::optional<SaveSystem> _keyValueStoreSystem;
@@ -138,6 +145,7 @@ private:
     SaveDictionary _lastGoodSections;
     DateTime _nextCloudSaveTimestamp = Clock::Now();
     bool _blockSaving = false;
+    bool _wiped = false;
 };
 
 } // namespace tarnhold

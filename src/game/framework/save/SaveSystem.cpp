@@ -16,15 +16,31 @@ std::string SortableText(DateTime time) {
     return DateTime{wholeSeconds, DateTimeKind::Unspecified}.ToString();
 }
 
-/// Throws `DataError` unless the text is empty, null, or an object of strings with a sound version.
-SaveDictionary ParseSave(std::string_view text) {
+std::optional<uint64_t> ParseVersion(const std::string& text) {
+    const char* const end = text.data() + text.size();
+    uint64_t version = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, version);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return std::nullopt;
+    return error == std::errc() ? std::min(version, SaveSystem::MaxSaveVersion) : SaveSystem::MaxSaveVersion;
+}
+
+/// Throws `DataError` unless the text is empty, null, or an object of strings. A version that is no number counts as
+/// none: the sections may still be whole, and any twin with a version wins over them.
+SaveDictionary ParseSave(std::string_view text, const std::filesystem::path& file) {
     SaveDictionary data;
-    if (const Value file = Trim(text).empty() ? Value() : ParseJson(text); !file.IsNull())
-        for (const auto& [key, content] : file.Members()) data[key] = content.AsText();
+    if (const Value content = Trim(text).empty() ? Value() : ParseJson(text); !content.IsNull())
+        for (const auto& [key, section] : content.Members()) data[key] = section.AsText();
 
     for (const auto& [key, fallback] : SaveSystem::CreateDefaultSaveDictionary())
         if (!data.contains(key)) data[key] = fallback;
-    SaveSystem::VersionOf(data);
+    std::string& version = data[SaveSystem::SAVE_VERSION_SAVE_KEY];
+    const std::optional<uint64_t> number = ParseVersion(version);
+    if (!number)
+        Log::Warning("The save version \"{}\" of {} is no number; its sections are read as of version 0", version,
+                     file.string());
+    else if (std::to_string(*number) != version)
+        Log::Warning("The save version {} of {} is out of range; it is read as {}", version, file.string(), *number);
+    version = std::to_string(number.value_or(0));
     return data;
 }
 
@@ -53,20 +69,27 @@ const SaveDictionary& SaveSystem::GetMoreRecent(const SaveDictionary& main, cons
 }
 
 uint64_t SaveSystem::VersionOf(const SaveDictionary& data) {
-    const std::string& text = data.at(SAVE_VERSION_SAVE_KEY);
-    const char* const end = text.data() + text.size();
-    uint64_t version = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, version);
-    if (error != std::errc() || stop != end) throw DataError("the save version is no number");
-    return version;
+    const std::string* text = data.Find(SAVE_VERSION_SAVE_KEY);
+    return text ? ParseVersion(*text).value_or(0) : 0;
 }
 
-SaveDictionary SaveSystem::LoadData() {
+SaveDictionary SaveSystem::LoadData(const SectionCheck& readable) {
     const SaveDictionary main = LoadData(_fullPath);
     const SaveDictionary twin = LoadData(_fullBackUpFilePath);
     const SaveDictionary& recent = GetMoreRecent(main, twin);
+    const SaveDictionary& other = &recent == &main ? twin : main;
 
-    const SaveDictionary data = Stamped(recent, VersionOf(recent), recent.at(GAME_VERSION_SAVE_KEY));
+    SaveDictionary data = Stamped(recent, VersionOf(recent), recent.at(GAME_VERSION_SAVE_KEY));
+    if (readable)
+        for (const auto& [key, text] : other) {
+            if (std::ranges::find(_reservedKeys, key) != _reservedKeys.end()) continue;
+            const std::string* chosen = data.Find(key);
+            if (chosen && readable(key, *chosen)) continue;
+            if (!readable(key, text)) continue;
+            Log::Warning("Section {} of the newer save copy is {}; the one of the older copy is kept", key,
+                         chosen ? "unreadable" : "missing");
+            data[key] = text;
+        }
     SafeSave(data, _fullPath);
     SafeSave(data, _fullBackUpFilePath);
     return data;
@@ -88,9 +111,9 @@ SaveDictionary SaveSystem::LoadData(const std::filesystem::path& file) {
 
 SaveDictionary SaveSystem::SafeLoad(const std::filesystem::path& file) {
     try {
-        return ParseSave(ReadFile(file));
+        return ParseSave(ReadFile(file), file);
     } catch (const std::exception& error) {
-        Log::Error("Loading failed for {} {} stack trace: {}", file.string(), error.what(), __func__);
+        Log::Error("Loading failed for {}: {}", file.string(), error.what());
         if (dynamic_cast<const DataError*>(&error))
             SafeSave(CreateDefaultSaveDictionary(), file);
         else
@@ -99,24 +122,27 @@ SaveDictionary SaveSystem::SafeLoad(const std::filesystem::path& file) {
     }
 }
 
-void SaveSystem::SaveToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const {
-    SafeSave(Stamped(std::move(data), saveVersion, appVersion), _fullPath);
+bool SaveSystem::SaveToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const {
+    return SafeSave(Stamped(std::move(data), saveVersion, appVersion), _fullPath);
 }
 
-void SaveSystem::SaveBackupToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const {
-    SafeSave(Stamped(std::move(data), saveVersion, appVersion), _fullBackUpFilePath);
+bool SaveSystem::SaveBackupToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const {
+    return SafeSave(Stamped(std::move(data), saveVersion, appVersion), _fullBackUpFilePath);
 }
 
-void SaveSystem::SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const {
-    SafeWrite(ToJson(data), file);
+bool SaveSystem::SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const {
+    return SafeWrite(ToJson(data), file);
 }
 
-void SaveSystem::SafeWrite(std::string_view content, const std::filesystem::path& file) const {
+bool SaveSystem::SafeWrite(std::string_view content, const std::filesystem::path& file) const {
     try {
-        if (_unreadableFiles.contains(file)) throw std::runtime_error("the file could not be read, so it is kept");
+        if (_unreadableFiles.contains(file)) throw std::runtime_error("it could not be read, so it is kept as it is");
         WriteFile(file, content);
+        return true;
     } catch (const std::exception& error) {
-        Log::Error("Saving failed {} {} stack trace: {}", file.string(), error.what(), __func__);
+        // The reason of a failed write already names the file it wrote to.
+        Log::Error("Saving failed for {}: {}", file.string(), error.what());
+        return false;
     }
 }
 

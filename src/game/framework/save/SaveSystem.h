@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace tarnhold {
@@ -16,21 +17,31 @@ public:
     static constexpr const char* TIMESTAMP_SAVE_KEY = "_timestamp";
     static constexpr const char* GAME_VERSION_SAVE_KEY = "_v";
     static constexpr const char* SAVE_VERSION_SAVE_KEY = "SaveVersion";
+    /// The highest version a file may hold: the largest whole number that a double keeps exactly, so that it also
+    /// survives the trip through the cloud. At a save a second it lasts for hundreds of millions of years, and a
+    /// higher number in a file is damage; it is held to this, so that counting on from it can never wrap to 0.
+    static constexpr uint64_t MaxSaveVersion = (uint64_t{1} << 53) - 1;
+
+    /// Whether the text of a section reads as its record.
+    using SectionCheck = std::function<bool(const std::string& key, const std::string& text)>;
 
     explicit SaveSystem(const std::filesystem::path& mainFile);
 
-    /// The version of a loaded dictionary, which is always a number.
+    /// The version of a dictionary, held to `MaxSaveVersion`; 0 when it has none or it is no number.
     static uint64_t VersionOf(const SaveDictionary& data);
 
-    /// The copy with the higher version (the main one if they are equal), which is also written to both files.
-    SaveDictionary LoadData();
+    /// The copy with the higher version (the main one if they are equal), which is also written to both files. A
+    /// section of that copy which fails `readable` is taken from the other copy where it reads there, so that the
+    /// other file's good record is not written over with damage.
+    SaveDictionary LoadData(const SectionCheck& readable = {});
     /// One file, created empty when it is missing.
     SaveDictionary LoadData(const std::filesystem::path& file);
     /// The main file alone.
     SaveDictionary LoadFromFile() { return LoadData(_fullPath); }
 
-    void SaveToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const;
-    void SaveBackupToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const;
+    /// False, and an error logged with the file and the reason, when the file could not be written.
+    bool SaveToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const;
+    bool SaveBackupToFile(SaveDictionary data, uint64_t saveVersion, const std::string& appVersion) const;
     void RemoveAllData();
 
     /// The copy with the higher version; the main one when they are equal.
@@ -45,8 +56,8 @@ public:
 private:
     /// Reads a file that exists: what is not a JSON object of texts reads as the empty save and is written back.
     SaveDictionary SafeLoad(const std::filesystem::path& file);
-    void SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const;
-    void SafeWrite(std::string_view content, const std::filesystem::path& file) const;
+    bool SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const;
+    bool SafeWrite(std::string_view content, const std::filesystem::path& file) const;
 
     static constexpr std::array<const char*, 3> _reservedKeys{TIMESTAMP_SAVE_KEY, GAME_VERSION_SAVE_KEY,
                                                               SAVE_VERSION_SAVE_KEY};

@@ -63,12 +63,14 @@ bool Job::JobExpired() const {
     return ElapsedSeconds() > static_cast<float>(GetJobLength());
 }
 
-void Job::SetJobReady() {
-    if (std::exchange(JobReady, true)) return;
-    if (!_settings || _settings->JobReward.JobRewardMode != JobRewardMode::Tavern) return;
+bool Job::SetJobReady() {
+    if (std::exchange(JobReady, true) || IsFailed) return false;
+    if (!_settings || _settings->JobReward.JobRewardMode != JobRewardMode::Tavern) return false;
     // The roll goes from 1 to 99, so a chance of 99 never fails.
-    if (const std::optional<int> chance = _settings->JobReward.ProbabilityFor(AssignedWorkers))
-        IsFailed = *chance < Random::Rules().Int(1, 100);
+    const std::optional<int> chance = _settings->JobReward.ProbabilityFor(AssignedWorkers);
+    if (!chance) return false;
+    IsFailed = *chance < Random::Rules().Int(1, 100);
+    return true;
 }
 
 } // namespace tarnhold

@@ -27,8 +27,9 @@ public:
     bool JobExpired() const;
     /// Moves the start back.
     void SkipSeconds(int seconds) { JobStartTime = JobStartTime - TimeSpan::FromSeconds(seconds); }
-    /// Marks it done, and the first time decides whether a tavern task has failed.
-    void SetJobReady();
+    /// Marks it done, and the first time decides whether a tavern task has failed; true when it has just decided that,
+    /// which must then be saved. A task read back as failed stays failed.
+    bool SetJobReady();
 
     std::string GUID;
     tarnhold::JobIdentifier JobIdentifier{};

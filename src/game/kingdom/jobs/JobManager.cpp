@@ -78,11 +78,14 @@ void JobManager::Tick() {
     if (UIMasterController::Instance) UIMasterController::Instance->UpdateUIElementsEverySecond();
 
     bool someJobIsDone = false;
+    bool someTaskIsSettled = false;
     for (auto job = _activeJobs.rbegin(); job != _activeJobs.rend(); ++job) {
         if (!job->JobExpired()) continue;
-        job->SetJobReady();
+        someTaskIsSettled |= job->SetJobReady();
         someJobIsDone = true;
     }
+    // Or a restart before the next save would test the task again.
+    if (someTaskIsSettled) SaveLoadManager::Instance->Save();
     if (someJobIsDone && KingdomStateManager::Instance && StateManager::Instance->CurrentState == GameState::Kingdom)
         KingdomStateManager::Instance->KingdomController->CheckActiveJobStatusInBuildings();
 }

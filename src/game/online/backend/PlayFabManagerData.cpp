@@ -46,7 +46,8 @@ uint64_t PlayFabManager::GetCurrentCloudSaveVersion() const {
                      "It is no unsigned number");
         return _lastSuccessfulLocalToCloudVersion;
     }
-    return std::max(version, _lastSuccessfulLocalToCloudVersion);
+    // Held to the range of a local save, or a damaged copy would be newer than every save made after it.
+    return std::min(std::max(version, _lastSuccessfulLocalToCloudVersion), SaveSystem::MaxSaveVersion);
 }
 
 void PlayFabManager::SaveDataToCloud(SaveDictionary saveData, uint64_t version, PlayFabCallback<bool> callback) {
