@@ -8,7 +8,9 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 
 namespace tarnhold {
 namespace {
@@ -94,6 +96,22 @@ Finding Clipping(const ScriptLine&, Application&) {
     return {!clipped.empty(), "clipped are: " + Join(clipped, ", ")};
 }
 
+/// The least width and height of anything a finger must hit, in units of a screen 720 tall.
+constexpr float SmallestTarget = 48;
+
+Finding SmallTargets(const ScriptLine&, Application&) {
+    std::vector<std::string> small;
+    for (const auto& [object, area] : Sight::Targets()) {
+        // A control is measured whole, also where a scrolled list hides part of it.
+        const auto* frame = object->Get<UiRect>();
+        const Rect whole = frame ? Canvas::ToScreen(*object).Bounds(frame->Bounds()) : area;
+        const Vec2 size = whole.Size() / Canvas::ScreenScale();
+        if (size.x < SmallestTarget || size.y < SmallestTarget)
+            small.push_back(fmt::format("{} ({}x{})", object->Path(), RoundToInt(size.x), RoundToInt(size.y)));
+    }
+    return {!small.empty(), "too small to tap are: " + Join(small, ", ")};
+}
+
 Finding File(const ScriptLine& line, Application&) {
     const auto path = UserFolder() / line.Word(2);
     const bool isThere = std::filesystem::exists(path) && !std::filesystem::is_empty(path);
@@ -128,8 +146,17 @@ struct ExpectationKind {
 namespace {
 
 constexpr ExpectationKind Kinds[] = {
-    {"state", 1, State},       {"scene", 1, Scene}, {"object", 1, Object}, {"text", 1, Text},     {"label", 2, Label},
-    {"clipping", 0, Clipping}, {"file", 1, File},   {"save", 3, Save},     {"backup", 3, Backup}, {"server", 3, Server},
+    {"state", 1, State},
+    {"scene", 1, Scene},
+    {"object", 1, Object},
+    {"text", 1, Text},
+    {"label", 2, Label},
+    {"clipping", 0, Clipping},
+    {"file", 1, File},
+    {"save", 3, Save},
+    {"backup", 3, Backup},
+    {"server", 3, Server},
+    {"small-targets", 0, SmallTargets},
 };
 
 } // namespace
