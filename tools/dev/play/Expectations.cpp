@@ -77,6 +77,16 @@ Finding Object(const ScriptLine& line, Application&) {
     return {count > 0, fmt::format("{} of that name are on the screen", count)};
 }
 
+Finding Target(const ScriptLine& line, Application&) {
+    const auto targets = Sight::Targets();
+    const bool isThere = std::ranges::any_of(targets, [&](const Sight::Target& target) {
+        for (const SceneObject* object = target.Object; object; object = object->Parent())
+            if (IsNamed(*object, line.Word(2))) return true;
+        return false;
+    });
+    return {isThere, isThere ? "a tap would work it" : "nothing of that name would answer a tap"};
+}
+
 Finding Text(const ScriptLine& line, Application&) {
     return FindText(line.Word(2), [](const SceneObject&) { return true; });
 }
@@ -157,6 +167,7 @@ constexpr ExpectationKind Kinds[] = {
     {"backup", 3, Backup},
     {"server", 3, Server},
     {"small-targets", 0, SmallTargets},
+    {"target", 1, Target},
 };
 
 } // namespace
