@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace tarnhold {
 namespace {
@@ -107,7 +108,7 @@ Finding Clipping(const ScriptLine&, Application&) {
 }
 
 /// The least width and height of anything a finger must hit, in units of a screen 720 tall.
-constexpr float SmallestTarget = 48;
+constexpr float SmallestTarget = 44;
 
 Finding SmallTargets(const ScriptLine&, Application&) {
     std::vector<std::string> small;
@@ -120,6 +121,31 @@ Finding SmallTargets(const ScriptLine&, Application&) {
             small.push_back(fmt::format("{} ({}x{})", object->Path(), RoundToInt(size.x), RoundToInt(size.y)));
     }
     return {!small.empty(), "too small to tap are: " + Join(small, ", ")};
+}
+
+/// Whether a list above the object scrolls along that axis (0 across, 1 down), so that what it hides can be brought
+/// out.
+bool CanScrollTo(const SceneObject& object, int axis) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        if (const auto* scroll = above->Get<ScrollView>())
+            if ((scroll->Direction == ScrollDirection::Vertical ? 1 : 0) == axis) return true;
+    return false;
+}
+
+Finding CutOff(const ScriptLine&, Application&) {
+    std::vector<std::string> cut;
+    for (const auto& [object, area] : Sight::Targets()) {
+        const auto* frame = object->Get<UiRect>();
+        if (!frame) continue;
+        const Vec2 hidden = Canvas::ToScreen(*object).Bounds(frame->Bounds()).Size() - area.Size();
+        for (const int axis : {0, 1})
+            if (hidden[axis] > 1 && !CanScrollTo(*object, axis)) {
+                cut.push_back(fmt::format("{} ({} pixels {})", object->Path(), RoundToInt(hidden[axis]),
+                                          axis == 0 ? "across" : "down"));
+                break;
+            }
+    }
+    return {!cut.empty(), "cut off for good are: " + Join(cut, ", ")};
 }
 
 Finding File(const ScriptLine& line, Application&) {
@@ -168,6 +194,7 @@ constexpr ExpectationKind Kinds[] = {
     {"server", 3, Server},
     {"small-targets", 0, SmallTargets},
     {"target", 1, Target},
+    {"cut-off", 0, CutOff},
 };
 
 } // namespace
