@@ -230,7 +230,7 @@ void BuildingController::BuildingOpened() {
     } else {
         // Nothing to open: a plot that cannot be built yet, or a building with nothing left to do, says so, so that
         // no tap goes unanswered.
-        const TextKey state = IsBuilt() || isUnlocked ? "KingdomBuildingFinished" : "KingdomBuildingLocked";
+        const TextKey state = IsBuilt() ? "KingdomBuildingFinished" : "KingdomBuildingLocked";
         PopupManager::Instance->ErrorMessagePopup->ShowPopup(Translate(
             state, Translate(CurrentTier().BuildingNameInCurrentTierKey), Translate(Settings().DescriptionKey)));
     }
