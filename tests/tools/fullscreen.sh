@@ -17,17 +17,29 @@ game=$!
 window=$(timeout 30 xdotool search --sync --name '^Tarnhold$' | head -n 1)
 
 geometry() {
-    sleep 2
     xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'
+}
+# The game may be busy loading when a key comes, so it is given a while to answer.
+expect_geometry() {
+    for _ in $(seq 100); do
+        [ "$(geometry)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    echo "$2: the window is $(geometry), not $1"
+    cat "$folder/log"
+    exit 1
 }
 press_f11() {
     xdotool mousemove 800 450 windowfocus --sync "$window" key F11
 }
 
-[ "$(geometry)" = 800x450 ] || { echo "The window did not open at 800x450"; exit 1; }
+expect_geometry 800x450 "At the start"
 press_f11
-[ "$(geometry)" = 1600x900 ] || { echo "F11 left the window at $(geometry)"; cat "$folder/log"; exit 1; }
+expect_geometry 1600x900 "After F11"
+# Still so a moment later: nothing puts the old size back behind the player's back.
+sleep 1
+expect_geometry 1600x900 "A second after F11"
 press_f11
-[ "$(geometry)" = 800x450 ] || { echo "The second F11 left the window at $(geometry)"; exit 1; }
+expect_geometry 800x450 "After the second F11"
 kill -0 "$game" || { echo "The game did not survive"; cat "$folder/log"; exit 1; }
 echo "F11 filled the screen and gave the window back"
