@@ -14,6 +14,7 @@ cp -rs "$3" "$share/generated"
 sed -i '/"KingdomManageNoTasks"/d' "$share/data/translations/German.json"
 sed -i '/"KingdomManageNoTasks"/s/"text": "/&{0}/' "$share/data/translations/Polish.json"
 sed -i '/"KingdomManageNoTasks"/s/"text": "/&\\udbff\\udffd/' "$share/data/translations/Finnish.json"
+sed -i '/"KingdomManageNoTasks"/s/"text": "/& /' "$share/data/translations/Italian.json"
 effects=$share/generated/audio/effects
 rm "$effects/BattleEndEffectCoins.wav" "$effects/MergeSystemSparks.wav"
 sox -D "$3/audio/effects/MergeSystemSparks.wav" "$effects/MergeSystemSparks.wav" vol 0
@@ -29,6 +30,7 @@ done <<'END'
 German.json.* is missing
 Polish.json.* must hold just
 Finnish.json.* which the fonts lack
+Italian.json.* must not begin or end with white space
 there is no sound effects/BattleEndEffectCoins
 MergeSystemSparks.wav: the sound is silent
 END

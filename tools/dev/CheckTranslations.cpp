@@ -44,6 +44,9 @@ void CheckLanguage(const std::filesystem::path& file, DataReport& report) {
             complain(key, "is empty here or in English");
         else if (MarksOf(text) != MarksOf(*english))
             complain(key, "must hold just: " + Join(MarksOf(*english), " "));
+        else if (Trim(text) != text)
+            // The code that puts a text beside another gives the space between them.
+            complain(key, "must not begin or end with white space");
 
         for (const char32_t character : DecodeUtf8(text))
             if (characters.insert(character).second && !TextBlock::HasGlyph(character))

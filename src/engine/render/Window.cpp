@@ -99,7 +99,27 @@ bool Window::IsFullscreen() const {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (!_options.Offscreen) SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (_options.Offscreen || fullscreen == IsFullscreen()) return;
+    SDL_Window* window = _window.get();
+    // Without a window manager nobody carries out the request to fill the screen, yet SDL takes the window for the
+    // screen's size, and the picture would be cropped to the old window. So the window is first made as large as the
+    // screen, and afterwards given its old place and size back, which the display does by itself.
+    if (fullscreen) {
+        SDL_GetWindowPosition(window, &_windowedPosition.x, &_windowedPosition.y);
+        SDL_GetWindowSize(window, &_windowedSize.x, &_windowedSize.y);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) == 0) {
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        if (_windowedSize.x > 0) {
+            SDL_SetWindowSize(window, _windowedSize.x, _windowedSize.y);
+            SDL_SetWindowPosition(window, _windowedPosition.x, _windowedPosition.y);
+        }
+    }
 }
 
 const std::shared_ptr<SDL_Renderer>& Window::Device() {

@@ -54,6 +54,9 @@ private:
     std::shared_ptr<SDL_Window> _window;
     std::shared_ptr<SDL_Renderer> _device;
     bool _vsync = false;
+    /// Where the window was and how large, before it filled the screen.
+    Vec2i _windowedPosition{0};
+    Vec2i _windowedSize{0};
 };
 
 } // namespace tarnhold

@@ -76,6 +76,13 @@ std::vector<Ui::Element> Ui::TapTargets() {
     return targets;
 }
 
+SceneObject* Ui::Topmost(std::span<SceneObject* const> objects) {
+    const DisplayList list = LaidOut();
+    for (auto entry = list.Entries().rbegin(); entry != list.Entries().rend(); ++entry)
+        if (std::ranges::find(objects, entry->Object) != objects.end()) return entry->Object;
+    return nullptr;
+}
+
 std::optional<Rect> Ui::VisibleRect(const SceneObject& object) {
     const DisplayList list = LaidOut();
     const auto entry = std::ranges::find(list.Entries(), &object, &DisplayList::Entry::Object);

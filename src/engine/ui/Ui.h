@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <span>
+
 namespace tarnhold {
 
 class Painter;
@@ -33,6 +35,8 @@ struct Element {
 std::vector<Element> ElementsAt(Vec2 point);
 /// Every element that a tap on its centre would reach and work.
 std::vector<Element> TapTargets();
+/// Of these objects, the one that is drawn over the others; null when none is drawn at all.
+SceneObject* Topmost(std::span<SceneObject* const> objects);
 /// Nothing for an object that is hidden, scrolled away, off the screen, or has no `UiRect`.
 std::optional<Rect> VisibleRect(const SceneObject& object);
 

@@ -156,6 +156,9 @@ Castle& BattleManagerBase::SpawnCastle(CastleID side) {
 
 Castle& BattleManagerBase::CreateCastle(CastleID side, const std::string& json) {
     Castle& castle = SpawnCastle(side);
+    // A mode that knows its opponent's face sets it after this; a drawn one is decoration and leaves the rules alone.
+    if (side == CastleID::CastleB)
+        castle.ActiveAvatar = StrangerAvatar(PlayerData::Current().CurrentAvatarType, Random::Decoration());
     CastleSaveLoader::Instance->LoadCastleFromRawJson(json, castle);
     return MakeReady(castle);
 }

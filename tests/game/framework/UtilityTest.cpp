@@ -26,6 +26,9 @@ TEST(Utility, WritesTimes) {
         EXPECT_EQ(Utility::DisplayTime(c.Seconds), c.Display);
         EXPECT_EQ(Utility::GetPrettyTimeDaysHours(TimeSpan::FromSeconds(c.Seconds)), c.DaysHours);
     }
+    // Each language writes its own units.
+    EXPECT_EQ(Utility::GetPrettyTimeDaysHours(TimeSpan::FromSeconds(360'000), "{0} ч", "{0} д {1} ч"), "4 д 4 ч");
+    EXPECT_EQ(Utility::GetPrettyTimeDaysHours(TimeSpan::FromSeconds(3725), "{0} Std.", "{0} T. {1} Std."), "2 Std.");
 }
 
 TEST(Utility, ModWrapsNegativeIndices) {

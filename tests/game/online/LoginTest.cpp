@@ -142,6 +142,13 @@ TEST_P(AccountConflict, EachChoiceDoesWhatItSays) {
     RunUntil([] { return IsShown("SocialLoginOptionPopup"); });
     const std::string spentCode = SocialManager::Instance->AuthenticationId;
     Click(conflict.Button);
+    if (std::string_view(conflict.Button) != "DeclineLinking") {
+        // A tap that would leave a kingdom behind only asks; nothing moves before the confirmation.
+        RunFor(0.5);
+        EXPECT_TRUE(IsShown("ConfirmAccountChoice"));
+        Server().Administer([&](Realm& realm) { EXPECT_EQ(realm.Accounts.OwnerOf(social), 1); });
+        Click("ConfirmAccountChoice");
+    }
     RunToKingdom();
 
     EXPECT_EQ(PlayerData::Current().PlayerLevel, conflict.DeviceOwner == 1 ? 9 : 2);

@@ -55,6 +55,19 @@ TEST_F(Matchmaking, EachOpponentIsMetOnceNearestFirstAndThenComeBots) {
     EXPECT_TRUE(Manager().Connected());
 }
 
+TEST_F(Matchmaking, APlayerAloneOnTheServerIsConnectedAndMeetsStrangersOnly) {
+    StartWith([](Realm&) {});
+    Manager().FetchOpponents();
+    RunFor(0.1);
+    EXPECT_TRUE(Manager().Connected());
+
+    for (const AvatarType own : EnumValues<AvatarType>()) {
+        PlayerData::Current().CurrentAvatarType = own;
+        for (int bot = 0; bot < 20; ++bot)
+            ASSERT_NE(Manager().GetOpponent(200, 4).OpponentAvatar, own) << static_cast<int>(own);
+    }
+}
+
 TEST_F(Matchmaking, AMatchIsReportedDirectlyAsWellAsThroughTheRelay) {
     StartWith([](Realm& realm) { AddRival(realm, {.Power = 100}); });
     for (const bool relayed : {true, false}) {

@@ -8,7 +8,10 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace tarnhold {
 namespace {
@@ -78,6 +81,16 @@ Finding Object(const ScriptLine& line, Application&) {
     return {count > 0, fmt::format("{} of that name are on the screen", count)};
 }
 
+Finding Target(const ScriptLine& line, Application&) {
+    const auto targets = Sight::Targets();
+    const bool isThere = std::ranges::any_of(targets, [&](const Sight::Target& target) {
+        for (const SceneObject* object = target.Object; object; object = object->Parent())
+            if (IsNamed(*object, line.Word(2))) return true;
+        return false;
+    });
+    return {isThere, isThere ? "a tap would work it" : "nothing of that name would answer a tap"};
+}
+
 Finding Text(const ScriptLine& line, Application&) {
     return FindText(line.Word(2), [](const SceneObject&) { return true; });
 }
@@ -95,6 +108,47 @@ Finding Clipping(const ScriptLine&, Application&) {
     for (const auto& label : Ui::VisibleTexts())
         if (label.IsClipped) clipped.push_back(fmt::format("{} ({})", label.Object->Path(), label.Text));
     return {!clipped.empty(), "clipped are: " + Join(clipped, ", ")};
+}
+
+/// The least width and height of anything a finger must hit, in units of a screen 720 tall.
+constexpr float SmallestTarget = 44;
+
+Finding SmallTargets(const ScriptLine&, Application&) {
+    std::vector<std::string> small;
+    for (const auto& [object, area] : Sight::Targets()) {
+        // A control is measured whole, also where a scrolled list hides part of it.
+        const auto* frame = object->Get<UiRect>();
+        const Rect whole = frame ? Canvas::ToScreen(*object).Bounds(frame->Bounds()) : area;
+        const Vec2 size = whole.Size() / Canvas::ScreenScale();
+        if (size.x < SmallestTarget || size.y < SmallestTarget)
+            small.push_back(fmt::format("{} ({}x{})", object->Path(), RoundToInt(size.x), RoundToInt(size.y)));
+    }
+    return {!small.empty(), "too small to tap are: " + Join(small, ", ")};
+}
+
+/// Whether a list above the object scrolls along that axis (0 across, 1 down), so that what it hides can be brought
+/// out.
+bool CanScrollTo(const SceneObject& object, int axis) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        if (const auto* scroll = above->Get<ScrollView>())
+            if ((scroll->Direction == ScrollDirection::Vertical ? 1 : 0) == axis) return true;
+    return false;
+}
+
+Finding CutOff(const ScriptLine&, Application&) {
+    std::vector<std::string> cut;
+    for (const auto& [object, area] : Sight::Targets()) {
+        const auto* frame = object->Get<UiRect>();
+        if (!frame) continue;
+        const Vec2 hidden = Canvas::ToScreen(*object).Bounds(frame->Bounds()).Size() - area.Size();
+        for (const int axis : {0, 1})
+            if (hidden[axis] > 1 && !CanScrollTo(*object, axis)) {
+                cut.push_back(fmt::format("{} ({} pixels {})", object->Path(), RoundToInt(hidden[axis]),
+                                          axis == 0 ? "across" : "down"));
+                break;
+            }
+    }
+    return {!cut.empty(), "cut off for good are: " + Join(cut, ", ")};
 }
 
 Finding File(const ScriptLine& line, Application&) {
@@ -131,8 +185,19 @@ struct ExpectationKind {
 namespace {
 
 constexpr ExpectationKind Kinds[] = {
-    {"state", 1, State},       {"scene", 1, Scene}, {"object", 1, Object}, {"text", 1, Text},     {"label", 2, Label},
-    {"clipping", 0, Clipping}, {"file", 1, File},   {"save", 3, Save},     {"backup", 3, Backup}, {"server", 3, Server},
+    {"state", 1, State},
+    {"scene", 1, Scene},
+    {"object", 1, Object},
+    {"text", 1, Text},
+    {"label", 2, Label},
+    {"clipping", 0, Clipping},
+    {"file", 1, File},
+    {"save", 3, Save},
+    {"backup", 3, Backup},
+    {"server", 3, Server},
+    {"small-targets", 0, SmallTargets},
+    {"target", 1, Target},
+    {"cut-off", 0, CutOff},
 };
 
 } // namespace

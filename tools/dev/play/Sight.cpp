@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
@@ -22,8 +23,12 @@ std::optional<Rect> AreaOf(const SceneObject& object) {
     const Camera* camera = Camera::Main();
     if (!camera || !object.IsActive()) return std::nullopt;
 
+    // What takes the tap: the collider, else what is drawn, else a unit around the object.
     const auto* collider = object.Get<Collider>();
-    const Rect bounds = collider ? collider->Bounds() : Rect::Around(object.Position(), Vec2(1));
+    const auto* sprite = object.Get<SpriteRenderer>();
+    const Rect bounds = collider ? collider->Bounds()
+                        : sprite ? sprite->WorldBounds()
+                                 : Rect::Around(object.Position(), Vec2(1));
     const Rect area{camera->WorldToScreen(bounds.Min), camera->WorldToScreen(bounds.Max)};
     return Rect{{0, 0}, Screen::Size()}.Contains(area.Centre()) ? std::optional(area) : std::nullopt;
 }

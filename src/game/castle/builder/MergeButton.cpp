@@ -44,7 +44,9 @@ void MergeButton::SetSprite(int index) {
 }
 
 bool MergeButton::TryPress(Vec2 point) {
-    if (!Object().IsActive() || Distance(point, Object().Position()) > _reach) return false;
+    // The whole icon takes the tap, as large as any other control, and a little around it for a finger's slip.
+    const bool isOnIcon = _spriteRenderer->WorldBounds().Contains(point);
+    if (!Object().IsActive() || (!isOnIcon && Distance(point, Object().Position()) > _reach)) return false;
     AudioManager::Play(ButtonAudioType::ButtonPressClickPool);
     if (Room().RoomData->JoinedToRight)
         Room().UnMergeRooms();

@@ -28,7 +28,7 @@ private:
     /// The two icons, each by its name in place of an index into a list of two.
     Sprite _joinedSprite;
     Sprite _partedSprite;
-    /// In world units.
+    /// How far from its centre a tap still works it, in world units, beyond the icon itself.
     float _reach = 1;
 };
 

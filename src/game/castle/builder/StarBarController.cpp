@@ -1,11 +1,12 @@
 #include "game/castle/builder/StarBarController.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace tarnhold {
 
 DESCRIBE(StarBarController) {
-    FIELDS(_stars, _sprites);
+    FIELDS(_stars, _sprites, _tier);
 }
 
 StarType StarBarController::GetCorrectStarType(int tier) {
@@ -14,6 +15,8 @@ StarType StarBarController::GetCorrectStarType(int tier) {
 }
 
 void StarBarController::DisplayStars(int count, StarType type) {
+    static constexpr std::array<const char*, 6> Numerals{"", "I", "II", "III", "IV", "V"};
+    if (_tier) _tier->Text = Numerals.at(static_cast<size_t>(type));
     for (Image* star : _stars) star->Sprite = _sprites.at(count-- > 0 ? type : StarType::Empty);
 }
 

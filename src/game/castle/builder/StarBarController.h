@@ -6,10 +6,12 @@
 namespace tarnhold {
 
 class Image;
+class Label;
 
 NAMED_ENUM(StarType, Empty, Tier1, Tier2, Tier3, Tier4, Tier5);
 
-/// A row of stars that shows a tier. The template is `StarBar`.
+/// A row of stars that shows a tier: by the stars' colour, and by a numeral before them for whoever cannot tell the
+/// colours apart. The template is `StarBar`.
 class StarBarController final : public Component {
 public:
     static void Describe(Schema<StarBarController>& schema);
@@ -22,6 +24,8 @@ public:
 
 private:
     std::vector<Handle<Image>> _stars;
+    /// Optional.
+    Handle<Label> _tier;
     OrderedMap<StarType, Sprite> _sprites;
 };
 

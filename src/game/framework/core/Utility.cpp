@@ -1,6 +1,7 @@
 #include "game/framework/core/Utility.h"
 
 #include "engine/core/Digest.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
@@ -15,9 +16,9 @@ std::string GetPrettyTime(TimeSpan time) {
     return fmt::format("{:02}:{:02}:{:02}", time.Ticks / TimeSpan::TicksPerHour, time.Minutes(), time.Seconds());
 }
 
-std::string GetPrettyTimeDaysHours(TimeSpan time) {
-    const int hours = std::max(0, CeilToInt(time.TotalHours()));
-    return hours < 24 ? fmt::format("{}h", hours) : fmt::format("{}d {}h", hours / 24, hours % 24);
+std::string GetPrettyTimeDaysHours(TimeSpan time, std::string_view hours, std::string_view daysHours) {
+    const int total = std::max(0, CeilToInt(time.TotalHours()));
+    return total < 24 ? Format(hours, total) : Format(daysHours, total / 24, total % 24);
 }
 
 std::string DisplayTime(int seconds) {

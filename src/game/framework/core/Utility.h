@@ -10,8 +10,10 @@ namespace tarnhold::Utility {
 
 /// "05", "04:05" or "26:04:05": as many parts as the span needs. A negative span counts as none.
 std::string GetPrettyTime(TimeSpan time);
-/// "7h" or "1d 3h", with the hours rounded up. A negative span counts as none.
-std::string GetPrettyTimeDaysHours(TimeSpan time);
+/// "7h" or "1d 3h", with the hours rounded up. A negative span counts as none. The patterns are those of the
+/// player's language: {0} the hours, or {0} the days and {1} the hours.
+std::string GetPrettyTimeDaysHours(TimeSpan time, std::string_view hours = "{0}h",
+                                   std::string_view daysHours = "{0}d {1}h");
 /// "01:05" or "1:02:05". Negative seconds count as none.
 std::string DisplayTime(int seconds);
 /// "5m"; empty for 0.

@@ -5,6 +5,8 @@
 #include "game/framework/popups/LevelUpPopup.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/framework/state/StateManager.h"
+#include "game/framework/state/TransitionManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
@@ -129,7 +131,13 @@ void ResourceManager::SubtractHardCurrency(int amount, const std::string& source
 
 void ResourceManager::CheckLevelUpToNextLevel() {
     LevelUpPopup& popup = *PopupManager::Instance->LevelUpPopup;
-    if (popup.Object().IsActiveSelf() || !PlayerManager::Instance->LevelUpToNextLevel()) return;
+    if (popup.Object().IsActiveSelf()) return;
+    // A level earned before the game has reached a screen waits for it: at launch the popup would open over the
+    // loading screen, and its rewards would fly over the title and behind a fade.
+    if (!GameStateExtensions::IsOnScreen(StateManager::Instance->CurrentState) ||
+        TransitionManager::Instance->InTransition())
+        return;
+    if (!PlayerManager::Instance->LevelUpToNextLevel()) return;
     const int level = PlayerData().PlayerLevel;
     AnalyticsManager::SendAnalyticsLevelUp(level);
     popup.LoadPopup(level);

@@ -1,6 +1,7 @@
 #include "game/framework/spending/HardCurrencySpendingComponent.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/resources/ResourceManager.h"
@@ -24,6 +25,8 @@ void HardCurrencySpendingComponent::Initialize(PaymentConfirmationPopup* confirm
     SetUp(confirmPopup, errorMessagePopup, cost, std::move(onPurchaseSuccess), std::move(onPurchaseFail), sourceId,
           purchaseDescription);
     _buttonText->Text = uniqueOwned ? Translate(LocalizationKey::Owned) : Format("<sprite=31> {0}", cost);
+    // What is owned cannot be bought again, and must not look as if it could.
+    if (Button* button = Object().Get<Button>()) button->Interactable = !uniqueOwned;
 }
 
 bool HardCurrencySpendingComponent::LooksAffordable() const {

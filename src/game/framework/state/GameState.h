@@ -32,6 +32,13 @@ constexpr bool InKingdom(GameState state) {
     return state >= GameState::BeginKingdom && state <= GameState::ExitKingdom;
 }
 
+/// Whether a screen has been entered and runs: not starting, nor leaving one screen for another.
+constexpr bool IsOnScreen(GameState state) {
+    using enum GameState;
+    return state == Tutorial || state == Kingdom || state == Credits || state == Store || state == Building ||
+           state == Battle || state == Chest;
+}
+
 } // namespace GameStateExtensions
 
 /// The scene of the tutorial, the kingdom or a battle; empty for a sub-mode.

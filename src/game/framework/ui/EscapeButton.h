@@ -4,8 +4,8 @@
 
 namespace tarnhold {
 
-/// What the back key does while this component is enabled. Only the handler enabled last hears the key, and in the
-/// idle kingdom the key asks whether to quit instead.
+/// What the back key does while this component is enabled. Only the handler drawn on top hears the key (among those
+/// on nothing drawn, the one enabled last), and in the idle kingdom the key asks whether to quit instead.
 class EscapeButton final : public Component {
 public:
     static void Describe(Schema<EscapeButton>& schema);
@@ -16,6 +16,9 @@ public:
     static inline bool IsPressable = true;
 
 private:
+    /// The handler that the back key reaches now.
+    static EscapeButton* Heard();
+
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;

@@ -3,12 +3,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/displays/ResourceAnimator.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/state/StateManager.h"
+#include "game/framework/text/TranslationService.h"
 #include "game/framework/ui/UIMasterController.h"
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/buildings/UnlockManager.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/kingdom/jobs/JobSettings.h"
 #include "game/kingdom/jobs/JobSettingsGroup.h"
@@ -213,15 +216,23 @@ bool BuildingController::IsTouchedAt(Vec2 worldPoint) const {
 void BuildingController::BuildingOpened() {
     if (StateManager::Instance->CurrentState != GameState::Kingdom || InterfaceIsInTheWay()) return;
     if (ActiveJobReady()) return OpenJobResult();
-    if (!IsBuilt()) return;
 
     KingdomCanvasController& canvas = *KingdomCanvasController::Instance;
-    if (!GetOfferedTasks().empty()) {
+    const bool isUnlocked = UnlockManager::Instance->PlayerHasUnlock(Settings().RequiredToUnlock);
+    if (IsBuilt() && !GetOfferedTasks().empty()) {
         canvas.CloseListPanels();
         canvas.KingdomTaskListController->OpenTaskList(*this);
-    } else if (TestTierUpgradeRequirements() == BuildingTierUpgradeResult::Upgrade) {
+    } else if ((IsBuilt() && TestTierUpgradeRequirements() == BuildingTierUpgradeResult::Upgrade) ||
+               (isUnlocked && ValidateUpgradeOperationType() != UpradeOperationType::None)) {
+        // The list holds the card that builds or raises it, an empty plot's too.
         canvas.CloseListPanels();
         canvas.KingdomBuildingsListController->Object().SetActive(true);
+    } else {
+        // Nothing to open: a plot that cannot be built yet, or a building with nothing left to do, says so, so that
+        // no tap goes unanswered.
+        const TextKey state = IsBuilt() ? "KingdomBuildingFinished" : "KingdomBuildingLocked";
+        PopupManager::Instance->ErrorMessagePopup->ShowPopup(Translate(
+            state, Translate(CurrentTier().BuildingNameInCurrentTierKey), Translate(Settings().DescriptionKey)));
     }
 }
 

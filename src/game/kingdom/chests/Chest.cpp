@@ -101,7 +101,14 @@ void Chest::OnDisable() {
 
 void Chest::OnUpdate() {
     const DateTime now = Clock::Now();
-    if (SaveLoadManager::Instance->MigrationsDone && ChestData().ShouldRefreshRerolls(now)) ChestData().ResetRerolls();
+    if (SaveLoadManager::Instance->MigrationsDone && ChestData().ShouldRefreshRerolls(now)) {
+        ChestData().ResetRerolls();
+        // The day's new rerolls are there at once, also for a chest that was open at midnight with none left.
+        const tarnhold::ChestData& chest = ChestData();
+        if (!_rewardWait.IsRunning())
+            RerollRewardsButton->Interactable = chest.Opened && chest.SelectedSlotIndices.empty() && chest.CanReroll();
+        SetRerollButtonText();
+    }
     if (std::exchange(_lastSecond, now.TimeOfDay().Seconds()) != now.TimeOfDay().Seconds()) SetRerollButtonText();
 }
 

@@ -12,6 +12,7 @@
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/start/StartManager.h"
+#include "game/framework/text/TranslationService.h"
 #include "game/kingdom/chests/ChestData.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/kingdom/quests/QuestManager.h"
@@ -33,10 +34,10 @@ bool IsHigher(std::string_view code, std::string_view than) {
     return ParseMigrationCode(code) > ParseMigrationCode(than);
 }
 
-void AddNotes(std::string_view code, const std::vector<std::string>& lines) {
+void AddNotes(std::string_view code, const std::vector<TextKey>& lines) {
     WhatsNewPopup& popup = *PopupManager::Instance->WhatsNewPopup;
     popup.Add(code);
-    for (const std::string& line : lines) popup.Add(line);
+    for (const TextKey& line : lines) popup.Add(Translate(line));
     popup.End("\n");
 }
 

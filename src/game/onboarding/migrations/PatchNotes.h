@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
+#include "game/framework/text/TextKey.h"
 
 namespace tarnhold {
 
@@ -9,8 +10,8 @@ class PatchNotes final : public Asset {
 public:
     static void Describe(Schema<PatchNotes>& schema);
 
-    /// The lines of each migration step that has any, by its code.
-    OrderedMap<std::string, std::vector<std::string>> Notes;
+    /// The lines of each migration step that has any, by its code, in the player's language.
+    OrderedMap<std::string, std::vector<TextKey>> Notes;
 };
 
 } // namespace tarnhold

@@ -1,6 +1,7 @@
 #include "game/onboarding/tutorial/TutorialCanvasManager.h"
 
 #include "engine/animation/Animator.h"
+#include "game/battle/BattleManagerBase.h"
 #include "game/framework/ui/InputManager.h"
 
 namespace tarnhold {
@@ -15,6 +16,12 @@ void TutorialCanvasManager::OnEnable() {
 
 void TutorialCanvasManager::OnDisable() {
     InputManager::OnLeftMousePressed.Unsubscribe(this);
+}
+
+void TutorialCanvasManager::OnUpdate() {
+    // A player who never touched the screen must not find the aiming advice over the result.
+    const BattleManagerBase* battle = BattleManagerBase::Instance.Get();
+    if (battle && battle->BattleState >= BattleState::BeginBattleOver) CancelHint();
 }
 
 void TutorialCanvasManager::CancelHint() {

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "game/framework/core/Utility.h"
+#include "game/framework/text/TranslationService.h"
 #include "game/online/events/EventManager.h"
 
 namespace tarnhold {
@@ -12,7 +13,10 @@ DESCRIBE(EventTimeTracker) {
 
 void EventTimeTracker::OnEnable() {
     const GameEvent* event = EventManager::Instance ? EventManager::Instance->GetActiveEventOrDefault() : nullptr;
-    Object().Require<Label>().Text = event ? Utility::GetPrettyTimeDaysHours(event->GetRemainingTime()) : "";
+    Object().Require<Label>().Text =
+        event ? Utility::GetPrettyTimeDaysHours(event->GetRemainingTime(), Translate("TimeHours"),
+                                                Translate("TimeDaysHours"))
+              : "";
 }
 
 } // namespace tarnhold

@@ -1,21 +1,48 @@
 #include "game/online/login/SocialLoginOptionPopup.h"
 
 #include "engine/Widgets.h"
+#include "game/framework/player/PlayerData.h"
 #include "game/framework/text/TranslationService.h"
 
 namespace tarnhold {
 
 DESCRIBE(SocialLoginOptionPopup) {
-    FIELDS(_text, _platformText);
-    OPERATIONS(OverrideLinking, UseExistingAccount, Decline);
+    FIELDS(_text, _platformText, _deviceSummary, _linkedSummary, _choices, _confirmation, _warning);
+    OPERATIONS(OverrideLinking, UseExistingAccount, Decline, ConfirmChoice, BackToChoices);
 }
 
 void SocialLoginOptionPopup::Show(const TextKey& linkedAccountKey, Choice callback) {
-    const std::string name = Translate(linkedAccountKey);
-    _text->Text = Translate(LocalizationKey::PlayerAccountOverrideLinking, name);
-    _platformText->Text = name;
+    _platformName = Translate(linkedAccountKey);
+    const PlayerData& player = PlayerData::Current();
+    _text->Text = Translate(LocalizationKey::PlayerAccountOverrideLinking, _platformName);
+    _platformText->Text = _platformName;
+    // A kingdom that this device has only just begun has neither a name nor a level yet.
+    _deviceSummary->Text = player.PlayerName && player.PlayerLevel > 0
+                               ? Translate("PlayerAccountDeviceSummary", *player.PlayerName, player.PlayerLevel)
+                               : Translate("PlayerAccountNewKingdom");
+    _linkedSummary->Text = Translate("PlayerAccountLinkedSummary", _platformName);
     _callBack = std::move(callback);
+    BackToChoices();
     Object().SetActive(true);
+}
+
+void SocialLoginOptionPopup::AskToConfirm(SocialLoginConfirmationOption option) {
+    _pending = option;
+    const bool keepsDevice = option == SocialLoginConfirmationOption::UseLocal;
+    _warning->Text =
+        keepsDevice ? Translate("PlayerAccountConfirmDevice", _platformName) : Translate("PlayerAccountConfirmLinked");
+    _choices->SetActive(false);
+    _confirmation->SetActive(true);
+}
+
+void SocialLoginOptionPopup::ConfirmChoice() {
+    if (const auto option = std::exchange(_pending, std::nullopt)) Choose(*option);
+}
+
+void SocialLoginOptionPopup::BackToChoices() {
+    _pending.reset();
+    _confirmation->SetActive(false);
+    _choices->SetActive(true);
 }
 
 void SocialLoginOptionPopup::Choose(SocialLoginConfirmationOption option) {

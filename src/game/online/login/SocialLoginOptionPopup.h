@@ -9,7 +9,9 @@ class Label;
 
 NAMED_ENUM(SocialLoginConfirmationOption, UseLocal, UseExistingAccount, Decline);
 
-/// Asks which kingdom to keep when the social account already belongs to another.
+/// Asks which kingdom to keep when the social account already belongs to another. Each choice says whose kingdom it
+/// is; keeping one leaves the other out of reach of this device or of the social account, so that choice waits for a
+/// second, confirming tap. Deciding later loses nothing and needs none.
 class SocialLoginOptionPopup final : public Component {
 public:
     static void Describe(Schema<SocialLoginOptionPopup>& schema);
@@ -19,16 +21,28 @@ public:
     /// `linkedAccountKey` names the social platform.
     void Show(const TextKey& linkedAccountKey, Choice callback);
 
-    void OverrideLinking() { Choose(SocialLoginConfirmationOption::UseLocal); }
-    void UseExistingAccount() { Choose(SocialLoginConfirmationOption::UseExistingAccount); }
+    void OverrideLinking() { AskToConfirm(SocialLoginConfirmationOption::UseLocal); }
+    void UseExistingAccount() { AskToConfirm(SocialLoginConfirmationOption::UseExistingAccount); }
     void Decline() { Choose(SocialLoginConfirmationOption::Decline); }
+    /// Carries out the choice that waits for confirmation.
+    void ConfirmChoice();
+    /// Drops it, and shows the choices again.
+    void BackToChoices();
 
 private:
+    void AskToConfirm(SocialLoginConfirmationOption option);
     void Choose(SocialLoginConfirmationOption option);
 
     Handle<Label> _text;
     Handle<Label> _platformText;
+    Handle<Label> _deviceSummary;
+    Handle<Label> _linkedSummary;
+    Handle<SceneObject> _choices;
+    Handle<SceneObject> _confirmation;
+    Handle<Label> _warning;
     Choice _callBack;
+    std::string _platformName;
+    std::optional<SocialLoginConfirmationOption> _pending;
 };
 
 } // namespace tarnhold

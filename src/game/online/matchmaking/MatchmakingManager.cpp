@@ -69,12 +69,11 @@ std::vector<MatchmakingOpponent> ToOpponents(const MatchmakingResponseDTO& respo
 
 MatchmakingOpponent MakeBot(int soughtPower) {
     const CastleText& castle = CastleSaveLoader::Instance->GetClosestCastle(soughtPower);
-    const std::vector<AvatarType> avatars = EnumValues<AvatarType>();
     MatchmakingOpponent bot{.RawCastleData = castle.Text,
                             .ServerPowerScore = CastleSaveLoader::GetPowerScore(castle),
                             .OpponentIdentifier = castle.Name};
     bot.OpponentTheme = IslandThemeExtensions::GetRandomTheme();
-    bot.OpponentAvatar = Random::Rules().Pick(avatars);
+    bot.OpponentAvatar = StrangerAvatar(PlayerData::Current().CurrentAvatarType, Random::Rules());
     bot.OpponentName = NameGenerator::Reference().GetRandomName();
     const float level = static_cast<float>(bot.ServerPowerScore) / BotPowerPerLevel;
     bot.OpponentLevel = CeilToInt(level * Random::Rules().Float(0.9f, 1.1f)) + 1;
@@ -135,6 +134,7 @@ void MatchmakingManager::FetchOpponents(Done callback) {
     _fetchingOpponents = true;
     const auto onAnswer = [this, callback](bool success, std::shared_ptr<const MatchmakingResponseDTO> response) {
         _fetchingOpponents = false;
+        _serverAnswered = success;
         if (success) {
             _cachedOpponents = ToOpponents(*response);
             Log::Info("Got {} opponents", _cachedOpponents.size());

@@ -31,10 +31,14 @@ public:
     /// Replaces the cached opponents. While a fetch runs, another is ignored and its callback dropped.
     void FetchOpponents(Done callback = {});
     bool FetchingOpponents() const { return _fetchingOpponents; }
-    /// Some opponent is cached.
-    bool Connected() const { return !_cachedOpponents.empty(); }
+    /// The server answered the last search for opponents, or some opponent is cached. A player whom nobody else
+    /// matches is connected all the same: the battles against the built-in castles go on.
+    bool Connected() const { return _serverAnswered || !_cachedOpponents.empty(); }
 
-    void ForgetOpponents() { _cachedOpponents.clear(); }
+    void ForgetOpponents() {
+        _cachedOpponents.clear();
+        _serverAnswered = false;
+    }
     /// Takes the cached opponent nearest to the adjusted power, or makes a bot when there is none. Never waits.
     MatchmakingOpponent GetOpponent(int playerPowerScore, int winStreak);
 
@@ -78,6 +82,8 @@ private:
 
     std::vector<MatchmakingOpponent> _cachedOpponents;
     bool _fetchingOpponents = false;
+    /// Whether the last search for opponents had an answer, even one with nobody in it.
+    bool _serverAnswered = false;
 };
 
 } // namespace tarnhold
