@@ -230,6 +230,32 @@ TEST_F(MishapTest, ARealMoneyPurchaseWhoseAnswerIsLostIsGrantedOnceIfTheServerMa
     TakeErrors();
 }
 
+TEST_F(MishapTest, AnOrderWhoseAnswerWasLostIsNotGivenUpOnWhenTheLoginHasExpiredMeanwhile) {
+    ProductManager& products = *ProductManager::Instance;
+    RunUntil([&] { return products.Initialized; });
+    const int gems = SettleGems();
+    platform::Purchases& store = platform::Platform::Get().Purchases;
+    {
+        // The server makes the order, and then the device stays off line for longer than a login lasts.
+        const BrokenLine line(true, BrokenLine::Break::CutOff);
+        products.Purchase(*products.PurchaseHandler->GetStoreProductByStoreIdOrDefault("halloween_bundle_1"));
+        store.Answer(true);
+        RunUntil([&] { return !store.IsBuying(); });
+        RunFor(1);
+        Clock::Advance(TimeSpan::FromDays(31));
+    }
+    // The expired login says nothing of the order: it stays pending until a new login can ask after it, here the one
+    // that the next gain of gems brings about.
+    RunFor(12);
+    ASSERT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+    Resources().AddHardCurrency(5, "Test", "Test");
+    RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+    EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
+    EXPECT_TRUE(StoreData::Current().HasPurchases);
+    EXPECT_EQ(SettleGems(), gems + 305);
+    TakeErrors();
+}
+
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {
     const int gems = Record().Gems();
     bool hasFailed = false;
