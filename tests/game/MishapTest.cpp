@@ -1,5 +1,6 @@
 #include "dev/play/ServerState.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
@@ -8,6 +9,8 @@
 #include "game/kingdom/store/ProductManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "server/Database.h"
+#include "server/Realm.h"
+#include "server/Server.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 
@@ -253,6 +256,38 @@ TEST_F(MishapTest, AnOrderWhoseAnswerWasLostIsNotGivenUpOnWhenTheLoginHasExpired
     EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
     EXPECT_TRUE(StoreData::Current().HasPurchases);
     EXPECT_EQ(SettleGems(), gems + 305);
+    TakeErrors();
+}
+
+TEST_F(MishapTest, ACloudCopyFromAnotherDeviceKeepsTheOrdersThatThisOneStillAwaits) {
+    ProductManager& products = *ProductManager::Instance;
+    RunUntil([&] { return products.Initialized; });
+    const int gems = SettleGems();
+    const std::string otherDevice = WriteJson(ToValue(FromJson<SaveDictionary>(ReadFile(UserFolder() / "SaveData"))));
+    const uint64_t otherVersion = SaveLoadManager::Instance->SaveVersion + 100;
+    platform::Purchases& store = platform::Platform::Get().Purchases;
+    {
+        const BrokenLine line(true, BrokenLine::Break::CutOff);
+        products.Purchase(*products.PurchaseHandler->GetStoreProductByStoreIdOrDefault("halloween_bundle_1"));
+        store.Answer(true);
+        RunUntil([&] { return !store.IsBuying(); });
+        RunFor(1);
+    }
+    ASSERT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+
+    // Meanwhile the player's other device has saved a later copy, which knows nothing of this order.
+    Game().EmbeddedServer()->Administer([&](server::Realm& realm) {
+        const server::PlayerId player = realm.Database.Scalar("SELECT max(id) FROM players");
+        realm.Archive.SetUserData(player, "SaveData", otherDevice);
+        realm.Archive.SetUserData(player, "SaveVersion", std::to_string(otherVersion));
+    });
+    PlayFabManager::Instance->FetchUserData();
+    RunUntil([&] { return SaveLoadManager::Instance->SaveVersion >= otherVersion; });
+
+    RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+    EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
+    EXPECT_TRUE(StoreData::Current().HasPurchases);
+    EXPECT_EQ(SettleGems(), gems + 300);
     TakeErrors();
 }
 
