@@ -291,6 +291,23 @@ TEST_F(MishapTest, ACloudCopyFromAnotherDeviceKeepsTheOrdersThatThisOneStillAwai
     TakeErrors();
 }
 
+TEST_F(MishapTest, AnOrderWithADamagedIdHoldsUpNoOrderBehindIt) {
+    ProductManager& products = *ProductManager::Instance;
+    RunUntil([&] { return products.Initialized; });
+    const int gems = SettleGems();
+    Game().EmbeddedServer()->Administer([&](server::Realm& realm) {
+        const server::PlayerId player = realm.Database.Scalar("SELECT max(id) FROM players");
+        realm.Economy.CompletePurchase(player, "halloween_bundle_1", "made");
+    });
+    // As a damaged save holds them: an id that no order can have, before one that the server made.
+    StoreData::Current().PendingPurchases = {{"", "halloween_bundle_1"}, {"made", "halloween_bundle_1"}};
+
+    RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+    EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
+    EXPECT_EQ(SettleGems(), gems + 300);
+    TakeErrors();
+}
+
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {
     const int gems = Record().Gems();
     bool hasFailed = false;
