@@ -10,7 +10,7 @@ namespace tarnhold::platform {
 NAMED_ENUM(PlayFabErrorCode, Unknown = 1, ConnectionError = 2, JsonParseError = 3, InvalidParams = 1000,
            LinkedAccountAlreadyClaimed = 1012, CouponCodeNotFound = 1016, LinkedDeviceAlreadyClaimed = 1118,
            DeviceAlreadyLinked = 1119, ExpiredAuthToken = 1153, LinkedIdentifierAlreadyClaimed = 1184,
-           CouponAlreadyRedeemed = 1226, AuthTokenExpired = 1328);
+           CouponAlreadyRedeemed = 1226, PurchaseDoesNotExist = 1287, AuthTokenExpired = 1328);
 
 struct PlayFabError {
     PlayFabErrorCode Code = PlayFabErrorCode::Unknown;

@@ -78,7 +78,11 @@ void Purchases::Confirm(const std::string& orderId, std::function<void(PurchaseR
         [onDone](const PlayFabResultCommon&) { onDone(PurchaseResult::Completed); },
         [onDone](const PlayFabError& error) {
             Log::Info("Could not confirm a purchase: {}", error.Report());
-            onDone(IsRefusal(error) ? PurchaseResult::Failed : PurchaseResult::Unknown);
+            // Only the server's word on the order settles it: a refused login, say, tells nothing of it. An id that
+            // the server cannot read is one that no order of it can have.
+            const bool isNeverMade = IsRefusal(error) && (error.Code == PlayFabErrorCode::PurchaseDoesNotExist ||
+                                                          error.Code == PlayFabErrorCode::InvalidParams);
+            onDone(isNeverMade ? PurchaseResult::Failed : PurchaseResult::Unknown);
         });
 }
 

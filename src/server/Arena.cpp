@@ -83,8 +83,14 @@ int Arena::AwayWins(PlayerId player) const {
     return static_cast<int>(_database.Scalar("SELECT away_wins FROM players WHERE id = ?", player));
 }
 
-void Arena::TakeAwayWins(PlayerId player, int wins) {
+void Arena::TakeAwayWins(PlayerId player, int wins, std::string_view claim) {
     _database.Execute("UPDATE players SET away_wins = max(0, away_wins - ?) WHERE id = ?", wins, player);
+    if (!claim.empty()) _database.Execute("INSERT OR REPLACE INTO away_claims VALUES (?, ?, ?)", player, claim, wins);
+}
+
+std::optional<int> Arena::ClaimedAwayWins(PlayerId player, std::string_view claim) const {
+    Rows rows = _database.Query("SELECT wins FROM away_claims WHERE player = ? AND id = ?", player, claim);
+    return rows.Next() ? std::optional(rows.Int(0)) : std::nullopt;
 }
 
 void Arena::SetTimer(PlayerId player, int key) {

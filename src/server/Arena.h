@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "server/Accounts.h"
 
+#include <optional>
+
 namespace tarnhold::server {
 
 /// A player's castle, and how its ruler appears to opponents.
@@ -40,8 +42,10 @@ public:
     void SettleMatch(PlayerId player, std::int64_t match, MatchOutcome outcome);
 
     int AwayWins(PlayerId player) const;
-    /// As many as the player holds, at most.
-    void TakeAwayWins(PlayerId player, int wins);
+    /// As many as the player holds, at most. A named claim is kept as the player's last.
+    void TakeAwayWins(PlayerId player, int wins, std::string_view claim = {});
+    /// The wins that the player's last claim took, if it had this name.
+    std::optional<int> ClaimedAwayWins(PlayerId player, std::string_view claim) const;
 
     /// Sets the timer to the present.
     void SetTimer(PlayerId player, int key);

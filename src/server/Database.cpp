@@ -96,6 +96,12 @@ CREATE TABLE IF NOT EXISTS purchases (
     item   TEXT NOT NULL,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
+-- Each player's last claim of away wins, so that a claim sent again is answered alike and takes nothing more.
+CREATE TABLE IF NOT EXISTS away_claims (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    id     TEXT NOT NULL,
+    wins   INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS redeemed_coupons (
     player INTEGER NOT NULL REFERENCES players,
     code   TEXT NOT NULL,

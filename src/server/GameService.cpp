@@ -12,6 +12,7 @@ namespace {
 constexpr size_t LongestCastleJson = 64 << 10;
 constexpr int GauntletTimer = 0;
 constexpr const char* NamelessRuler = "Unknown Ruler";
+constexpr size_t LongestClaimName = 64;
 
 struct Call {
     server::Realm& Realm;
@@ -88,8 +89,13 @@ Value GetRewards(const Call& call) {
 }
 
 /// Takes the `wins` that the game has shown the player, or all when it names none: wins that came after the game
-/// fetched them wait for the next claim.
+/// fetched them wait for the next claim. The same `claim` sent again, as after an answer lost on the way, gets the
+/// first answer.
 Value ClaimRewards(const Call& call) {
+    const std::string claim = call.Body.IsMap() ? OptionalText(call.Body, "claim", LongestClaimName) : "";
+    if (!claim.empty())
+        if (const std::optional<int> taken = call.Realm.Arena.ClaimedAwayWins(call.Player, claim))
+            return Value::Map({{"wins", *taken}});
     const int held = call.Realm.Arena.AwayWins(call.Player);
     // The developer tools open the reward popup with wins that never were.
     if (held == 0 && !call.Realm.Accounts.IsDeveloper(call.Player))
@@ -98,7 +104,7 @@ Value ClaimRewards(const Call& call) {
     const int wanted = namesWins ? OptionalInt(call.Body, "wins") : held;
     if (wanted <= 0 && held > 0) throw ApiError(refusals::InvalidParams, "wins must be positive");
     const int claimed = std::clamp(wanted, 0, held);
-    call.Realm.Arena.TakeAwayWins(call.Player, claimed);
+    call.Realm.Arena.TakeAwayWins(call.Player, claimed, claim);
     return Value::Map({{"wins", claimed}});
 }
 

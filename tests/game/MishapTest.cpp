@@ -1,5 +1,6 @@
 #include "dev/play/ServerState.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"
@@ -233,6 +234,80 @@ TEST_F(MishapTest, ARealMoneyPurchaseWhoseAnswerIsLostIsGrantedOnceIfTheServerMa
         EXPECT_TRUE(Saved().At("STORE_DATA").At("PendingPurchases").Items().empty());
     }
     TakeErrors();
+}
+
+/// Orders of the Halloween bundle, which gives the server 300 gems and the player an avatar.
+class LostOrderTest : public MishapTest {
+protected:
+    void SetUp() override {
+        MishapTest::SetUp();
+        RunUntil([] { return ProductManager::Instance->Initialized; });
+        _gems = SettleGems();
+    }
+
+    /// The server makes the order, and no answer comes back while `meanwhile` runs, so that the order stays pending.
+    void BuyWithAnswersCut(const std::function<void()>& meanwhile = {}) {
+        ProductManager& products = *ProductManager::Instance;
+        platform::Purchases& store = platform::Platform::Get().Purchases;
+        const BrokenLine line(true, BrokenLine::Break::CutOff);
+        products.Purchase(*products.PurchaseHandler->GetStoreProductByStoreIdOrDefault("halloween_bundle_1"));
+        store.Answer(true);
+        RunUntil([&] { return !store.IsBuying(); });
+        RunFor(1);
+        if (meanwhile) meanwhile();
+    }
+
+    void OnServer(const std::function<void(server::Realm&, server::PlayerId)>& work) {
+        Game().EmbeddedServer()->Administer(
+            [&](server::Realm& realm) { work(realm, realm.Database.Scalar("SELECT max(id) FROM players")); });
+    }
+
+    void ExpectGrantedOnce(int moreGems = 0) {
+        RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+        EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
+        EXPECT_TRUE(StoreData::Current().HasPurchases);
+        EXPECT_EQ(SettleGems(), _gems + 300 + moreGems);
+        TakeErrors();
+    }
+
+private:
+    int _gems = 0;
+};
+
+TEST_F(LostOrderTest, IsNotGivenUpOnWhenTheLoginHasExpiredMeanwhile) {
+    // The device stays off line for longer than a login lasts.
+    BuyWithAnswersCut([] { Clock::Advance(TimeSpan::FromDays(31)); });
+    // The expired login says nothing of the order: it stays pending until a new login can ask after it, here the one
+    // that the next gain of gems brings about.
+    RunFor(12);
+    ASSERT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+    Resources().AddHardCurrency(5, "Test", "Test");
+    ExpectGrantedOnce(5);
+}
+
+TEST_F(LostOrderTest, OutlivesACloudCopyFromAnotherDevice) {
+    const std::string otherDevice = WriteJson(ToValue(FromJson<SaveDictionary>(ReadFile(UserFolder() / "SaveData"))));
+    const uint64_t otherVersion = SaveLoadManager::Instance->SaveVersion + 100;
+    BuyWithAnswersCut();
+    ASSERT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+
+    // Meanwhile the player's other device has saved a later copy, which knows nothing of this order.
+    OnServer([&](server::Realm& realm, server::PlayerId player) {
+        realm.Archive.SetUserData(player, "SaveData", otherDevice);
+        realm.Archive.SetUserData(player, "SaveVersion", std::to_string(otherVersion));
+    });
+    PlayFabManager::Instance->FetchUserData();
+    RunUntil([&] { return SaveLoadManager::Instance->SaveVersion >= otherVersion; });
+    ExpectGrantedOnce();
+}
+
+TEST_F(LostOrderTest, IsNotHeldUpByOneWithADamagedId) {
+    OnServer([](server::Realm& realm, server::PlayerId player) {
+        realm.Economy.CompletePurchase(player, "halloween_bundle_1", "made");
+    });
+    // As a damaged save holds them: an id that no order can have, before one that the server made.
+    StoreData::Current().PendingPurchases = {{"", "halloween_bundle_1"}, {"made", "halloween_bundle_1"}};
+    ExpectGrantedOnce();
 }
 
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {

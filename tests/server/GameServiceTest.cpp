@@ -76,6 +76,15 @@ TEST_F(GameService, AMatchIsSettledOnceByItsStarterAndADefeatIsAnAwayWin) {
     };
     loseToBo();
     EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim", R"({"wins": 5})").Body.At("wins"), Value(2));
+    // A named claim that comes again, as when its answer was cut off and the client sent it once more, is answered as
+    // the first time and takes no wins that came since.
+    loseToBo();
+    loseToBo();
+    EXPECT_EQ(bo.Relayed("PUT", "/match/rewards/claim", R"({"wins": 1, "claim": "a"})").Body.At("wins"), Value(1));
+    EXPECT_EQ(bo.Relayed("PUT", "/match/rewards/claim", R"({"wins": 1, "claim": "a"})").Body.At("wins"), Value(1));
+    EXPECT_EQ(bo.Direct("GET", "/match/rewards").Body.At("wins"), Value(1));
+    EXPECT_EQ(bo.Relayed("PUT", "/match/rewards/claim", R"({"wins": 1, "claim": "b"})").Body.At("wins"), Value(1));
+    EXPECT_EQ(bo.Relayed("PUT", "/match/rewards/claim", R"({"wins": 1, "claim": "a"})").Status, 409);
     loseToBo();
     EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim").Status, 200);
     EXPECT_EQ(bo.Direct("PUT", "/match/rewards/claim").Status, 409);

@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
+#include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/popups/ScreenBlockingLoadingPopup.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/store/records/StoreData.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/login/PlayFabPlatformEditor.h"
@@ -98,6 +100,27 @@ TEST_F(Login, ANewPlayersSaveIsUploadedOncePerVersion) {
     Backend().SaveDataToCloud({}, 9001);
     RunFor(0.1);
     EXPECT_EQ(Backend().GetCurrentCloudSaveVersion(), 9001u);
+}
+
+TEST_F(Login, ANewerCloudCopyAtTheStartKeepsTheOrdersThatTheLocalSaveAwaits) {
+    // The other device saved the same kingdom later, and knows nothing of an order that this one made before a kill.
+    PrepareSave("kingdom", R"({"STORE_DATA": {"HasPurchases": false}})");
+    const std::string otherSave = ReadFile(UserFolder() / "SaveData");
+    PrepareSave("kingdom", R"({"STORE_DATA": {"PendingPurchases": [{"OrderId": "made",
+                                                                    "StoreSpecificId": "halloween_bundle_1"}]}})");
+    StartWith([&](Realm& realm) {
+        const server::PlayerId me = Me(realm);
+        realm.Archive.SetUserData(me, "SaveData", WriteJson(ToValue(FromJson<SaveDictionary>(otherSave))));
+        realm.Archive.SetUserData(me, "SaveVersion", "9000");
+        realm.Economy.CompletePurchase(me, "halloween_bundle_1", "made");
+    });
+    EXPECT_GT(SaveLoadManager::Instance->SaveVersion, 9000u);
+    RunUntil([] { return StoreData::Current().PendingPurchases.empty(); });
+    // The game's own share of the bundle, which no inventory of the server brings back.
+    const auto webs =
+        InventoryManager::Data().Find(InventoryItemType::DecorationItem, {Decoration::HalloweenSpiderweb1, 1});
+    EXPECT_EQ(webs ? webs->Quantity : 0, 3);
+    EXPECT_TRUE(StoreData::Current().HasPurchases);
 }
 
 TEST_F(Login, TheEditorStrategyUsesTheDeviceIdAsACustomId) {

@@ -82,7 +82,7 @@ TEST_F(Matchmaking, AMatchIsReportedDirectlyAsWellAsThroughTheRelay) {
     });
     bool claimed = false;
     Manager().StorePlayerCastleData();
-    Manager().ClaimAFKRewards(1, [&](bool success, const std::string&) { claimed = success; });
+    Manager().ClaimAFKRewards(1, "first", [&](bool success, const std::string&) { claimed = success; });
     RunFor(0.1);
     EXPECT_TRUE(claimed);
     EXPECT_EQ(OnServer().At("Castle").At("Name"), Value("Aldith"));

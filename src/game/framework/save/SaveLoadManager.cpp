@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "game/castle/inventory/InventoryData.h"
+#include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerManager.h"
@@ -218,7 +219,13 @@ bool SaveLoadManager::TryApplyNewerCloudCopy(uint64_t cloudVersion) {
 
 void SaveLoadManager::ApplyCloudCopy(const SaveDictionary& data, uint64_t version) {
     if (_wiped) return;
+    // The orders that this device still awaits an answer for stay: the server may have made them, and a copy saved on
+    // another device, or before they were placed, knows nothing of them.
+    std::vector<PendingPurchase> awaited = CurrentStoreData->PendingPurchases;
     SetCurrentData(data, version);
+    for (PendingPurchase& order : awaited)
+        if (!FindBy(CurrentStoreData->PendingPurchases, order.OrderId, &PendingPurchase::OrderId))
+            CurrentStoreData->PendingPurchases.push_back(std::move(order));
     Save(true);
     _saveSystem->SaveBackupToFile(GetCurrentData(), version, GameVersion());
     FollowNewRecords();

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Digest.h"
 #include "game/framework/displays/ResourceAnimator.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
@@ -32,6 +33,7 @@ void AFKMatchRewardPopup::LoadPopup(int wins) {
     _claimed = false;
     AnalyticsManager::SendAnalyticsAfkRewardShown(wins);
     _wins = wins;
+    _claim = RandomToken();
     Object().SetActive(true);
     UpdateContent(wins);
 }
@@ -74,7 +76,7 @@ void AFKMatchRewardPopup::Accept(int multiplier) {
         OnClaimAnswered(success, answer, multiplier);
     };
     try {
-        MatchmakingManager::Instance->ClaimAFKRewards(_wins, WhileAlive(this, onAnswer));
+        MatchmakingManager::Instance->ClaimAFKRewards(_wins, _claim, WhileAlive(this, onAnswer));
     } catch (const std::exception& error) {
         Log::Warning("Exception while claiming AFK rewards: {}", error.what());
         onAnswer(false, error.what());

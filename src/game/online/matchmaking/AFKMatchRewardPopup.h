@@ -48,6 +48,8 @@ private:
     ResourceAnimatorMap _map;
     Handle<Animator> _animator;
     int _wins = 0;
+    /// Names this showing's claim, so that one sent again after a lost answer takes no wins twice.
+    std::string _claim;
     bool _claimed = false;
     bool _doubleRewardAdPending = false;
 };

@@ -231,11 +231,13 @@ void MatchmakingManager::FetchAFKRewards(Answer<AFKReward> callback) {
     Request(Config().GetAFKRewardsURL(), "", "GET", Converting(std::move(callback), ToReward));
 }
 
-void MatchmakingManager::ClaimAFKRewards(int wins, std::function<void(bool, const std::string&)> callback) {
+void MatchmakingManager::ClaimAFKRewards(int wins, const std::string& claim,
+                                         std::function<void(bool, const std::string&)> callback) {
     const auto onAnswer = [callback](bool success, const std::string& data) {
         if (callback) callback(success, data);
     };
-    WebService::SendRequest(Config(), Config().ClaimAFKRewardsURL(), WriteJson(Value::Map({{"wins", wins}})), "PUT",
+    WebService::SendRequest(Config(), Config().ClaimAFKRewardsURL(),
+                            WriteJson(Value::Map({{"wins", wins}, {"claim", claim}})), "PUT",
                             WhileAlive(this, onAnswer));
 }
 

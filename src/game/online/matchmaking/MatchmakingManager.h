@@ -59,8 +59,10 @@ public:
                            BattleResultState result);
 
     void FetchAFKRewards(Answer<AFKReward> callback);
-    /// Claims the `wins` that the player was shown; those that came since stay for a later claim.
-    void ClaimAFKRewards(int wins, std::function<void(bool success, const std::string& answer)> callback);
+    /// Claims the `wins` that the player was shown; those that came since stay for a later claim. The `claim` names it,
+    /// so that the server answers it alike when it comes again.
+    void ClaimAFKRewards(int wins, const std::string& claim,
+                         std::function<void(bool success, const std::string& answer)> callback);
 
     void FetchPlayerTimers(Answer<PlayerTimersDTO> callback);
     /// Sets the timer to the present.
