@@ -10,7 +10,8 @@
 
 #include <microhttpd.h>
 
-#include <atomic>
+#include <map>
+#include <mutex>
 #include <netdb.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,6 +28,9 @@ constexpr size_t LargestRefusedBody = 8 << 20;
 /// large uploads at once cannot exhaust the memory, nor keep out the small requests of everyone else.
 constexpr size_t SmallBody = 64 << 10;
 constexpr size_t SharedBodyMemory = 32 << 20;
+/// What one address may hold of that store, so that one client's uploads, sent slowly or declared and never sent, leave
+/// room for everyone else's. Not counted when every client comes through one proxy.
+constexpr size_t SharedBodyMemoryPerAddress = SharedBodyMemory / 4;
 /// Each connection's request line and headers must fit here; it is also what bounds their number.
 constexpr size_t HeaderMemory = 32 << 10;
 constexpr unsigned MostHeaders = 100;
@@ -39,6 +43,8 @@ constexpr std::string_view JsonType = "application/json; charset=utf-8";
 
 /// One request, between the calls that bring its headers, the pieces of its body and its end.
 struct Exchange {
+    /// The client's address, without its port, for what it holds of the body memory.
+    std::string Client;
     std::string Body;
     /// Of the body memory that requests share.
     size_t Reserved = 0;
@@ -77,6 +83,43 @@ Reply Answer(Realm& realm, MHD_Connection* connection, const std::string& method
         return CallBackend(realm, path.substr(BackendPrefix.size()), ticket, body);
     const std::string claimed = Header(connection, "X-Player-Identifier");
     return CallGameService(realm, {method, path, body, ticket, claimed});
+}
+
+/// The address that `connection` comes from, without its port.
+std::string ClientOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr) return "";
+    const sockaddr* address = info->client_addr;
+    if (address->sa_family == AF_INET6) {
+        const auto& bytes = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return std::string(reinterpret_cast<const char*>(&bytes), sizeof bytes);
+    }
+    const auto& bytes = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    return std::string(reinterpret_cast<const char*>(&bytes), sizeof bytes);
+}
+
+/// Decodes %XX in the path and the query, but leaves an escaped NUL as it was sent: the path reaches the handler as a
+/// C string, which a NUL would cut short, so that "/player%00x" would be answered as "/player".
+size_t Unescape(void*, MHD_Connection*, char* text) {
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    char* out = text;
+    for (const char* in = text; *in;) {
+        const int high = in[0] == '%' ? digit(in[1]) : -1;
+        const int low = high >= 0 ? digit(in[2]) : -1;
+        if (low >= 0 && (high | low) != 0) {
+            *out++ = static_cast<char>(high * 16 + low);
+            in += 3;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    *out = '\0';
+    return static_cast<size_t>(out - text);
 }
 
 /// A socket bound to `host:port` and listening. Throws when the address cannot be had.
@@ -125,7 +168,7 @@ class Server::Listener final {
 public:
     Listener(Realm& realm, const ServerOptions& options, const std::string& host, int port)
         : _realm(realm), _privacyPolicy(ReadFile(options.DataFolder / "server/privacy-policy.html")),
-          _socket(Listen(host, port)), _port(PortOf(_socket)) {
+          _isCountedByAddress(options.ConnectionsPerAddress != 0), _socket(Listen(host, port)), _port(PortOf(_socket)) {
         const bool isSecure = !options.CertificateFile.empty();
         if (isSecure && MHD_is_feature_supported(MHD_FEATURE_TLS) != MHD_YES) {
             close(_socket);
@@ -146,8 +189,9 @@ public:
             MHD_OPTION_THREAD_POOL_SIZE, std::max(options.Workers, 1u), MHD_OPTION_CONNECTION_LIMIT,
             AffordableConnections(std::max(options.Connections, 1u)), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
             options.ConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, options.IdleSeconds,
-            MHD_OPTION_CONNECTION_MEMORY_LIMIT, HeaderMemory, MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
-            MHD_OPTION_ARRAY, isSecure ? secure : plain, MHD_OPTION_END);
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, HeaderMemory, MHD_OPTION_UNESCAPE_CALLBACK, &Unescape, nullptr,
+            MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_ARRAY, isSecure ? secure : plain,
+            MHD_OPTION_END);
         if (!_daemon) {
             close(_socket);
             if (isSecure)
@@ -195,6 +239,7 @@ private:
             return Refuse(connection, path, {refusals::BodyTooLarge, "The body is over 1 MiB"});
 
         auto exchange = std::make_unique<Exchange>();
+        if (_isCountedByAddress) exchange->Client = ClientOf(connection);
         exchange->IsTooLarge = length > LargestBody;
         if (!exchange->IsTooLarge && !Reserve(*exchange, length))
             return Refuse(connection, path, {refusals::ServerBusy, "The server is busy; try again"});
@@ -227,28 +272,47 @@ private:
         }
     }
 
-    /// Makes room for a body of `bytes`.
+    /// Makes room for a body of `bytes`, within what the server and the client's address may hold.
     bool Reserve(Exchange& exchange, size_t bytes) {
         const size_t shared = bytes > SmallBody ? bytes - SmallBody : 0;
         if (shared <= exchange.Reserved) return true;
         const size_t more = shared - exchange.Reserved;
-        if (_bodyBytes.fetch_add(more) + more > SharedBodyMemory) {
-            _bodyBytes -= more;
-            return false;
+        const std::lock_guard lock(_bodyMemoryLock);
+        if (_bodyBytes + more > SharedBodyMemory) return false;
+        if (_isCountedByAddress) {
+            size_t& ofClient = _bodyBytesByClient[exchange.Client];
+            if (ofClient + more > SharedBodyMemoryPerAddress) {
+                if (ofClient == 0) _bodyBytesByClient.erase(exchange.Client);
+                return false;
+            }
+            ofClient += more;
         }
+        _bodyBytes += more;
         exchange.Reserved = shared;
         return true;
     }
 
+    void Release(const Exchange& exchange) {
+        if (exchange.Reserved == 0) return;
+        const std::lock_guard lock(_bodyMemoryLock);
+        _bodyBytes -= exchange.Reserved;
+        if (!_isCountedByAddress) return;
+        const auto ofClient = _bodyBytesByClient.find(exchange.Client);
+        if ((ofClient->second -= exchange.Reserved) == 0) _bodyBytesByClient.erase(ofClient);
+    }
+
     static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(*state));
-        if (exchange) static_cast<Listener*>(self)->_bodyBytes -= exchange->Reserved;
+        if (exchange) static_cast<Listener*>(self)->Release(*exchange);
         *state = nullptr;
     }
 
     Realm& _realm;
     const std::string _privacyPolicy;
-    std::atomic<size_t> _bodyBytes = 0;
+    const bool _isCountedByAddress;
+    std::mutex _bodyMemoryLock;
+    size_t _bodyBytes = 0;
+    std::map<std::string, size_t> _bodyBytesByClient;
     int _socket;
     int _port;
     MHD_Daemon* _daemon = nullptr;

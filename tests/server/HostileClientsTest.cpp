@@ -92,9 +92,11 @@ int ReadStatus(const Socket& socket, Clock::time_point deadline) {
     return answer.starts_with("HTTP/1.") && answer.size() > 12 ? ParseInt(answer.substr(9, 3)).value_or(0) : 0;
 }
 
-/// A login as a player makes it, and how long its answer took; an answer that takes over 5 s counts as none.
-std::pair<int, Clock::duration> HonestLogin(int port) {
-    const std::string body = R"({"CustomId": "honest", "CreateAccount": true})";
+/// A login as a player makes it, and how long its answer took; an answer that takes over 5 s counts as none. `padding`
+/// makes its body as large as a cloud save.
+std::pair<int, Clock::duration> HonestLogin(int port, size_t padding = 0) {
+    const std::string body =
+        fmt::format(R"({{"CustomId": "honest", "CreateAccount": true, "Padding": "{}"}})", std::string(padding, 'a'));
     const std::string request = fmt::format("POST /Client/LoginWithCustomID HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                             "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
                                             body.size(), body);
@@ -253,6 +255,38 @@ TEST(HostileClients, RequestsOverALimitAreAnsweredWithTheReason) {
         const Socket socket = Connect(Stranger, server.Port());
         Send(socket, request.Request, 2s);
         EXPECT_EQ(ReadStatus(socket, Clock::now() + 2s), request.Status) << request.Name;
+    }
+}
+
+TEST(HostileClients, LargeUploadsFromOneAddressLeaveRoomForTheOthers) {
+    constexpr int Uploads = 40;
+    const ServerProcess server;
+    // Each declares the largest body and sends none of it, as one that sends a byte now and then would.
+    std::vector<Socket> uploads;
+    for (int i = 0; i < Uploads; ++i) {
+        uploads.push_back(Connect(Stranger, server.Port()));
+        Send(uploads.back(),
+             fmt::format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                         "Content-Length: {}\r\n\r\n{{",
+                         MiB),
+             200ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    const auto [status, time] = HonestLogin(server.Port(), 200'000);
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(time, 1s);
+}
+
+TEST(HostileClients, AnEscapedNulDoesNotCutThePath) {
+    const ServerProcess server;
+    const std::string login = R"({"CustomId": "nul", "CreateAccount": true})";
+    for (const std::string& request :
+         {std::string("GET /privacy-policy/%00.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+          fmt::format("POST /Client/LoginWithCustomID%00x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                      login.size(), login)}) {
+        const Socket socket = Connect(Stranger, server.Port());
+        Send(socket, request, 2s);
+        EXPECT_EQ(ReadStatus(socket, Clock::now() + 2s), 404) << request;
     }
 }
 
