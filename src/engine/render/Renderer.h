@@ -3,17 +3,22 @@
 #include "engine/core/Math.h"
 #include "engine/render/pictures/Picture.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+
+struct SDL_Texture;
 
 namespace tarnhold {
 
 class Atlas;
 class Camera;
+class FrameRecord;
 class Painter;
 class Window;
 
 /// Draws frames: what each camera sees, then the interface on top. There is one at a time, and its window outlives it.
+/// The window's picture is kept on a canvas, and each frame fills again only where it differs from the last.
 class Renderer final {
 public:
     using Drawing = std::function<void(Painter&)>;
@@ -27,8 +32,16 @@ public:
     /// Null when there is none, as in most tests.
     static Renderer* Current();
 
-    /// Draws a frame and shows it. Does nothing while the window is minimised.
-    void Present();
+    /// Draws a frame and shows it, unless it looks as the one on screen does. Answers whether it showed one. When
+    /// `calm`, as while nobody touches the game, a frame that is not a pixel away from the one on screen waits a
+    /// little. Does nothing while the window is minimised.
+    bool Present(bool calm = false);
+    /// Has the next `Present` show the whole frame, as after the window system lost the picture.
+    void Invalidate() { _invalid = true; }
+    /// Frames shown so far.
+    int64_t PresentedFrames() const { return _presented; }
+    /// What the window shows since the last `Present`.
+    Picture Shown();
     /// Draws a frame into a picture of the screen's size.
     Picture Capture();
     /// Draws one camera's view into a picture.
@@ -38,12 +51,23 @@ public:
 
 private:
     Atlas& Pictures();
-    void Draw(Vec2i size, const Drawing& drawing);
+    Picture ReadBack(Vec2i size);
+    FrameRecord Record(Vec2i size, const Drawing& drawing);
     void DrawFrame(Painter& painter) const;
+    /// Whether the canvas must be drawn afresh.
+    bool MustRedraw(Vec2i size);
 
     Window& _window;
     Drawing _drawInterface;
     std::unique_ptr<Atlas> _atlas;
+    /// What the window shows, and what was drawn on it.
+    std::shared_ptr<SDL_Texture> _canvas;
+    Vec2i _canvasSize{0};
+    std::unique_ptr<FrameRecord> _shown;
+    std::chrono::steady_clock::time_point _shownAt;
+    uint64_t _atlasGeneration = 0;
+    bool _invalid = true;
+    int64_t _presented = 0;
 };
 
 } // namespace tarnhold
