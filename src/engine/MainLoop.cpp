@@ -18,8 +18,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
-/// Out of sight or out of mind, the game goes on at its usual pace but shows only this many frames a second.
-constexpr float BackgroundFramesPerSecond = 2;
+/// Out of focus, the game goes on at its usual pace but shows only this many frames a second; out of sight, none.
+constexpr float BackgroundFramesPerSecond = 1;
 /// After the player's last touch, frames are shown at the full rate for this long.
 constexpr auto AttentionTime = std::chrono::seconds(2);
 
@@ -74,8 +74,7 @@ void RunMainLoop(Engine& engine, Window& window, Renderer& renderer, const std::
         // Not by events: a window is also "restored" from being maximised, and may come back maximised instead.
         if (std::exchange(isPaused, window.IsMinimised()) != window.IsMinimised()) engine.SetPaused(isPaused);
         window.Refresh();
-        bool inSight = World::HasFocus() && window.IsVisible();
-        const bool mayShow = inSight || frameStart - lastShown >= BackgroundFrame;
+        const bool mayShow = window.IsVisible() && (World::HasFocus() || frameStart - lastShown >= BackgroundFrame);
         bool shown = false;
         engine.RunFrame(Duration(frameStart - previousStart).count(), [&] {
             if (mayShow) shown = renderer.Present(frameStart - lastTouched > AttentionTime);

@@ -13,10 +13,13 @@ namespace {
 
 Renderer* current = nullptr;
 
-/// While nobody touches the game, frames are shown at this rate, unless something on screen has moved this far, in
-/// pixels, since the last one shown.
+/// While nobody touches the game, frames are shown at this rate, unless something moves fast: this far from one frame
+/// to the next, or in all since the last one shown, in pixels of the reference screen.
 constexpr auto CalmFrame = std::chrono::microseconds(1'000'000 / 10);
+constexpr float FastMovePerFrame = 4;
 constexpr float FastMove = 8;
+/// The most pixels that the world is drawn with, in reference screens.
+constexpr float MostWorldPixels = 1;
 
 void DrawView(Painter& painter, const Camera& camera, const Rect& pixels) {
     painter.PushClip(pixels);
@@ -39,20 +42,52 @@ Renderer* Renderer::Current() {
     return current;
 }
 
+/// The world, and the interface when it is drawn apart from the world.
+struct Renderer::Frame {
+    FrameRecord World;
+    FrameRecord Interface;
+};
+
 bool Renderer::Present(bool calm) {
     if (_window.IsMinimised()) return false;
     Pictures().BeginFrame(Atlas::Priority::Smooth);
     const Vec2i size(Screen::Size());
-    FrameRecord frame = Record(size, [this](Painter& painter) { DrawFrame(painter); });
+    const float scale = WorldScale(size);
+    const Vec2i worldSize = scale < 1 ? Vec2i(glm::round(Vec2(size) * scale)) : size;
+    auto frame = std::make_unique<Frame>();
+    if (scale < 1) {
+        frame->World = Record(worldSize, [&](Painter& painter) { DrawWorld(painter, scale); });
+        frame->Interface = Record(size, [this](Painter& painter) {
+            if (_drawInterface) _drawInterface(painter);
+        });
+    } else {
+        frame->World = Record(size, [this](Painter& painter) { DrawFrame(painter); });
+    }
+
     const auto now = std::chrono::steady_clock::now();
+    const bool whole = MustRedraw(worldSize) || !_shown;
+    const auto compare = [&](Frame& before) {
+        FrameRecord::Difference world = FrameRecord::Compare(before.World, frame->World, worldSize);
+        const FrameRecord::Difference interface = FrameRecord::Compare(before.Interface, frame->Interface, size);
+        world.Moved = std::max(world.Moved / scale, interface.Moved);
+        return std::pair(world, interface.Damage.empty());
+    };
     FrameRecord::Difference difference;
-    if (MustRedraw(size) || !_shown)
-        difference.Damage = {{0, 0, size.x, size.y}};
+    bool interfaceIsSame = false;
+    if (whole)
+        difference.Damage = {{0, 0, worldSize.x, worldSize.y}};
     else
-        difference = FrameRecord::Compare(*_shown, frame, size);
-    if (difference.Damage.empty()) return false;
+        std::tie(difference, interfaceIsSame) = compare(*_shown);
+    if (difference.Damage.empty() && interfaceIsSame) return false;
     // The frame on screen is kept, and the next is measured against it, so that slow changes add up until they show.
-    if (calm && difference.Moved < FastMove && now - _shownAt < CalmFrame) return false;
+    if (calm && !whole && now - _shownAt < CalmFrame) {
+        const float reference = static_cast<float>(size.y) / static_cast<float>(Screen::ReferenceSize.y);
+        const float lastStep = _unshown ? compare(*_unshown).first.Moved : difference.Moved;
+        if (difference.Moved < FastMove * reference && lastStep < FastMovePerFrame * reference) {
+            _unshown = std::move(frame);
+            return false;
+        }
+    }
 
     SDL_Renderer* device = _window.Device().get();
     SDL_SetRenderTarget(device, _canvas.get());
@@ -61,15 +96,33 @@ bool Renderer::Present(bool calm) {
         SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(device, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderFillRect(device, &area);
-        frame.Replay(device, area);
+        frame->World.Replay(device, area);
     }
     SDL_SetRenderTarget(device, nullptr);
+    SDL_SetTextureScaleMode(_canvas.get(), scale < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopy(device, _canvas.get(), nullptr, nullptr);
+    frame->Interface.Replay(device);
     SDL_RenderPresent(device);
-    _shown = std::make_unique<FrameRecord>(std::move(frame));
+    _shown = std::move(frame);
+    _unshown.reset();
     _shownAt = now;
     ++_presented;
     return true;
+}
+
+/// The art is made for the reference screen; a world drawn with more pixels than that gains little that a player sees
+/// in a moving scene, and costs the software renderer in proportion.
+float Renderer::WorldScale(Vec2i size) {
+    const float reference = static_cast<float>(Screen::ReferenceSize.x) * static_cast<float>(Screen::ReferenceSize.y);
+    const float pixels = static_cast<float>(size.x) * static_cast<float>(size.y);
+    return std::min(1.0f, std::sqrt(reference * MostWorldPixels / pixels));
+}
+
+void Renderer::DrawWorld(Painter& painter, float scale) const {
+    for (const Camera* camera : Camera::All()) {
+        const Rect pixels = camera->PixelRect();
+        DrawView(painter, *camera, {pixels.Min * scale, pixels.Max * scale});
+    }
 }
 
 /// When the canvas is new, or when the atlas dropped pictures whose place a new one may now have taken.
@@ -77,9 +130,7 @@ bool Renderer::MustRedraw(Vec2i size) {
     const uint64_t generation = std::exchange(_atlasGeneration, Pictures().Generation());
     if (!_canvas || _canvasSize != size) {
         _canvas = MakeDeviceTexture(_window.Device(), size, SDL_TEXTUREACCESS_TARGET);
-        // It is copied pixel for pixel, which the software renderer does quickest without a filter.
         SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_canvas.get(), SDL_ScaleModeNearest);
         _canvasSize = size;
         _invalid = true;
     }

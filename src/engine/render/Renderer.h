@@ -49,11 +49,18 @@ public:
     /// Lets `drawing` paint on a black picture.
     Picture Paint(Vec2i size, const Drawing& drawing);
 
+    /// On a window with more pixels than this scale leaves, the world is drawn smaller and stretched over it, under an
+    /// interface drawn at the window's own resolution.
+    static float WorldScale(Vec2i size);
+
 private:
+    struct Frame;
+
     Atlas& Pictures();
     Picture ReadBack(Vec2i size);
     FrameRecord Record(Vec2i size, const Drawing& drawing);
     void DrawFrame(Painter& painter) const;
+    void DrawWorld(Painter& painter, float scale) const;
     /// Whether the canvas must be drawn afresh.
     bool MustRedraw(Vec2i size);
 
@@ -63,7 +70,9 @@ private:
     /// What the window shows, and what was drawn on it.
     std::shared_ptr<SDL_Texture> _canvas;
     Vec2i _canvasSize{0};
-    std::unique_ptr<FrameRecord> _shown;
+    std::unique_ptr<Frame> _shown;
+    /// The last frame drawn, when it was not shown.
+    std::unique_ptr<Frame> _unshown;
     std::chrono::steady_clock::time_point _shownAt;
     uint64_t _atlasGeneration = 0;
     bool _invalid = true;

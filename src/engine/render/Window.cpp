@@ -95,7 +95,7 @@ bool Window::IsMinimised() const {
 }
 
 bool Window::IsVisible() const {
-    return _window && (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    return !_window || (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 bool Window::IsFullscreen() const {

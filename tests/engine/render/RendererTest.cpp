@@ -140,6 +140,21 @@ TEST_F(RendererTest, AFrameFilledOnlyWhereItChangedLooksAsOneFilledWhole) {
     EXPECT_EQ(_renderer.PresentedFrames(), 13);
 }
 
+TEST_F(RendererTest, AtRestOnlyAFastMoveIsShownAtOnce) {
+    SceneObject* mover = Make("SpriteRenderer: test/corner");
+    ASSERT_TRUE(_renderer.Present(true));
+    mover->SetPosition({2, 0});
+    EXPECT_TRUE(_renderer.Present(true)) << "twenty pixels at once";
+
+    const auto shown = std::chrono::steady_clock::now();
+    mover->SetPosition({2.01f, 0});
+    const bool showed = _renderer.Present(true);
+    // A slow machine may have taken longer than a frame at rest lasts.
+    if (std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(80)) EXPECT_FALSE(showed);
+    EXPECT_TRUE(_renderer.Present(false)) << "a touch shows what waited";
+    EXPECT_TRUE(_renderer.Shown().Pixels == _renderer.Capture().Pixels);
+}
+
 TEST_F(RendererTest, AnUnknownSpriteIsALoadError) {
     EXPECT_THROW(Make("SpriteRenderer: test/missing"), DataError);
 }

@@ -40,6 +40,9 @@ double Rounded(double figure) {
 /// The game as a player runs it, on a late save.
 class Session final {
 public:
+    /// Longer than the game waits after a touch before it rests, and than a popup takes to open.
+    static constexpr double Settle = 3;
+
     explicit Session(Vec2i size) {
         const auto project = Paths::Data().parent_path();
         std::filesystem::copy(project / "tests/play/saves/veteran", _userFolder.Path());
@@ -86,12 +89,25 @@ public:
                     [&] { return Stopwatch::now() < end && (!keepGoing || keepGoing()); });
     }
 
-    /// Cores busy and frames shown a second, and the processor time that a frame shown took.
-    Value Watch(double seconds, const std::function<bool()>& keepGoing = {}) {
-        const double processor = ProcessorSeconds();
-        const int64_t shown = Renderer::Current()->PresentedFrames();
-        const auto start = Stopwatch::now();
-        Play(seconds, keepGoing);
+    /// Cores busy and frames shown a second, and the processor time that a frame shown took, after `settle` seconds
+    /// of the same loop, which keeps track of when the player last touched it.
+    Value Watch(double settle, double seconds, const std::function<bool()>& keepGoing = {}) {
+        double processor = 0;
+        int64_t shown = 0;
+        auto start = Stopwatch::now();
+        bool settled = false;
+        const auto end =
+            start + std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(settle + seconds));
+        RunMainLoop(_game->GetEngine(), _game->GetWindow(), *Renderer::Current(), [&] {
+            const auto now = Stopwatch::now();
+            if (!settled && Seconds(now - start) >= settle) {
+                settled = true;
+                start = now;
+                processor = ProcessorSeconds();
+                shown = Renderer::Current()->PresentedFrames();
+            }
+            return now < end && (!keepGoing || keepGoing());
+        });
         const double wall = Seconds(Stopwatch::now() - start);
         const double busy = ProcessorSeconds() - processor;
         const auto frames = static_cast<double>(Renderer::Current()->PresentedFrames() - shown);
@@ -102,15 +118,11 @@ public:
         return figures;
     }
 
-    Value WatchIdleKingdom(double seconds) {
-        Play(2);
-        return Watch(seconds);
-    }
+    Value WatchIdleKingdom(double seconds) { return Watch(Settle, seconds); }
 
     Value WatchOutOfFocus(double seconds) {
         _game->GetEngine().SetFocus(false);
-        Play(1);
-        Value figures = Watch(seconds);
+        Value figures = Watch(Settle, seconds);
         _game->GetEngine().SetFocus(true);
         return figures;
     }
@@ -118,8 +130,7 @@ public:
     Value WatchPopup(double seconds) {
         ExitConfirmationPopup& popup = *PopupManager::Instance->ExitConfirmationPopup;
         popup.ShowPopup();
-        Play(2);
-        Value figures = Watch(seconds);
+        Value figures = Watch(Settle, seconds);
         popup.Object().SetActive(false);
         return figures;
     }
@@ -128,8 +139,7 @@ public:
     Value WatchBattle(double seconds) {
         constexpr double Approach = 4;
         const StagedBattle battle(*_game, _castle, _castle);
-        Play(Approach);
-        return Watch(seconds, [&] { return !battle.IsOver(); });
+        return Watch(Approach, seconds, [&] { return !battle.IsOver(); });
     }
 
 private:

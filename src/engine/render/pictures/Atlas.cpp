@@ -27,8 +27,12 @@ constexpr float ShortestLongSide = 12;
 constexpr float LeastDensity = 0.9f;
 constexpr float GreatestDensity = 1.5f;
 constexpr auto RasterisingPerFrame = std::chrono::milliseconds(6);
+/// The budget is this many times the pages that the last frame used, so that a scene can look round without drawing
+/// its pictures again, while the last scene's go.
 constexpr float LeastBudgetPixels = 16e6f;
-constexpr float BudgetInScreens = 10;
+constexpr float BudgetOverUse = 2;
+/// Pictures made side by side at most at once, in pixels: they wait in memory until they are uploaded.
+constexpr int64_t MostPixelsAtOnce = 8'000'000;
 
 /// Rounds up to a power of the root of two, but not for a hair's breadth.
 float UpToNextStep(float scale) {
@@ -124,7 +128,18 @@ bool Atlas::MakeGathered() {
     _gathering = false;
     if (_orders.empty()) return false;
     const auto start = Stopwatch::now();
-    const std::vector<Order> orders = std::exchange(_orders, {});
+    const std::vector<Order> all = std::exchange(_orders, {});
+    for (size_t first = 0, end = 0; first < all.size(); first = end) {
+        int64_t pixels = 0;
+        for (end = first; end < all.size() && (end == first || pixels < MostPixelsAtOnce); ++end)
+            pixels += int64_t(all[end].Cutout.Size.x) * all[end].Cutout.Size.y;
+        Make(std::span(all).subspan(first, end - first));
+    }
+    _timeLeft -= Stopwatch::now() - start;
+    return true;
+}
+
+void Atlas::Make(std::span<const Order> orders) {
     std::vector<Picture> pictures(orders.size());
     std::vector<std::exception_ptr> errors(orders.size());
     std::atomic<size_t> next = 0;
@@ -151,8 +166,6 @@ bool Atlas::MakeGathered() {
         raster._patches.emplace(std::pair(orders[i].Index.x, orders[i].Index.y),
                                 Place(raster, orders[i], std::move(pictures[i])));
     }
-    _timeLeft -= Stopwatch::now() - start;
-    return true;
 }
 
 float Atlas::OnePatchScale(const SpriteSource& sprite) {
@@ -205,13 +218,16 @@ std::pair<Atlas::Page*, Vec2i> Atlas::FindRoom(Vec2i size) {
 /// Pages that the last frame did not use go first, oldest first. A shared page in use can be mostly stale, though, so
 /// when such pages have grown to twice the budget they go too, and what is still needed is packed afresh.
 void Atlas::KeepWithinBudget() {
-    const float budget = std::max(LeastBudgetPixels, BudgetInScreens * Screen::Size().x * Screen::Size().y);
-    const auto area = [](const Page& page) { return static_cast<float>(page.Size.x * page.Size.y); };
-    float total = 0, shared = 0;
+    const auto area = [](const Page& page) {
+        return static_cast<float>(page.Size.x) * static_cast<float>(page.Size.y);
+    };
+    float total = 0, shared = 0, used = 0;
     for (const Page& page : _pages) {
         total += area(page);
         if (page.Packer) shared += area(page);
+        if (page.LastUsed == _frame) used += area(page);
     }
+    const float budget = std::max(LeastBudgetPixels, BudgetOverUse * used);
     if (total <= budget) return;
 
     const bool repack = shared > 2 * budget;

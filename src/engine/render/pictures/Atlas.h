@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -96,6 +97,7 @@ private:
 
     Vec2 PixelsFor(const SpriteSource& sprite, Vec2 scale) const;
     Order OrderFor(const Raster& raster, Vec2i index) const;
+    void Make(std::span<const Order> orders);
     Raster::Patch Place(const Raster& raster, const Order& order, Picture picture);
     std::pair<Page*, Vec2i> FindRoom(Vec2i size);
     void KeepWithinBudget();
