@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
@@ -20,7 +21,7 @@ using Duration = std::chrono::duration<float>;
 
 /// Out of focus, the game goes on at its usual pace but shows only this many frames a second; out of sight, none.
 constexpr float BackgroundFramesPerSecond = 1;
-/// After the player's last touch, frames are shown at the full rate for this long.
+/// After the player's last touch, frames are shown at the full rate for this long; and always while bodies fall or fly.
 constexpr auto AttentionTime = std::chrono::seconds(2);
 
 void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, Renderer& renderer) {
@@ -77,7 +78,7 @@ void RunMainLoop(Engine& engine, Window& window, Renderer& renderer, const std::
         const bool mayShow = window.IsVisible() && (World::HasFocus() || frameStart - lastShown >= BackgroundFrame);
         bool shown = false;
         engine.RunFrame(Duration(frameStart - previousStart).count(), [&] {
-            if (mayShow) shown = renderer.Present(frameStart - lastTouched > AttentionTime);
+            if (mayShow) shown = renderer.Present(frameStart - lastTouched > AttentionTime && Physics::IsAtRest());
         });
         if (shown) lastShown = frameStart;
         displayPaced = shown && window.HasVsync();

@@ -20,6 +20,9 @@ constexpr float FastMovePerFrame = 4;
 constexpr float FastMove = 8;
 /// The most pixels that the world is drawn with, in reference screens.
 constexpr float MostWorldPixels = 1;
+/// How long a frame may spend making pictures, and for how many frames in a row it may hold the screen still to do so.
+constexpr auto PicturesPerFrame = std::chrono::milliseconds(20);
+constexpr int MostFramesWaiting = 30;
 
 void DrawView(Painter& painter, const Camera& camera, const Rect& pixels) {
     painter.PushClip(pixels);
@@ -54,15 +57,30 @@ bool Renderer::Present(bool calm) {
     const Vec2i size(Screen::Size());
     const float scale = WorldScale(size);
     const Vec2i worldSize = scale < 1 ? Vec2i(glm::round(Vec2(size) * scale)) : size;
+    // While a scene's pictures are being made, the screen keeps what it showed: the fade that covers a change of scene.
+    const bool mayWait = _framesWaited < MostFramesWaiting;
+    const Deadline deadline = mayWait ? std::chrono::steady_clock::now() + PicturesPerFrame : Deadline::max();
     auto frame = std::make_unique<Frame>();
+    std::optional<FrameRecord> world, interface = FrameRecord();
     if (scale < 1) {
-        frame->World = Record(worldSize, [&](Painter& painter) { DrawWorld(painter, scale); });
-        frame->Interface = Record(size, [this](Painter& painter) {
-            if (_drawInterface) _drawInterface(painter);
-        });
+        world = Record(worldSize, [&](Painter& painter) { DrawWorld(painter, scale); }, deadline);
+        if (world)
+            interface = Record(
+                size,
+                [this](Painter& painter) {
+                    if (_drawInterface) _drawInterface(painter);
+                },
+                deadline);
     } else {
-        frame->World = Record(size, [this](Painter& painter) { DrawFrame(painter); });
+        world = Record(size, [this](Painter& painter) { DrawFrame(painter); }, deadline);
     }
+    if (!world || !interface) {
+        ++_framesWaited;
+        return false;
+    }
+    _framesWaited = 0;
+    frame->World = std::move(*world);
+    frame->Interface = std::move(*interface);
 
     const auto now = std::chrono::steady_clock::now();
     const bool whole = MustRedraw(worldSize) || !_shown;
@@ -147,7 +165,7 @@ Picture Renderer::Photograph(const Camera& camera, Vec2i size) {
 
 Picture Renderer::Paint(Vec2i size, const Drawing& drawing) {
     Pictures().BeginFrame(Atlas::Priority::Sharp);
-    FrameRecord frame = Record(size, drawing);
+    FrameRecord frame = *Record(size, drawing);
     SDL_Renderer* device = _window.Device().get();
     // Destroying a target sends drawing back to the window.
     const auto target = MakeDeviceTexture(_window.Device(), size, SDL_TEXTUREACCESS_TARGET);
@@ -180,8 +198,9 @@ Atlas& Renderer::Pictures() {
     return *_atlas;
 }
 
-/// A frame that needs new pictures is drawn twice: first to learn which, so that they are made side by side.
-FrameRecord Renderer::Record(Vec2i size, const Drawing& drawing) {
+/// A frame that needs new pictures is drawn twice: first to learn which, so that they are made side by side. Null when
+/// `deadline` came before they were all made.
+std::optional<FrameRecord> Renderer::Record(Vec2i size, const Drawing& drawing, Deadline deadline) {
     const auto draw = [&] {
         FrameRecord frame;
         Painter painter(_window.Device(), Pictures(), size, frame);
@@ -190,7 +209,12 @@ FrameRecord Renderer::Record(Vec2i size, const Drawing& drawing) {
     };
     Pictures().Gather();
     FrameRecord first = draw();
-    return Pictures().MakeGathered() ? draw() : first;
+    switch (Pictures().MakeGathered(deadline)) {
+    case Atlas::Made::None: return first;
+    case Atlas::Made::All: return draw();
+    case Atlas::Made::Some: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void Renderer::DrawFrame(Painter& painter) const {

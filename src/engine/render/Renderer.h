@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct SDL_Texture;
 
@@ -58,7 +59,8 @@ private:
 
     Atlas& Pictures();
     Picture ReadBack(Vec2i size);
-    FrameRecord Record(Vec2i size, const Drawing& drawing);
+    using Deadline = std::chrono::steady_clock::time_point;
+    std::optional<FrameRecord> Record(Vec2i size, const Drawing& drawing, Deadline deadline = Deadline::max());
     void DrawFrame(Painter& painter) const;
     void DrawWorld(Painter& painter, float scale) const;
     /// Whether the canvas must be drawn afresh.
@@ -76,6 +78,7 @@ private:
     std::chrono::steady_clock::time_point _shownAt;
     uint64_t _atlasGeneration = 0;
     bool _invalid = true;
+    int _framesWaited = 0;
     int64_t _presented = 0;
 };
 

@@ -41,7 +41,7 @@ double Rounded(double figure) {
 class Session final {
 public:
     /// Longer than the game waits after a touch before it rests, and than a popup takes to open.
-    static constexpr double Settle = 3;
+    static constexpr double Settle = 5;
 
     explicit Session(Vec2i size) {
         const auto project = Paths::Data().parent_path();
@@ -61,10 +61,11 @@ public:
 
     bool InWindow() const { return _inWindow; }
 
-    /// The longest frame, drawing included, from the order to load a scene until it has been shown a few times.
-    double LongestFirstFrame() {
+    /// The longest frame, drawing included, from the order to load a scene until it has been shown a few times; and
+    /// the longest time that drawing one of those frames took.
+    std::pair<double, double> LongestFirstFrame() {
         constexpr int FramesWatched = 6;
-        double longest = 0;
+        double longest = 0, longestDrawing = 0;
         for (const auto target : {NextGameState::ToAutoBattle, NextGameState::ToBattle, NextGameState::ToGauntletBattle,
                                   NextGameState::ToDebugBattle, NextGameState::ToKingdom}) {
             Play(1);
@@ -73,12 +74,16 @@ public:
             StateManager::Instance->THLoadScene(SceneOf(target));
             for (int i = 0; i < FramesWatched; ++i) {
                 const auto start = Stopwatch::now();
-                _game->GetEngine().RunFrame(Engine::StandardFrame, [] { Renderer::Current()->Present(); });
+                _game->GetEngine().RunFrame(Engine::StandardFrame, [&] {
+                    const auto drawing = Stopwatch::now();
+                    Renderer::Current()->Present();
+                    longestDrawing = std::max(longestDrawing, Seconds(Stopwatch::now() - drawing) * 1e3);
+                });
                 longest = std::max(longest, Seconds(Stopwatch::now() - start) * 1e3);
             }
         }
         while (StateManager::Instance->CurrentState != GameState::Kingdom) _game->Step();
-        return longest;
+        return {longest, longestDrawing};
     }
 
     /// Plays in real time, as the game's own loop does, for `seconds`.
@@ -153,7 +158,9 @@ Value Measure(Vec2i size, double seconds) {
     Session session(size);
     Value figures;
     figures["window"] = session.InWindow();
-    figures["first_frame_ms"] = Rounded(session.LongestFirstFrame());
+    const auto [firstFrame, firstDrawing] = session.LongestFirstFrame();
+    figures["first_frame_ms"] = Rounded(firstFrame);
+    figures["first_frame_drawing_ms"] = Rounded(firstDrawing);
     figures["idle_kingdom"] = session.WatchIdleKingdom(seconds);
     figures["out_of_focus"] = session.WatchOutOfFocus(seconds);
     figures["idle_popup"] = session.WatchPopup(seconds);

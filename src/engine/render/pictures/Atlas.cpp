@@ -124,19 +124,26 @@ void Atlas::Gather() {
 }
 
 /// Librsvg and Cairo keep nothing between pictures, so each thread can draw its own.
-bool Atlas::MakeGathered() {
+Atlas::Made Atlas::MakeGathered(Stopwatch::time_point deadline) {
     _gathering = false;
-    if (_orders.empty()) return false;
+    if (_orders.empty()) return Made::None;
     const auto start = Stopwatch::now();
     const std::vector<Order> all = std::exchange(_orders, {});
-    for (size_t first = 0, end = 0; first < all.size(); first = end) {
+    const size_t perBatch = 2 * Helpers() + 2;
+    size_t end = 0;
+    for (size_t first = 0; first < all.size() && (first == 0 || Stopwatch::now() < deadline); first = end) {
         int64_t pixels = 0;
-        for (end = first; end < all.size() && (end == first || pixels < MostPixelsAtOnce); ++end)
+        for (end = first; end < all.size() && end - first < perBatch && (end == first || pixels < MostPixelsAtOnce);
+             ++end)
             pixels += int64_t(all[end].Cutout.Size.x) * all[end].Cutout.Size.y;
         Make(std::span(all).subspan(first, end - first));
     }
     _timeLeft -= Stopwatch::now() - start;
-    return true;
+    return end == all.size() ? Made::All : Made::Some;
+}
+
+size_t Atlas::Helpers() {
+    return std::max(2u, std::thread::hardware_concurrency()) / 2 - 1;
 }
 
 void Atlas::Make(std::span<const Order> orders) {

@@ -69,10 +69,12 @@ public:
     /// gathering, a patch not yet made is null too, and waits for `MakeGathered`.
     const AtlasRegion* PatchOf(Raster& raster, Vec2i index = {0, 0});
 
+    enum class Made { None, All, Some };
     /// Until `MakeGathered`, new patches are only noted, so that a frame that needs many can have them made at once.
     void Gather();
-    /// Makes the patches gathered, on several threads. Answers false when there were none.
-    bool MakeGathered();
+    /// Makes the patches gathered, on several threads, in batches until `deadline`; those left are forgotten, to be
+    /// gathered again when they are next asked for.
+    Made MakeGathered(std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
     /// Grows whenever pictures are dropped, after which a region handed out earlier may show another picture.
     uint64_t Generation() const { return _generation; }
     /// A scale up to which the sprite is sure to be one patch.
@@ -98,6 +100,8 @@ private:
     Vec2 PixelsFor(const SpriteSource& sprite, Vec2 scale) const;
     Order OrderFor(const Raster& raster, Vec2i index) const;
     void Make(std::span<const Order> orders);
+    /// Threads that draw beside the caller's.
+    static size_t Helpers();
     Raster::Patch Place(const Raster& raster, const Order& order, Picture picture);
     std::pair<Page*, Vec2i> FindRoom(Vec2i size);
     void KeepWithinBudget();
