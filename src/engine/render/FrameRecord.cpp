@@ -17,6 +17,7 @@ constexpr size_t MostRectangles = 96;
 /// Reaches past the corners of the triangles, for the filter and the edges' smoothing.
 constexpr int Margin = 1;
 constexpr size_t MostPairs = 400;
+constexpr int SmallestMover = 2 * Margin + 24;
 
 bool IsBlank(const SDL_Rect& rect) {
     return rect.w <= 0 || rect.h <= 0;
@@ -163,6 +164,8 @@ FrameRecord::Difference FrameRecord::Compare(FrameRecord& before, FrameRecord& a
     // Beyond this, so much changes that how far it went hardly matters, and the pairing would cost more than it tells.
     if (came.size() > MostPairs) difference.Moved = std::numeric_limits<float>::max();
     for (const Group* group : came.size() > MostPairs ? std::span<const Group*>() : std::span(came)) {
+        // Sparks and spray come and go too fast to pair, and are too small for their steps to show.
+        if (std::max(group->Bounds.w, group->Bounds.h) < SmallestMover) continue;
         const auto [from, to] = std::ranges::equal_range(gone, kind(group), {}, kind);
         const Group* nearest = nullptr;
         long nearestDistance = 0;

@@ -33,7 +33,8 @@ public:
         /// Where the pixels may differ, on a screen of the size given: few rectangles, which together cover it. Empty
         /// when the two frames draw the same.
         std::vector<SDL_Rect> Damage;
-        /// The longest way, in pixels, that a corner of a picture in both frames moved.
+        /// The longest way, in pixels, that a corner of a picture in both frames moved; pictures smaller than a few
+        /// pixels across are left out.
         float Moved = 0;
     };
 

@@ -141,7 +141,7 @@ TEST_F(RendererTest, AFrameFilledOnlyWhereItChangedLooksAsOneFilledWhole) {
 }
 
 TEST_F(RendererTest, AtRestOnlyAFastMoveIsShownAtOnce) {
-    SceneObject* mover = Make("SpriteRenderer: test/corner");
+    SceneObject* mover = Make("SpriteRenderer: {Sprite: test/corner, Size: 4}");
     ASSERT_TRUE(_renderer.Present(true));
     mover->SetPosition({2, 0});
     EXPECT_TRUE(_renderer.Present(true)) << "twenty pixels at once";

@@ -158,12 +158,12 @@ Value Measure(Vec2i size, double seconds) {
     Session session(size);
     Value figures;
     figures["window"] = session.InWindow();
-    const auto [firstFrame, firstDrawing] = session.LongestFirstFrame();
-    figures["first_frame_ms"] = Rounded(firstFrame);
-    figures["first_frame_drawing_ms"] = Rounded(firstDrawing);
     figures["idle_kingdom"] = session.WatchIdleKingdom(seconds);
     figures["out_of_focus"] = session.WatchOutOfFocus(seconds);
     figures["idle_popup"] = session.WatchPopup(seconds);
+    const auto [firstFrame, firstDrawing] = session.LongestFirstFrame();
+    figures["first_frame_ms"] = Rounded(firstFrame);
+    figures["first_frame_drawing_ms"] = Rounded(firstDrawing);
     figures["battle"] = session.WatchBattle(seconds);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
