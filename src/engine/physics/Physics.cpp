@@ -29,6 +29,12 @@ double SolverSeconds() {
     return Simulation::Get().SolverSeconds();
 }
 
+bool IsAtRest() {
+    for (const b2Body* body = Simulation::Get().World().GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_dynamicBody && body->IsAwake() && body->IsEnabled()) return false;
+    return true;
+}
+
 std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
     const Vec2 end = origin + Normalized(direction) * length;
     if (!(length > 0 && Distance(origin, end) > ShortestRay)) return std::nullopt;

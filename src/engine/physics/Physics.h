@@ -22,6 +22,8 @@ inline constexpr Vec2 Gravity{0, -9.81f};
 
 /// One step of `Time::PhysicsStep`; then joints break and contacts are delivered.
 void Step();
+/// True when no body that falls and collides is awake: nothing in the world is moving by itself.
+bool IsAtRest();
 /// The real time spent inside Box2D's own step since the program began.
 double SolverSeconds();
 

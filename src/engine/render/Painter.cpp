@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Cells.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/pictures/Atlas.h"
 #include "engine/render/pictures/DeviceTexture.h"
 
@@ -67,19 +68,13 @@ struct Painter::CellGrid {
     std::span<const Band> Rows;
 };
 
-/// The triangles since the texture or the clip rectangle last changed.
+/// Writes what is drawn into the frame's record, one group to a picture.
 struct Painter::Batch {
-    SDL_Renderer* Device;
+    FrameRecord& Record;
     float Height;
-    SDL_Texture* Texture = nullptr;
-    std::vector<SDL_Vertex> Vertices;
-    /// Textures that their owners may drop before the frame is out.
-    std::vector<std::shared_ptr<SDL_Texture>> Borrowed;
+    std::optional<SDL_Rect> Clip;
 
-    void Use(SDL_Texture* texture) {
-        if (texture != Texture) Flush();
-        Texture = texture;
-    }
+    void Use(SDL_Texture* texture) { Record.Begin(texture, Clip); }
 
     SDL_Vertex VertexAt(Vec2 screen, Vec2 at, const AtlasRegion& region, SDL_Color color) const {
         const SDL_FPoint uv{region.Corner.x + at.x * region.Extent.x, region.Corner.y + at.y * region.Extent.y};
@@ -92,26 +87,15 @@ struct Painter::Batch {
         const SDL_Vertex b = VertexAt(toScreen.Apply({x.To, y.From}), {x.PictureTo, y.PictureFrom}, region, color);
         const SDL_Vertex c = VertexAt(toScreen.Apply({x.To, y.To}), {x.PictureTo, y.PictureTo}, region, color);
         const SDL_Vertex d = VertexAt(toScreen.Apply({x.From, y.To}), {x.PictureFrom, y.PictureTo}, region, color);
-        Vertices.insert(Vertices.end(), {a, b, c, a, c, d});
-    }
-
-    void Flush() {
-        if (Vertices.empty()) return;
-        SDL_RenderGeometry(Device, Texture, Vertices.data(), static_cast<int>(Vertices.size()), nullptr, 0);
-        Vertices.clear();
+        for (const SDL_Vertex& vertex : {a, b, c, a, c, d}) Record.Add(vertex);
     }
 };
 
-Painter::Painter(std::shared_ptr<SDL_Renderer> device, Atlas& atlas, Vec2i size)
+Painter::Painter(std::shared_ptr<SDL_Renderer> device, Atlas& atlas, Vec2i size, FrameRecord& record)
     : _device(std::move(device)), _atlas(atlas), _size(size), _clips{Rect{{0, 0}, _size}},
-      _batch(std::make_unique<Batch>(Batch{_device.get(), _size.y})) {
-    SDL_SetRenderDrawBlendMode(_device.get(), PremultipliedBlending());
-}
+      _batch(std::make_unique<Batch>(Batch{record, _size.y})) {}
 
-Painter::~Painter() {
-    _batch->Flush();
-    SDL_RenderSetClipRect(_device.get(), nullptr);
-}
+Painter::~Painter() = default;
 
 void Painter::DrawSprite(Sprite sprite, const Rect& area, const Affine& toScreen, const SpriteStyle& style) {
     if (!sprite || style.Tint.A * Opacity <= 0 || style.FillAmount <= 0 || !IsVisible(area, toScreen, Clip())) return;
@@ -223,12 +207,15 @@ void Painter::DrawTriangles(const AtlasRegion& region, std::span<const Vertex> t
     if (Clip().IsEmpty()) return;
     _batch->Use(region.Texture);
     for (const Vertex& vertex : triangles.first(triangles.size() / 3 * 3))
-        _batch->Vertices.push_back(_batch->VertexAt(toScreen.Apply(vertex.Position), vertex.At, region,
-                                                    Premultiplied(vertex.Tint, Opacity, additive)));
+        _batch->Record.Add(_batch->VertexAt(toScreen.Apply(vertex.Position), vertex.At, region,
+                                            Premultiplied(vertex.Tint, Opacity, additive)));
 }
 
 AtlasRegion Painter::RegionOf(const Texture& texture) {
-    return {.Texture = _batch->Borrowed.emplace_back(texture.UploadedTo(_device)).get()};
+    std::shared_ptr<SDL_Texture> uploaded = texture.UploadedTo(_device);
+    SDL_Texture* raw = uploaded.get();
+    _batch->Record.Keep(std::move(uploaded));
+    return {.Texture = raw};
 }
 
 void Painter::PushClip(const Rect& screenArea) {
@@ -242,11 +229,10 @@ void Painter::PopClip() {
 }
 
 void Painter::ApplyClip() {
-    _batch->Flush();
     const Rect& clip = Clip();
     const int left = RoundToInt(clip.Min.x), top = RoundToInt(_size.y - clip.Max.y);
     const SDL_Rect area{left, top, RoundToInt(clip.Max.x) - left, RoundToInt(_size.y - clip.Min.y) - top};
-    SDL_RenderSetClipRect(_device.get(), clip == _clips.front() || clip.IsEmpty() ? nullptr : &area);
+    _batch->Clip = clip == _clips.front() || clip.IsEmpty() ? std::nullopt : std::optional(area);
 }
 
 } // namespace tarnhold

@@ -11,10 +11,12 @@ namespace tarnhold {
 
 class Atlas;
 struct AtlasRegion;
+class FrameRecord;
 
-/// Draws onto the screen or a capture, back to front, joining what it can into few calls. The `Renderer` makes one
-/// for each frame. Screen coordinates are pixels from the lower left corner; `toScreen` leads there from the space
-/// that the other arguments are in. Whatever lies outside the clip rectangle costs next to nothing.
+/// Draws onto the screen or a capture, back to front, into a record that the `Renderer` sends to the device in few
+/// calls. The `Renderer` makes one for each frame. Screen coordinates are pixels from the lower left corner; `toScreen`
+/// leads there from the space that the other arguments are in. Whatever lies outside the clip rectangle costs next to
+/// nothing.
 class Painter final {
 public:
     struct Vertex {
@@ -24,7 +26,7 @@ public:
         Color Tint;
     };
 
-    Painter(std::shared_ptr<SDL_Renderer> device, Atlas& atlas, Vec2i size);
+    Painter(std::shared_ptr<SDL_Renderer> device, Atlas& atlas, Vec2i size, FrameRecord& record);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

@@ -94,6 +94,10 @@ bool Window::IsMinimised() const {
     return _window && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool Window::IsVisible() const {
+    return !_window || (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 bool Window::IsFullscreen() const {
     return _window && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }

@@ -37,6 +37,8 @@ public:
     /// Brings `Screen` up to date with the window. Call it before each frame.
     void Refresh();
     bool IsMinimised() const;
+    /// Neither minimised nor hidden; a window that shows nothing anyway counts as visible.
+    bool IsVisible() const;
     /// False when presenting does not wait for the display, so that the caller must pace the frames itself.
     bool HasVsync() const { return _vsync; }
 

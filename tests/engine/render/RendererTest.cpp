@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "support/EngineTest.h"
 
@@ -114,6 +115,44 @@ TEST_F(RendererTest, APictureFarLargerThanTheScreenIsSharpAndShowsNoSeams) {
         _camera->Object().SetPosition({way, way});
         EXPECT_EQ(std::ranges::count(_renderer.Capture().Pixels, Green), Side * Side) << way;
     }
+}
+
+TEST_F(RendererTest, AFrameFilledOnlyWhereItChangedLooksAsOneFilledWhole) {
+    SceneObject* root = Make(R"(
+        children:
+          Still: {SpriteRenderer: {Sprite: test/quarters, Size: 6}}
+          Moving: {position: [-3, 2], SpriteRenderer: {Sprite: test/corner, Color: [0, 1, 0, 0.5]}}
+          Going: {position: [3, -3], SpriteRenderer: {Sprite: test/frame, Size: [3, 2]}}
+          Coming: {active: false, position: [2, 2], SpriteRenderer: {Sprite: test/corner, Color: [1, 0, 1, 1]}})");
+    const std::function<void(int)> steps[] = {
+        [&](int i) { root->Find("Moving")->SetPosition({-3 + 0.37f * static_cast<float>(i), 2}); },
+        [&](int i) { root->Find("Going")->SetActive(i / 4 % 2 == 1); },
+        [&](int i) { root->Find("Coming")->SetActive(i % 3 != 0); },
+        [&](int i) { root->Find("Still")->Require<SpriteRenderer>().Color.A = i / 4 % 2 == 0 ? 0.6f : 1; },
+    };
+    ASSERT_TRUE(_renderer.Present());
+    for (int i = 1; i <= 12; ++i) {
+        steps[i % 4](i);
+        EXPECT_TRUE(_renderer.Present()) << i;
+        EXPECT_TRUE(_renderer.Shown().Pixels == _renderer.Capture().Pixels) << "frame " << i;
+    }
+    EXPECT_FALSE(_renderer.Present()) << "an unchanged frame is shown again";
+    EXPECT_EQ(_renderer.PresentedFrames(), 13);
+}
+
+TEST_F(RendererTest, AtRestOnlyAFastMoveIsShownAtOnce) {
+    SceneObject* mover = Make("SpriteRenderer: {Sprite: test/corner, Size: 4}");
+    ASSERT_TRUE(_renderer.Present(true));
+    mover->SetPosition({2, 0});
+    EXPECT_TRUE(_renderer.Present(true)) << "twenty pixels at once";
+
+    const auto shown = std::chrono::steady_clock::now();
+    mover->SetPosition({2.01f, 0});
+    const bool showed = _renderer.Present(true);
+    // A slow machine may have taken longer than a frame at rest lasts.
+    if (std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(80)) EXPECT_FALSE(showed);
+    EXPECT_TRUE(_renderer.Present(false)) << "a touch shows what waited";
+    EXPECT_TRUE(_renderer.Shown().Pixels == _renderer.Capture().Pixels);
 }
 
 TEST_F(RendererTest, AnUnknownSpriteIsALoadError) {

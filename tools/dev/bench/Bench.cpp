@@ -4,6 +4,7 @@
 #include "dev/StagedBattle.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/bench/OpponentBenchmark.h"
+#include "dev/bench/ScreenBenchmark.h"
 #include "engine/Scene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -164,11 +165,24 @@ void WarmPictureCache() {
     if (status != 0) throw std::runtime_error("The game could not be run");
 }
 
+/// Each in a life of the game of its own, before this one starts its own game.
+Value MeasureScreens(bool quick) {
+    const double seconds = quick ? 3 : 10;
+    Value screens;
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1920, 1080), Vec2i(2560, 1440), Vec2i(3840, 2160)})
+        screens[fmt::format("{}x{}", size.x, size.y)] = ScreenBenchmark::Run(size, seconds);
+    return screens;
+}
+
 } // namespace
 
 void Bench(bool quick) {
     WarmPictureCache();
+    const std::string load = Split(ReadFile("/proc/loadavg"), ' ').at(0);
+    Value screens = MeasureScreens(quick);
     Benchmark benchmark;
+    benchmark.Figures["screens"] = std::move(screens);
+    benchmark.Note("load_average", std::stod(load));
     benchmark.MeasureSaving();
     benchmark.MeasureSceneLoads();
     benchmark.MeasureDrawing(quick ? 4 : 20);

@@ -5,6 +5,9 @@
 #include "engine/render/pictures/DeviceTexture.h"
 #include "engine/render/pictures/SpriteSource.h"
 
+#include <atomic>
+#include <thread>
+
 namespace tarnhold {
 namespace {
 
@@ -24,8 +27,12 @@ constexpr float ShortestLongSide = 12;
 constexpr float LeastDensity = 0.9f;
 constexpr float GreatestDensity = 1.5f;
 constexpr auto RasterisingPerFrame = std::chrono::milliseconds(6);
+/// The budget is this many times the pages that the last frame used, so that a scene can look round without drawing
+/// its pictures again, while the last scene's go.
 constexpr float LeastBudgetPixels = 16e6f;
-constexpr float BudgetInScreens = 10;
+constexpr float BudgetOverUse = 2;
+/// Pictures made side by side at most at once, in pixels: they wait in memory until they are uploaded.
+constexpr int64_t MostPixelsAtOnce = 8'000'000;
 
 /// Rounds up to a power of the root of two, but not for a hair's breadth.
 float UpToNextStep(float scale) {
@@ -90,12 +97,82 @@ Atlas::Raster& Atlas::RasterOf(const SpriteSource& sprite, Vec2 scale, SpriteLoo
 }
 
 const AtlasRegion* Atlas::PatchOf(Raster& raster, Vec2i index) {
-    const auto [entry, isNew] = raster._patches.try_emplace({index.x, index.y});
-    Raster::Patch& patch = entry->second;
-    if (isNew) patch = Rasterise(raster, index);
+    auto found = raster._patches.find({index.x, index.y});
+    if (found == raster._patches.end()) {
+        const Order order = OrderFor(raster, index);
+        if (_gathering) {
+            const auto same = [&](const Order& other) {
+                return other.Sprite == order.Sprite && other.Raster == order.Raster && other.Index == order.Index;
+            };
+            if (std::ranges::none_of(_orders, same)) _orders.push_back(order);
+            return nullptr;
+        }
+        const auto start = Stopwatch::now();
+        Picture picture;
+        RunGuarded("drawing a sprite", [&] { picture = raster._sprite->Draw(_rasteriser, order.Cutout); });
+        _timeLeft -= Stopwatch::now() - start;
+        found = raster._patches.emplace(std::pair(index.x, index.y), Place(raster, order, std::move(picture))).first;
+    }
+    Raster::Patch& patch = found->second;
     if (!patch.Home) return nullptr;
     patch.Home->LastUsed = _frame;
     return &patch.Region;
+}
+
+void Atlas::Gather() {
+    _gathering = true;
+}
+
+/// Librsvg and Cairo keep nothing between pictures, so each thread can draw its own.
+Atlas::Made Atlas::MakeGathered(Stopwatch::time_point deadline) {
+    _gathering = false;
+    if (_orders.empty()) return Made::None;
+    const auto start = Stopwatch::now();
+    const std::vector<Order> all = std::exchange(_orders, {});
+    const size_t perBatch = 2 * Helpers() + 2;
+    size_t end = 0;
+    for (size_t first = 0; first < all.size() && (first == 0 || Stopwatch::now() < deadline); first = end) {
+        int64_t pixels = 0;
+        for (end = first; end < all.size() && end - first < perBatch && (end == first || pixels < MostPixelsAtOnce);
+             ++end)
+            pixels += int64_t(all[end].Cutout.Size.x) * all[end].Cutout.Size.y;
+        Make(std::span(all).subspan(first, end - first));
+    }
+    _timeLeft -= Stopwatch::now() - start;
+    return end == all.size() ? Made::All : Made::Some;
+}
+
+size_t Atlas::Helpers() {
+    return std::max(2u, std::thread::hardware_concurrency()) / 2 - 1;
+}
+
+void Atlas::Make(std::span<const Order> orders) {
+    std::vector<Picture> pictures(orders.size());
+    std::vector<std::exception_ptr> errors(orders.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i; (i = next++) < orders.size();) {
+            const Order& order = orders[i];
+            try {
+                pictures[i] = _rasters[order.Sprite][order.Raster]._sprite->Draw(_rasteriser, order.Cutout);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const size_t helpers =
+            std::min<size_t>(orders.size(), std::max(2u, std::thread::hardware_concurrency()) / 2) - 1;
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < orders.size(); ++i) {
+        Raster& raster = _rasters[orders[i].Sprite][orders[i].Raster];
+        if (errors[i]) RunGuarded("drawing a sprite", [&] { std::rethrow_exception(errors[i]); });
+        raster._patches.emplace(std::pair(orders[i].Index.x, orders[i].Index.y),
+                                Place(raster, orders[i], std::move(pictures[i])));
+    }
 }
 
 float Atlas::OnePatchScale(const SpriteSource& sprite) {
@@ -110,25 +187,28 @@ Vec2 Atlas::PixelsFor(const SpriteSource& sprite, Vec2 scale) const {
 }
 
 /// A patch takes in one more pixel all round: its neighbours', so that no seam shows, or else the clear rim.
-Atlas::Raster::Patch Atlas::Rasterise(const Raster& raster, Vec2i index) {
-    const auto start = Stopwatch::now();
+Atlas::Order Atlas::OrderFor(const Raster& raster, Vec2i index) const {
     const Vec2i whole(raster.Pixels);
     const Vec2i low = index * raster.PatchSide - 1;
     const Vec2i high = glm::min((index + 1) * raster.PatchSide, whole) + 1;
-    const Rasteriser::Cutout cutout{whole, {low.x, whole.y - high.y}, high - low};
+    const auto& rasters = _rasters[raster._sprite->Index];
+    return {raster._sprite->Index,
+            static_cast<size_t>(&raster - rasters.data()),
+            index,
+            {whole, {low.x, whole.y - high.y}, high - low}};
+}
 
-    Picture picture;
-    RunGuarded("drawing a sprite", [&] { picture = raster._sprite->Draw(_rasteriser, cutout); });
-    _timeLeft -= Stopwatch::now() - start;
+Atlas::Raster::Patch Atlas::Place(const Raster& raster, const Order& order, Picture picture) {
     if (std::ranges::none_of(picture.Pixels, std::identity())) return {};
     if (raster._look != SpriteLook::Normal)
         for (uint32_t& pixel : picture.Pixels) pixel = Recoloured(pixel, raster._look);
 
+    const Rasteriser::Cutout& cutout = order.Cutout;
     const auto [page, corner] = FindRoom(cutout.Size);
     Upload(*page->Texture, corner, picture);
     const Vec2 pageSize(page->Size);
-    const Vec2 lowerLeft(corner.x - low.x, corner.y + high.y);
-    return {{page->Texture.get(), lowerLeft / pageSize, Vec2(whole.x, -whole.y) / pageSize}, page};
+    const Vec2 lowerLeft(corner.x - cutout.Corner.x, corner.y + cutout.Whole.y - cutout.Corner.y);
+    return {{page->Texture.get(), lowerLeft / pageSize, Vec2(cutout.Whole.x, -cutout.Whole.y) / pageSize}, page};
 }
 
 std::pair<Atlas::Page*, Vec2i> Atlas::FindRoom(Vec2i size) {
@@ -145,13 +225,16 @@ std::pair<Atlas::Page*, Vec2i> Atlas::FindRoom(Vec2i size) {
 /// Pages that the last frame did not use go first, oldest first. A shared page in use can be mostly stale, though, so
 /// when such pages have grown to twice the budget they go too, and what is still needed is packed afresh.
 void Atlas::KeepWithinBudget() {
-    const float budget = std::max(LeastBudgetPixels, BudgetInScreens * Screen::Size().x * Screen::Size().y);
-    const auto area = [](const Page& page) { return static_cast<float>(page.Size.x * page.Size.y); };
-    float total = 0, shared = 0;
+    const auto area = [](const Page& page) {
+        return static_cast<float>(page.Size.x) * static_cast<float>(page.Size.y);
+    };
+    float total = 0, shared = 0, used = 0;
     for (const Page& page : _pages) {
         total += area(page);
         if (page.Packer) shared += area(page);
+        if (page.LastUsed == _frame) used += area(page);
     }
+    const float budget = std::max(LeastBudgetPixels, BudgetOverUse * used);
     if (total <= budget) return;
 
     const bool repack = shared > 2 * budget;
@@ -166,6 +249,7 @@ void Atlas::KeepWithinBudget() {
 }
 
 void Atlas::Forget(const Page& page) {
+    ++_generation;
     for (std::vector<Raster>& rasters : _rasters) {
         for (Raster& raster : rasters)
             std::erase_if(raster._patches, [&](const auto& entry) { return entry.second.Home == &page; });

@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -64,8 +65,18 @@ public:
 
     /// `scale` is screen pixels to an art pixel. The answer is valid until the next call.
     Raster& RasterOf(const SpriteSource& sprite, Vec2 scale, SpriteLook look);
-    /// Null when there is nothing to see there. A sprite that cannot be drawn logs an error and comes out so.
+    /// Null when there is nothing to see there. A sprite that cannot be drawn logs an error and comes out so. While
+    /// gathering, a patch not yet made is null too, and waits for `MakeGathered`.
     const AtlasRegion* PatchOf(Raster& raster, Vec2i index = {0, 0});
+
+    enum class Made { None, All, Some };
+    /// Until `MakeGathered`, new patches are only noted, so that a frame that needs many can have them made at once.
+    void Gather();
+    /// Makes the patches gathered, on several threads, in batches until `deadline`; those left are forgotten, to be
+    /// gathered again when they are next asked for.
+    Made MakeGathered(std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
+    /// Grows whenever pictures are dropped, after which a region handed out earlier may show another picture.
+    uint64_t Generation() const { return _generation; }
     /// A scale up to which the sprite is sure to be one patch.
     static float OnePatchScale(const SpriteSource& sprite);
 
@@ -78,8 +89,20 @@ private:
         int64_t LastUsed = 0;
     };
 
+    /// A patch to be made: which raster of which sprite, and where on it.
+    struct Order {
+        size_t Sprite;
+        size_t Raster;
+        Vec2i Index;
+        Rasteriser::Cutout Cutout;
+    };
+
     Vec2 PixelsFor(const SpriteSource& sprite, Vec2 scale) const;
-    Raster::Patch Rasterise(const Raster& raster, Vec2i index);
+    Order OrderFor(const Raster& raster, Vec2i index) const;
+    void Make(std::span<const Order> orders);
+    /// Threads that draw beside the caller's.
+    static size_t Helpers();
+    Raster::Patch Place(const Raster& raster, const Order& order, Picture picture);
     std::pair<Page*, Vec2i> FindRoom(Vec2i size);
     void KeepWithinBudget();
     void Forget(const Page& page);
@@ -92,7 +115,10 @@ private:
     float _interfaceScale = 1;
     int _patchSide = 1;
     int64_t _frame = 0;
+    uint64_t _generation = 0;
     std::chrono::steady_clock::duration _timeLeft{};
+    bool _gathering = false;
+    std::vector<Order> _orders;
 };
 
 } // namespace tarnhold
