@@ -5,7 +5,9 @@
 #include "game/battle/ai/BotProfileAssets.h"
 #include "game/battle/ai/CommonAIConfiguration.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
+#include "game/castle/items/RoomBlockItemData.h"
 #include "game/castle/items/WeaponItemData.h"
+#include "game/castle/rooms/CastleRoomBase.h"
 #include "game/castle/rooms/TowerTop.h"
 
 namespace tarnhold {
@@ -113,6 +115,18 @@ TEST_F(ComputerPlayerTest, ItLobsThroughAPhantomOverTheWeaponButNeverThroughARoo
             isAcross = !shots.empty() && shots[0]->Object().Position().x > 0;
         }
         EXPECT_EQ(isAcross, isOpen);
+        EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
+    }
+}
+
+TEST_F(ComputerPlayerTest, AnAimedWeaponWithNothingInSightNeverFiresIntoItsOwnWalls) {
+    for (const auto& [rows, isOpen] : {std::pair(std::array{"G####", "#####"}, false), {{"####G", "#####"}, true}}) {
+        SCOPED_TRACE(rows[0]);
+        Stage(Sketch({rows[0], rows[1]}), Sketch({"..C", "..#"}));
+        AgentOf(0).Active = true;
+        RunFor(3 * _profile.GlobalWeaponCooldown);
+        for (const CastleRoomBase* room : CastleOf(0).Rooms)
+            EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
         EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
     }
 }
