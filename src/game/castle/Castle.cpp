@@ -155,7 +155,14 @@ void Castle::CountRoomEffects() {
 }
 
 bool Castle::HasOffence() const {
-    return RemainingWeapons > 0 || HasTotalTroopsLeft() || HasActivatedBlackHole() || HasActivatedStarCaller();
+    return HasWeaponThatCanFire() || HasTotalTroopsLeft() || HasActivatedBlackHole() || HasActivatedStarCaller();
+}
+
+bool Castle::HasWeaponThatCanFire() const {
+    // A weapon shut in under a room counts again once a hit has knocked it loose.
+    return RemainingWeapons > 0 && std::ranges::any_of(Weapons, [](const Handle<TowerWeaponBase>& weapon) {
+               return weapon && weapon->IsAlive() && !weapon->IsShutIn();
+           });
 }
 
 bool Castle::HasTotalTroopsLeft() const {

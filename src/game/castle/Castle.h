@@ -63,6 +63,8 @@ public:
 
     /// Whether the castle can still hurt its enemy.
     bool HasOffence() const;
+    /// Some weapon is left that is not shut in under a room.
+    bool HasWeaponThatCanFire() const;
     bool HasTotalTroopsLeft() const;
     bool HasActivatedBlackHole() const;
     bool HasActivatedStarCaller() const;

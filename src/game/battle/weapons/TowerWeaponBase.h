@@ -24,6 +24,8 @@ public:
     bool IsCooledDown() const { return CoolDown >= CoolDownTime; }
     /// Cooled down, and not a lobbed weapon that stands under a solid room.
     bool ReadyToFire() const;
+    /// A lobbed weapon under a solid room, still in its place: it can fire only once it has been knocked loose.
+    bool IsShutIn() const;
     tarnhold::TowerTop* TowerTop() const { return _towerTop; }
     TowerWeaponRoot& Root() const { return *_towerWeaponRoot; }
     float Health() const { return _health; }
@@ -95,6 +97,8 @@ protected:
 
 private:
     bool IsCovered() const;
+    /// Under a phantom room, or on the tower top of one.
+    bool IsByPhantom() const;
     void Die();
     void RefreshLoadedAmmo();
     void LaunchProjectile(float launchForce, Vec2 direction);
