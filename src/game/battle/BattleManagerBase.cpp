@@ -9,6 +9,7 @@
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/interiors/ThroneRoom.h"
 #include "game/castle/rooms/CastleRoomBase.h"
+#include "game/castle/rooms/JointSettler.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/config/ObjectTemplateList.h"
@@ -219,6 +220,7 @@ void BattleManagerBase::CountdownExit() {
     for (size_t side = 0; side < Castles.size(); ++side) {
         if (std::exchange(_connectedCastles[side], Castles[side]) == Castles[side]) continue;
         for (CastleRoomBase* room : Castles[side]->Rooms) room->ConnectToRoomBelow();
+        Castles[side]->Object().Add<JointSettler>()->Settle(Castles[side]->Rooms);
     }
     for (AIPlayerAgentBase* driver : {_field->AiPlayerAgentA, _field->AiPlayerAgentB}) {
         if (!driver->Castle) continue; // That side is the player's to aim.

@@ -7,6 +7,7 @@
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/CastleTextAssets.h"
 #include "game/castle/items/ItemDataStore.h"
+#include "game/castle/items/RoomBlockItemData.h"
 #include "game/castle/items/SpellItemData.h"
 #include "game/castle/rooms/TowerTop.h"
 #include "game/framework/player/PlayerManager.h"
@@ -217,6 +218,32 @@ TEST_F(BattleTest, WeaponsShutInUnderRoomsAreNoOffenceUntilOneIsKnockedLoose) {
     EXPECT_EQ(Battle().BattleResultState, Wait);
     CastleOf(Own).Weapons[1]->TowerTop()->Object().SetPosition({0, 0});
     EXPECT_TRUE(CastleOf(Own).HasOffence());
+}
+
+TEST_F(BattleTest, CastlesStandUnharmedUntilSomethingHitsThem) {
+    const struct {
+        std::vector<std::string_view> Rows;
+        BlockMaterial Material;
+    } cases[] = {
+        {{"..###", "..#GG", "#####"}, BlockMaterial::WoodT1},                            // rooms resting on weapon tops
+        {{"..###", "..###", "..#LL", "#####"}, BlockMaterial::WoodT1},                   // a column of them
+        {{"GLGLG", "#####", "#...#", "#...#", "#...#", "#.#.#"}, BlockMaterial::IronT4}, // a bridge carrying weapons
+        {{"LLLLL", "#####", "#####", "#...#", "#...#", "#.#.#"}, BlockMaterial::IronT4}, // a bridge two rooms deep
+    };
+    StartGame();
+    for (const auto& [rows, material] : cases) {
+        SCOPED_TRACE(rows.front());
+        CastleData castle = Sketch(rows);
+        for (const auto& cell : castle.SavedCastleRooms) cell->BlockMaterial = material;
+        Stage(castle, Sketch({"..C..", "..#.."}));
+        const size_t rooms = CastleOf(Own).Rooms.size();
+        const int weapons = CastleOf(Own).RemainingWeapons;
+        RunFor(6);
+        EXPECT_EQ(CastleOf(Own).Rooms.size(), rooms);
+        EXPECT_EQ(CastleOf(Own).RemainingWeapons, weapons);
+        for (const CastleRoomBase* room : CastleOf(Own).Rooms)
+            EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
+    }
 }
 
 TEST_F(BattleTest, QuittingDuringTheGraceTimeSavesTheLostStreak) {
