@@ -159,9 +159,9 @@ bool Castle::HasOffence() const {
 }
 
 bool Castle::HasWeaponThatCanFire() const {
-    // A weapon shut in under a room counts again once a hit has knocked it loose.
+    // A weapon shut in under a room, or behind its own walls, counts again once a hit has set it free.
     return RemainingWeapons > 0 && std::ranges::any_of(Weapons, [](const Handle<TowerWeaponBase>& weapon) {
-               return weapon && weapon->IsAlive() && !weapon->IsShutIn();
+               return weapon && weapon->CanAttack();
            });
 }
 

@@ -63,7 +63,7 @@ public:
 
     /// Whether the castle can still hurt its enemy.
     bool HasOffence() const;
-    /// Some weapon is left that is not shut in under a room.
+    /// Some weapon is left that can attack (`TowerWeaponBase::CanAttack`).
     bool HasWeaponThatCanFire() const;
     bool HasTotalTroopsLeft() const;
     bool HasActivatedBlackHole() const;

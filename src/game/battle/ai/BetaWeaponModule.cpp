@@ -74,9 +74,11 @@ void BetaWeaponModule::FireWeapons(float deltaTime) {
         Target target;
         for (const WeaponTarget kind : GetTargetOrder(*weapon))
             if (!target) target = FindTarget(*weapon, kind);
-        // Nothing in sight: the throne, unless the way there starts through this castle's own walls.
-        if (!target) target = FindThroneTarget(*weapon);
-        if (!target || HitsOwnCastle(*weapon, *target)) continue;
+        // Nothing in sight, or only what the castle's own walls are in the way of: the throne, unless they are in the
+        // way of that too. Then the weapon can hurt nobody but its own castle, which counts it as no offence.
+        if (!target || HitsOwnCastle(*weapon, *target)) target = FindThroneTarget(*weapon);
+        weapon->OwnWallsInTheWay = HitsOwnCastle(*weapon, *target);
+        if (weapon->OwnWallsInTheWay) continue;
         return FireWeapon(*weapon, *target, true);
     }
 }

@@ -119,15 +119,25 @@ TEST_F(ComputerPlayerTest, ItLobsThroughAPhantomOverTheWeaponButNeverThroughARoo
     }
 }
 
-TEST_F(ComputerPlayerTest, AnAimedWeaponWithNothingInSightNeverFiresIntoItsOwnWalls) {
-    for (const auto& [rows, isOpen] : {std::pair(std::array{"G####", "#####"}, false), {{"####G", "#####"}, true}}) {
-        SCOPED_TRACE(rows[0]);
-        Stage(Sketch({rows[0], rows[1]}), Sketch({"..C", "..#"}));
+TEST_F(ComputerPlayerTest, AWeaponWithNothingInSightNeverFiresIntoItsOwnWalls) {
+    const struct {
+        std::vector<std::string_view> Rows;
+        bool IsOpen;
+    } cases[] = {
+        {{"G####", "#####"}, false},          // a cannon behind its own rooms
+        {{".#...", "C#...", "###.."}, false}, // a catapult under the edge of the room beside it
+        {{"####G", "#####"}, true},
+    };
+    for (const auto& [rows, isOpen] : cases) {
+        SCOPED_TRACE(rows.front());
+        Stage(Sketch(rows), Sketch({"..C", "..#"}));
         AgentOf(0).Active = true;
         RunFor(3 * _profile.GlobalWeaponCooldown);
         for (const CastleRoomBase* room : CastleOf(0).Rooms)
             EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
         EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
+        // A weapon that could hurt only its own castle keeps it in the fight no longer.
+        EXPECT_EQ(CastleOf(0).HasOffence(), isOpen);
     }
 }
 
