@@ -10,6 +10,9 @@ Every battle has a fixed seed, so a run on the same build and data gives the sam
   that a castle of that much more power wins on the ladder, where 1.5 times the power wins about 78%;
 - weapons: each weapon kind against each other kind of its tier, on the same tower top of the host, from each side, on
   each armed tower top of the host in turn;
+- kinds: castles built around one kind (all weapons of one kind, or star callers, shields, pikemen or black holes in
+  their free rooms) on hosts of four power levels, each against itself on seeds that no other part uses: neither side
+  should have an advantage with any kind, and every battle should end;
 - noclip: the phantom room where it matters, against an ordinary room in the same place: over a lobbed weapon, which
   can fire only through a phantom, in front of an aimed weapon, which shoots through it, and in front of the throne,
   where the enemy's shots pass through it too.
@@ -353,10 +356,52 @@ def measure_noclip(dev, jobs, seeds):
               f"median {statistics.median(r['seconds'] for r in results):5.1f} s")
 
 
+# Castles built around one kind each, on hosts of four power levels: every weapon the same kind, or one kind of room
+# put into the free rooms. Their mirror matches tell whether either side has an advantage with that kind.
+KIND_HOSTS = ["ladder_21_tier2_bastion", "ladder_38_tier4_hall", "ladder_47_tier5_citadel", "ladder_57_tier6_ziggurat"]
+KIND_WEAPONS = {"catapults": "Catapult", "ballistae": "Ballista", "cannons": "Cannon", "trebuchets": "Trebuchet"}
+KIND_ROOMS = {"star callers": ("StarCaller", 3, 1), "shields": ("ArcaneShield", 3, 3), "pikemen": ("Pikemen", 4, 3),
+              "black holes": ("BlackHole", 2, 1)}
+# Seeds that no other part uses, so that no figure here was tuned on them.
+KIND_SEED = 20000
+
+
+def built_around(host, kind):
+    castle = copy.deepcopy(host)
+    if kind in KIND_WEAPONS:
+        for index in armed_tops(castle):
+            rooms(castle)[index]["ArmStatus"] = WEAPONS[KIND_WEAPONS[kind]]
+        return castle
+    interior, count, tier = KIND_ROOMS[kind]
+    for room in [r for r in rooms(castle) if is_room_block(r) and r.get("RoomInterior", 0) != 1][:count]:
+        room.update(RoomInterior=INTERIORS[interior], InteriorTier=tier)
+    return castle
+
+
+def measure_kinds(dev, jobs, seeds):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="balance-"))
+    fights = []
+    for host_name in KIND_HOSTS:
+        host = json.loads((CASTLES / f"{host_name}.json").read_text())
+        for kind in [*KIND_WEAPONS, *KIND_ROOMS]:
+            file = folder / f"{host_name}_{kind.replace(' ', '_')}.json"
+            file.write_text(json.dumps(built_around(host, kind)))
+            fights += [((kind, host_name, n), file, file, 10, KIND_SEED + n) for n in range(0, seeds, 10)]
+    answers = run_all(dev, jobs, fights)
+    print(f"kinds: mirror matches of castles built around one kind, on {len(KIND_HOSTS)} hosts, {seeds} battles each "
+          f"on fresh seeds; the left side's share of those decided")
+    for kind in [*KIND_WEAPONS, *KIND_ROOMS]:
+        results = [r for key in answers if key[0] == kind for r in answers[key]]
+        unfinished = sum(r["result"] == "Unfinished" for r in results)
+        print(f"  {kind:>12}  left won {percent(*share(results)):>15}  draws {sum(r['result'] == 'Draw' for r in results):3}"
+              f"  unfinished {unfinished}  median {statistics.median(r['seconds'] for r in results):5.1f} s"
+              f"  longest {max(r['seconds'] for r in results):5.1f} s")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("parts", nargs="*", default=["ladder", "mirror", "items", "weapons", "noclip"],
-                        help="ladder, mirror (with power), items, weapons, noclip")
+    parser.add_argument("parts", nargs="*", default=["ladder", "mirror", "items", "weapons", "noclip", "kinds"],
+                        help="ladder, mirror (with power), items, weapons, noclip, kinds")
     parser.add_argument("--dev", default=str(ROOT / "build" / "tarnhold-dev"))
     parser.add_argument("--jobs", type=int, default=3, help="duels at once")
     parser.add_argument("--seeds", type=int, default=20, help="battles from each side for an item or a phantom")
@@ -373,6 +418,8 @@ def main():
         measure_weapons(options.dev, options.jobs, options.seeds)
     if "noclip" in options.parts:
         measure_noclip(options.dev, options.jobs, options.seeds)
+    if "kinds" in options.parts:
+        measure_kinds(options.dev, options.jobs, 4 * options.seeds)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@
 #include "game/framework/start/ManagerLoader.h"
 #include "game/framework/start/StartManager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tarnhold {
 namespace {
 
@@ -51,6 +54,25 @@ Value Fight(Application& game, const Duellist& a, const Duellist& b) {
     });
 }
 
+/// Fights one battle in a copy of this process as it stands after the start, so that it is the battle that its seed
+/// gives in a run of its own. Within one process a battle would also depend on those before it: the physics steps
+/// would fall elsewhere between the frames, and the clock would read otherwise.
+bool FightAlone(Application& game, const Duellist& a, const Duellist& b, uint64_t seed, const bool& hasFailed) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+        Random::Rules().Seed(seed);
+        fmt::print("{}\n", WriteJson(Fight(game, a, b)));
+        std::fflush(stdout);
+        _exit(hasFailed ? 1 : 0); // Leaves the user folder and the server to the parent.
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
 int Duel(const DuelOptions& options) {
@@ -68,12 +90,11 @@ int Duel(const DuelOptions& options) {
     Application game(setup);
     SkipStartUp(game);
 
-    for (int battle = 0; battle < options.Battles && !hasFailed; ++battle) {
-        Random::Rules().Seed(options.Seed + static_cast<uint64_t>(battle));
-        fmt::print("{}\n", WriteJson(Fight(game, *a, *b)));
-        std::fflush(stdout);
+    for (int battle = 0; battle < options.Battles; ++battle) {
+        const uint64_t seed = options.Seed + static_cast<uint64_t>(battle);
+        if (!FightAlone(game, *a, *b, seed, hasFailed)) return 1;
     }
-    return hasFailed ? 1 : 0;
+    return 0;
 }
 
 } // namespace tarnhold

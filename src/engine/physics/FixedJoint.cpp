@@ -46,11 +46,20 @@ void FixedJoint::Unweld() {
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
 }
 
+namespace {
+constexpr float StepsPerSecond = 1 / Time::PhysicsStep;
+} // namespace
+
+float FixedJoint::Force() const {
+    return _weld ? _weld->GetReactionForce(StepsPerSecond).Length() : 0;
+}
+
+float FixedJoint::Torque() const {
+    return _weld ? std::abs(_weld->GetReactionTorque(StepsPerSecond)) : 0;
+}
+
 bool FixedJoint::IsOverloaded() const {
-    constexpr float StepsPerSecond = 1 / Time::PhysicsStep;
-    return _weld && _weld->GetBodyB()->IsAwake() &&
-           (_weld->GetReactionForce(StepsPerSecond).Length() > BreakForce ||
-            std::abs(_weld->GetReactionTorque(StepsPerSecond)) > BreakTorque);
+    return _weld && _weld->GetBodyB()->IsAwake() && (Force() > BreakForce || Torque() > BreakTorque);
 }
 
 void FixedJoint::Break() {

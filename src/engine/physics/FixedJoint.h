@@ -21,6 +21,10 @@ public:
     /// Above either of these the joint lets go and disables itself.
     float BreakForce = std::numeric_limits<float>::infinity();
     float BreakTorque = std::numeric_limits<float>::infinity();
+    /// The force and the torque with which it held in the last step, as they are set against those limits; 0 before
+    /// it holds.
+    float Force() const;
+    float Torque() const;
     Event<> Broke;
 
 private:

@@ -9,6 +9,7 @@
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/interiors/ThroneRoom.h"
 #include "game/castle/rooms/CastleRoomBase.h"
+#include "game/castle/rooms/JointSettler.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/config/ObjectTemplateList.h"
@@ -208,8 +209,8 @@ void BattleManagerBase::SetBattlePointsToBattle() {
         _battlePointsInBattle = Constants::Reference().MinimumBattlePointsToBattle;
         return;
     }
-    _battlePointsInBattle = std::min(held, ResourceManager::GetSpiritPointsToBattle());
-    ResourceManager::Instance->TakeResource(ResourceType::SpiritPoints, _battlePointsInBattle,
+    _battlePointsInBattle = _spiritPointsTaken = std::min(held, ResourceManager::GetSpiritPointsToBattle());
+    ResourceManager::Instance->TakeResource(ResourceType::SpiritPoints, _spiritPointsTaken,
                                             ResourceManager::Subtraction, BattleSource);
 }
 
@@ -226,6 +227,7 @@ void BattleManagerBase::CountdownExit() {
     for (size_t side = 0; side < Castles.size(); ++side) {
         if (std::exchange(_connectedCastles[side], Castles[side]) == Castles[side]) continue;
         for (CastleRoomBase* room : Castles[side]->Rooms) room->ConnectToRoomBelow();
+        Castles[side]->Object().Add<JointSettler>()->Settle(Castles[side]->Rooms);
     }
     for (AIPlayerAgentBase* driver : {_field->AiPlayerAgentA, _field->AiPlayerAgentB}) {
         if (!driver->Castle) continue; // That side is the player's to aim.
@@ -255,9 +257,14 @@ bool BattleManagerBase::HasLost(const Castle& castle) {
 
 void BattleManagerBase::TrackEndConditions() {
     if (BattleResultState != BattleResultState::NotDefined) return;
-    if (HasLost(*Castles[0]))
+    const bool hasLostA = HasLost(*Castles[0]);
+    const bool hasLostB = HasLost(*Castles[1]);
+    // Two castles that fall in the same frame have both lost, whichever way each fell.
+    if (hasLostA && hasLostB)
+        StartRoutine(SetBattleResult(_graceTime, BattleResultState::Draw));
+    else if (hasLostA)
         StartRoutine(SetBattleResult(_graceTime, BattleResultState::Defeat));
-    else if (HasLost(*Castles[1]))
+    else if (hasLostB)
         StartRoutine(SetBattleResult(_graceTime, BattleResultState::Victory));
 }
 
@@ -275,6 +282,7 @@ Routine BattleManagerBase::SetBattleResult(float time, tarnhold::BattleResultSta
 }
 
 bool BattleManagerBase::GameIsDraw(tarnhold::BattleResultState pending) const {
+    if (pending == BattleResultState::Draw) return true;
     const Castle& winner = CastleOf(pending == BattleResultState::Victory ? CastleID::CastleA : CastleID::CastleB);
     const Castle& loser = CastleOf(pending == BattleResultState::Victory ? CastleID::CastleB : CastleID::CastleA);
     const bool isStalemate = !HasLostThrone(loser) && !loser.HasOffence() && !winner.HasOffence();
@@ -339,7 +347,7 @@ void BattleManagerBase::ShowResult(tarnhold::BattleResultState state) {
 void BattleManagerBase::DisplayBattleRewards() {
     BattleResultScreen& screen = *_field->ResultScreen;
     screen.ShowSummary(Translate(LocalizationKey::BattleEndWinStreak, PlayerData::Current().WinStreak));
-    screen.DisplayBattleRewards(_rewardChestPoints, _rewardExperience, _battlePointsInBattle);
+    screen.DisplayBattleRewards(_rewardChestPoints, _rewardExperience, _spiritPointsTaken);
 }
 
 Routine BattleManagerBase::WaitForTutorial() {

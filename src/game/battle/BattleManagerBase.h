@@ -90,7 +90,7 @@ protected:
     /// Sets the castles loose and starts the computer players.
     void CountdownExit();
     void StopComputerPlayers();
-    /// Starts `SetBattleResult` for the first castle that has lost, unless a result is under way already.
+    /// Starts `SetBattleResult` for the castle that has lost, or a draw for two at once, unless a result is under way.
     virtual void TrackEndConditions();
     static bool HasLost(const Castle& castle);
 
@@ -140,7 +140,10 @@ private:
     /// -1..1.
     float _windDirection = 0;
 
+    /// The stake, which the chest points go by; a player with no spirit left still plays for the minimum.
     int _battlePointsInBattle = 0;
+    /// What the stake really took, which the result screen shows.
+    int _spiritPointsTaken = 0;
     int _rewardChestPoints = 0;
     int _rewardExperience = 0;
 };

@@ -155,7 +155,14 @@ void Castle::CountRoomEffects() {
 }
 
 bool Castle::HasOffence() const {
-    return RemainingWeapons > 0 || HasTotalTroopsLeft() || HasActivatedBlackHole() || HasActivatedStarCaller();
+    return HasWeaponThatCanFire() || HasTotalTroopsLeft() || HasActivatedBlackHole() || HasActivatedStarCaller();
+}
+
+bool Castle::HasWeaponThatCanFire() const {
+    // A weapon shut in under a room, or behind its own walls, counts again once a hit has set it free.
+    return RemainingWeapons > 0 && std::ranges::any_of(Weapons, [](const Handle<TowerWeaponBase>& weapon) {
+               return weapon && weapon->CanAttack();
+           });
 }
 
 bool Castle::HasTotalTroopsLeft() const {

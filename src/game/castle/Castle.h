@@ -63,6 +63,8 @@ public:
 
     /// Whether the castle can still hurt its enemy.
     bool HasOffence() const;
+    /// Some weapon is left that can attack (`TowerWeaponBase::CanAttack`).
+    bool HasWeaponThatCanFire() const;
     bool HasTotalTroopsLeft() const;
     bool HasActivatedBlackHole() const;
     bool HasActivatedStarCaller() const;

@@ -3,7 +3,13 @@
 #include "game/battle/Battlefield.h"
 #include "game/battle/SiegeFixture.h"
 #include "game/battle/modes/GauntletBattleManager.h"
+#include "game/battle/spells/StarCaller.h"
+#include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/CastleTextAssets.h"
+#include "game/castle/items/ItemDataStore.h"
+#include "game/castle/items/RoomBlockItemData.h"
+#include "game/castle/items/SpellItemData.h"
+#include "game/castle/rooms/TowerTop.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/kingdom/quests/QuestManager.h"
 #include "game/onboarding/dialogue/DialogueManager.h"
@@ -138,18 +144,40 @@ TEST_F(BattleTest, BeatingAnEqualCastleBringsFiftyExperience) {
     EXPECT_EQ(PlayerResourceData::Current().Experience, before + 50);
 }
 
-TEST_F(BattleTest, TheStakeIsWhatThePlayerHasLeft) {
-
+TEST_F(BattleTest, TheStakeIsWhatThePlayerHasLeftAndTheScreenShowsWhatWasTaken) {
+    // With nothing left the battle is still fought for the smallest stake, of which nothing is taken.
     StartGame();
-    PlayerData::Current().LastTimeGotBattlePointsTimestamp = Clock::Now();
-    PlayerResourceData::Current().SpiritPoints = 3;
-    Enter(NextGameState::ToBattle);
-    EXPECT_EQ(PlayerResourceData::Current().SpiritPoints, 0);
-    AwaitFight();
-    Topple(Own);
-    AwaitResultScreen();
-    RunFor(3);
-    EXPECT_EQ(TextOf("SpiritSpent"), "<sprite=36>  - <color=red>3</color> ");
+    for (const auto [held, shown] : {std::pair(3, "3"), {0, "0"}}) {
+        PlayerData::Current().LastTimeGotBattlePointsTimestamp = Clock::Now();
+        PlayerResourceData::Current().SpiritPoints = held;
+        Enter(NextGameState::ToBattle);
+        EXPECT_EQ(PlayerResourceData::Current().SpiritPoints, 0);
+        AwaitFight();
+        Topple(Own);
+        AwaitResultScreen();
+        RunFor(3);
+        EXPECT_EQ(TextOf("SpiritSpent"), fmt::format("<sprite=36>  - <color=red>{}</color> ", shown)) << held;
+        Click("ReturnToKingdom");
+        RunUntil([] { return StateManager::Instance->CurrentState == GameState::Kingdom; });
+    }
+}
+
+TEST_F(BattleTest, TwoCastlesSpentInOneFrameDrawAtOnce) {
+    const struct {
+        void (*OwnBlow)(int);
+        void (*EnemyBlow)(int);
+    } cases[] = {{Topple, Topple}, {Topple, Disarm}, {Disarm, Topple}, {Disarm, Disarm}};
+    StartGame();
+    const CastleData castle = Sketch({"..^C.", "..##."});
+    for (const auto& [own, enemy] : cases) {
+        Stage(castle, castle);
+        own(Own);
+        enemy(Enemy);
+        Game().Step();
+        EXPECT_EQ(Battle().BattleResultState, Draw);
+        RunFor(4);
+        EXPECT_EQ(Battle().BattleResultState, Draw);
+    }
 }
 
 TEST_F(BattleTest, TwoCastlesSpentInOneFrameSettleOneResult) {
@@ -160,8 +188,62 @@ TEST_F(BattleTest, TwoCastlesSpentInOneFrameSettleOneResult) {
     Disarm(Enemy);
     AwaitResultScreen();
     RunFor(4);
-    EXPECT_EQ(Battle().BattleResultState, Defeat);
-    EXPECT_EQ(TextOf("Outcome"), "Defeat");
+    EXPECT_EQ(Battle().BattleResultState, Draw);
+    EXPECT_EQ(TextOf("Outcome"), "Draw");
+}
+
+TEST_F(BattleTest, AStarCallerKeepsItsCastleInTheFightThroughItsVolley) {
+    StartGame();
+    Stage(Sketch({"..C..", "S.#.."}), Sketch({"..C..", "..#.."}));
+    const auto& data = *ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, 1);
+    const auto& meteors = CastleOf(Own).FlyingStarCallerProjectiles;
+    RunUntil([] { return CastleOf(Own).HasActivatedStarCaller(); });
+    CastleOf(Own).Weapons[0]->DealDamage(1e6f); // The last weapon falls as the volley draws near.
+
+    const double launched = Time::Now() + data.EndDelayTimeBeforeLaunch;
+    while (meteors.empty() || Time::Now() < launched + 1) {
+        Game().Step();
+        ASSERT_EQ(Battle().BattleResultState, NotDefined) << Time::Now() - launched << " s after the volley was due";
+    }
+    EXPECT_EQ(CastleOf(Own).RemainingWeapons, 0);
+    RunFor(data.EndDelayTimeAfterLaunch);
+    EXPECT_EQ(Battle().BattleResultState, Wait);
+}
+
+TEST_F(BattleTest, WeaponsShutInUnderRoomsAreNoOffenceUntilOneIsKnockedLoose) {
+    StartGame();
+    Stage(Sketch({"#####", "C###C", "#####"}), Sketch({"..C..", "..#.."}));
+    EXPECT_FALSE(CastleOf(Own).HasOffence());
+    Game().Step();
+    EXPECT_EQ(Battle().BattleResultState, Wait);
+    CastleOf(Own).Weapons[1]->TowerTop()->Object().SetPosition({0, 0});
+    EXPECT_TRUE(CastleOf(Own).HasOffence());
+}
+
+TEST_F(BattleTest, CastlesStandUnharmedUntilSomethingHitsThem) {
+    const struct {
+        std::vector<std::string_view> Rows;
+        BlockMaterial Material;
+    } cases[] = {
+        {{"..###", "..#GG", "#####"}, BlockMaterial::WoodT1},                            // rooms resting on weapon tops
+        {{"..###", "..###", "..#LL", "#####"}, BlockMaterial::WoodT1},                   // a column of them
+        {{"GLGLG", "#####", "#...#", "#...#", "#...#", "#.#.#"}, BlockMaterial::IronT4}, // a bridge carrying weapons
+        {{"LLLLL", "#####", "#####", "#...#", "#...#", "#.#.#"}, BlockMaterial::IronT4}, // a bridge two rooms deep
+    };
+    StartGame();
+    for (const auto& [rows, material] : cases) {
+        SCOPED_TRACE(rows.front());
+        CastleData castle = Sketch(rows);
+        for (const auto& cell : castle.SavedCastleRooms) cell->BlockMaterial = material;
+        Stage(castle, Sketch({"..C..", "..#.."}));
+        const size_t rooms = CastleOf(Own).Rooms.size();
+        const int weapons = CastleOf(Own).RemainingWeapons;
+        RunFor(6);
+        EXPECT_EQ(CastleOf(Own).Rooms.size(), rooms);
+        EXPECT_EQ(CastleOf(Own).RemainingWeapons, weapons);
+        for (const CastleRoomBase* room : CastleOf(Own).Rooms)
+            EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
+    }
 }
 
 TEST_F(BattleTest, QuittingDuringTheGraceTimeSavesTheLostStreak) {

@@ -10,6 +10,7 @@
 #include "game/castle/Castle.h"
 #include "game/castle/interiors/ThroneRoom.h"
 #include "game/castle/items/WeaponItemData.h"
+#include "game/castle/rooms/CastleRoomBase.h"
 #include "game/castle/rooms/TowerTop.h"
 
 namespace tarnhold {
@@ -73,7 +74,12 @@ void BetaWeaponModule::FireWeapons(float deltaTime) {
         Target target;
         for (const WeaponTarget kind : GetTargetOrder(*weapon))
             if (!target) target = FindTarget(*weapon, kind);
-        return FireWeapon(*weapon, target ? *target : *FindThroneTarget(*weapon), true);
+        // Nothing in sight, or only what the castle's own walls are in the way of: the throne, unless they are in the
+        // way of that too. Then the weapon can hurt nobody but its own castle, which counts it as no offence.
+        if (!target || HitsOwnCastle(*weapon, *target)) target = FindThroneTarget(*weapon);
+        weapon->OwnWallsInTheWay = HitsOwnCastle(*weapon, *target);
+        if (weapon->OwnWallsInTheWay) continue;
+        return FireWeapon(*weapon, *target, true);
     }
 }
 
@@ -113,19 +119,26 @@ BetaWeaponModule::FiringParameters BetaWeaponModule::GetWeaponFiringParameters(c
         return {};
     }
     const WeaponItemData& data = *weapon.WeaponItemData;
+    const float error = AIUtility::DrawAimingError(addError ? CommonAIConfiguration::Reference().*kind->WorstError : 0,
+                                                   static_cast<float>(Profile().SiegeCrewCompetence));
+    const float deviation = Spread(weapon.IsLobbed() ? data.LaunchAngleDeviance : data.LaunchPowerDeviance);
+    return Solve(weapon, target, deviation, error);
+}
+
+BetaWeaponModule::FiringParameters BetaWeaponModule::Solve(const TowerWeaponBase& weapon, Vec2 target, float deviation,
+                                                           float error) const {
+    const WeaponItemData& data = *weapon.WeaponItemData;
     const Vec2 origin = weapon.ProjectileLaunchPoint->Position();
     const float gravity = Physics::Gravity.y * data.AmmoGravity;
     const float wind = Profile().CalculateWind ? BattleManagerBase::Instance->WindPower() / data.AmmoMass : 0;
-    const float error = AIUtility::DrawAimingError(addError ? CommonAIConfiguration::Reference().*kind->WorstError : 0,
-                                                   static_cast<float>(Profile().SiegeCrewCompetence));
 
     if (!weapon.IsLobbed()) {
-        const float factor = 1 + Spread(data.LaunchPowerDeviance);
+        const float factor = 1 + deviation;
         const float angle = AIUtility::GetAngleInWind(origin, target, factor * weapon.LaunchPower, gravity, wind);
         return {factor, angle + error * DegreesToRadians};
     }
 
-    const float angle = weapon.Elevation() + Spread(data.LaunchAngleDeviance) * DegreesToRadians;
+    const float angle = weapon.Elevation() + deviation * DegreesToRadians;
     const float inStillAir = AIUtility::GetTargetingPower(origin, target, angle, gravity);
     const Vec2 aimPoint = AIUtility::GetAimPointInWind(origin, target, inStillAir * std::cos(angle), wind);
     const float speed = AIUtility::GetTargetingPower(origin, aimPoint, angle, gravity);
@@ -214,16 +227,34 @@ bool BetaWeaponModule::TestLineOfSight(Vec2 source, Vec2 target) const {
 }
 
 bool BetaWeaponModule::TestIndirectLineOfSight(const TowerWeaponBase& weapon, Vec2 target) const {
-    const auto [speed, angle] = GetWeaponFiringParameters(weapon, target, false);
+    return !FirstWallOnFlight(weapon, GetWeaponFiringParameters(weapon, target, false));
+}
+
+bool BetaWeaponModule::HitsOwnCastle(const TowerWeaponBase& weapon, Vec2 target) const {
+    // Without a draw of chance, so that a battle in which no weapon would hit itself stays as it was.
+    const std::optional<RayHit> wall = FirstWallOnFlight(weapon, Solve(weapon, target, 0, 0));
+    const Rigidbody* body = wall ? wall->Hit->Body() : nullptr;
+    const auto* room = body ? body->Object().Get<CastleRoomBase>() : nullptr;
+    return room && room->Castle == &OwnCastle();
+}
+
+std::optional<RayHit> BetaWeaponModule::FirstWallOnFlight(const TowerWeaponBase& weapon,
+                                                          FiringParameters solution) const {
+    const auto [power, angle] = solution;
+    // A lobbed shot's power is its speed; an aimed one's scales the speed of its ammunition.
+    const float speed = weapon.IsLobbed() ? power : power * weapon.LaunchPower;
     const Vec2 velocity = speed * Vec2(std::cos(angle) * weapon.Facing(), std::sin(angle));
     const Vec2 gravity = Physics::Gravity * weapon.WeaponItemData->AmmoGravity;
+    const LayerMask walls = CommonAIConfiguration::Reference().WallHitMask;
 
     Vec2 from = weapon.ProjectileLaunchPoint->Position();
     for (const Vec2& to : AIUtility::GetTrajectory(from, gravity, velocity, 0, TestedFlightTime, TestedFlightStep)) {
-        if (!IsClear(from, to)) return false;
+        const std::optional<RayHit> hit = Physics::Raycast(from, to - from, Distance(from, to), walls);
+        DebugDraw(std::array{from, to}, hit ? Finding::Blocked : Finding::Clear);
+        if (hit) return hit;
         from = to;
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace tarnhold

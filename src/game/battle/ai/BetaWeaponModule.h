@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "game/battle/ai/BetaModuleBase.h"
 #include "game/battle/projectiles/Projectile.h"
 #include "game/castle/rules/WeaponTarget.h"
@@ -32,6 +33,8 @@ public:
     bool TestLineOfSight(Vec2 source, Vec2 target) const;
     /// Whether no wall is on the first two seconds of a lobbed shot at the target.
     bool TestIndirectLineOfSight(const TowerWeaponBase& weapon, Vec2 target) const;
+    /// Whether a faultless shot at the target would first meet a wall of the weapon's own castle.
+    bool HitsOwnCastle(const TowerWeaponBase& weapon, Vec2 target) const;
 
 private:
     /// Where to aim; none when there is no such target.
@@ -46,6 +49,10 @@ private:
     Target FindTroopTarget(const TowerWeaponBase& weapon) const;
     Target FindInterceptTarget(const TowerWeaponBase& weapon) const;
     bool IsClear(Vec2 from, Vec2 to) const;
+    /// The solution for a deviation of the power factor (aimed) or of the angle in degrees (lobbed) and an error.
+    FiringParameters Solve(const TowerWeaponBase& weapon, Vec2 target, float deviation, float error) const;
+    /// The first wall on the first two seconds of a shot with that solution.
+    std::optional<RayHit> FirstWallOnFlight(const TowerWeaponBase& weapon, FiringParameters solution) const;
 
     /// Both go from the greatest threat to the least.
     std::vector<Handle<TowerWeaponBase>> _weaponTargets;

@@ -19,6 +19,10 @@ namespace tarnhold {
 namespace {
 
 constexpr const char* DebrisLayer = "Debris";
+/// Meets what a shot meets, but walls.
+constexpr const char* PassingLayer = "ProjectilePassingWalls";
+/// A room and the space around it, which a shot must leave before walls stop it again.
+constexpr Vec2 RoomExtent{Castle::GridSizeX + 1, Castle::GridSizeY + 1};
 constexpr std::array GroundTags{"GroundGrassA01", "GroundWinterA01", "GroundAutumnA01"};
 
 /// A shot beyond these limits is gone for good.
@@ -186,7 +190,33 @@ Routine Projectile::LeaveOwnBubble() {
 }
 
 void Projectile::EnableBubbleCollision() {
-    Object().SetLayer("ProjectileCollideBubble");
+    _meetsBubbles = true;
+    SetFlyingLayer();
+}
+
+void Projectile::SetFlyingLayer() {
+    if (_passesOwnWalls)
+        Object().SetLayer(PassingLayer);
+    else
+        Object().SetLayer(_meetsBubbles ? "ProjectileCollideBubble" : "Projectile");
+}
+
+void Projectile::PassOwnWalls() {
+    if (!Castle || Castle->Rooms.empty()) return;
+    Rect space = Rect::Around(Castle->Rooms.front()->Object().Position(), RoomExtent);
+    for (const CastleRoomBase* room : Castle->Rooms) {
+        const Rect around = Rect::Around(room->Object().Position(), RoomExtent);
+        space = {glm::min(space.Min, around.Min), glm::max(space.Max, around.Max)};
+    }
+    _passesOwnWalls = true;
+    SetFlyingLayer();
+    StartRoutine(LeaveOwnWalls(space));
+}
+
+Routine Projectile::LeaveOwnWalls(Rect castle) {
+    co_await Until([this, castle] { return !castle.Contains(Object().Position()); });
+    _passesOwnWalls = false;
+    if (!IsDebris()) SetFlyingLayer();
 }
 
 void Projectile::GetStuck(SceneObject& target) {

@@ -58,6 +58,9 @@ public:
     void GetStuck(SceneObject& target);
     /// From now on arcane bubbles stop it.
     void EnableBubbleCollision();
+    /// Lets it through the walls of its own castle until it has left the space that they take up: it was lobbed up
+    /// through a phantom room, which a shot passes straight through, and must not land in the rooms beside it.
+    void PassOwnWalls();
 
     tarnhold::ProjectileType ProjectileType = ProjectileType::None;
     /// Who fired it.
@@ -105,6 +108,8 @@ private:
     Routine ClearTheWeapon();
     Routine LeaveOwnBubble();
     Routine SettleIntoDebris();
+    Routine LeaveOwnWalls(Rect castle);
+    void SetFlyingLayer();
 
     Handle<SpriteRenderer> _mainSprite;
     Handle<SceneObject> _elementalEffectRoot;
@@ -125,6 +130,8 @@ private:
     /// A boulder's debris check; whether it runs is read from it rather than kept in a flag.
     RoutineHandle _debrisCheck;
     bool _startInsideBubble = false;
+    bool _meetsBubbles = false;
+    bool _passesOwnWalls = false;
     bool _firstBubbleCheck = true;
     /// Once it has hit something the wind leaves it alone.
     bool _collided = false;

@@ -43,7 +43,7 @@ float StarCaller::BaseCooldownTime() const {
 }
 
 bool StarCaller::IsActivated() const {
-    return _starCallerData && (EndDelay > 0 || CoolDown < _starCallerData->EndDelayTimeBeforeLaunch);
+    return _starCallerData && (_isLaunching || EndDelay > 0 || CoolDown < _starCallerData->EndDelayTimeBeforeLaunch);
 }
 
 void StarCaller::OnUpdate() {
@@ -63,9 +63,12 @@ void StarCaller::UseAbility() {
 }
 
 Routine StarCaller::Launch() {
+    // The cooldown starts again at once, but the meteors rise only after the stagger: the volley is offence meanwhile.
+    _isLaunching = true;
     SetCasting(true);
     co_await Seconds(std::exchange(_firstLaunchDelay, 0));
     LaunchMeteors();
+    _isLaunching = false;
     co_await Seconds(CastingTime);
     SetCasting(false);
 }
@@ -73,11 +76,13 @@ Routine StarCaller::Launch() {
 void StarCaller::LaunchMeteors() {
     const float spread = _starCallerData->HorizontalSpread;
     const auto count = static_cast<float>(_starCallerData->NumberOfProjectiles);
+    // The row of meteors is not centred on the castle, so it is mirrored with the castle: neither side is favoured.
+    const float facing = Sign(Castle->Object().Scale().x);
     for (int i = 0; i < _starCallerData->NumberOfProjectiles; ++i) {
-        const Vec2 offset(spread * static_cast<float>(i) - spread * count * 0.5f,
+        const Vec2 offset(facing * (spread * static_cast<float>(i) - spread * count * 0.5f),
                           Random::Rules().Int(LowestStart, HighestStart + 1));
         auto* meteor = _meteorTemplate.Instantiate<AsteroidBattle>(Castle->Object().Position() + offset);
-        meteor->SetAsteroidData(*_starCallerData, Sign(Castle->Object().Scale().x));
+        meteor->SetAsteroidData(*_starCallerData, facing);
         meteor->JoinFlight(*Castle, &Castle::FlyingStarCallerProjectiles);
     }
     EndDelay = _starCallerData->EndDelayTimeAfterLaunch;

@@ -30,6 +30,8 @@ private:
     const StarCallerItemData* _starCallerData = nullptr;
     /// A second for each star caller before this one in the castle.
     float _firstLaunchDelay = 0;
+    /// From the end of the cooldown until the meteors are out.
+    bool _isLaunching = false;
 };
 
 } // namespace tarnhold

@@ -98,8 +98,20 @@ bool TowerWeaponBase::IsCovered() const {
            Distance(Object().Position(), _originalPosition) <= DislodgedDistance;
 }
 
+bool TowerWeaponBase::IsByPhantom() const {
+    const auto isPhantom = [&](int rowsUp) {
+        const RoomData* cell = Castle->GetRoomData(_towerTop->RoomData->Y + rowsUp, _towerTop->RoomData->X);
+        return cell && cell->RoomInterior == RoomInterior::NoClip;
+    };
+    return isPhantom(1) || isPhantom(-1);
+}
+
+bool TowerWeaponBase::IsShutIn() const {
+    return _towerTop && IsLobbed() && IsCovered();
+}
+
 bool TowerWeaponBase::ReadyToFire() const {
-    return WeaponItemData && IsAlive() && IsCooledDown() && !(IsLobbed() && IsCovered());
+    return WeaponItemData && IsAlive() && IsCooledDown() && !IsShutIn();
 }
 
 float TowerWeaponBase::Elevation() const {
@@ -150,6 +162,7 @@ void TowerWeaponBase::LaunchProjectile(float launchForce, Vec2 direction) {
     // The new body weighs 1 until the projectile starts, so this impulse is its velocity.
     shot.Body->AddImpulse(direction * launchForce * LaunchPower);
     shot.StartTimers();
+    if (IsLobbed() && IsByPhantom()) shot.PassOwnWalls();
     ClearLoadedAmmo();
 }
 

@@ -24,6 +24,10 @@ public:
     bool IsCooledDown() const { return CoolDown >= CoolDownTime; }
     /// Cooled down, and not a lobbed weapon that stands under a solid room.
     bool ReadyToFire() const;
+    /// A lobbed weapon under a solid room, still in its place: it can fire only once it has been knocked loose.
+    bool IsShutIn() const;
+    /// Not shut in, and not left with shots that its own castle's walls would stop, as its computer player last found.
+    bool CanAttack() const { return IsAlive() && !IsShutIn() && !OwnWallsInTheWay; }
     tarnhold::TowerTop* TowerTop() const { return _towerTop; }
     TowerWeaponRoot& Root() const { return *_towerWeaponRoot; }
     float Health() const { return _health; }
@@ -74,6 +78,8 @@ public:
     float HealthOverride = 0;
     /// The weapon that the player's drag would fire.
     bool Selected = false;
+    /// Found by the computer player whenever it looks for a shot: its castle's own walls would stop every one.
+    bool OwnWallsInTheWay = false;
     /// The ammunition that waits for the next release; none between a release and the reload.
     Handle<Projectile> LoadedAmmo;
     /// The power of the shot that the animation is about to release; 0 when none is pending.
@@ -95,6 +101,8 @@ protected:
 
 private:
     bool IsCovered() const;
+    /// Under a phantom room, or on the tower top of one.
+    bool IsByPhantom() const;
     void Die();
     void RefreshLoadedAmmo();
     void LaunchProjectile(float launchForce, Vec2 direction);

@@ -94,7 +94,9 @@ void CastleRoomBase::ApplyLook(Color tint, const char* brickLayer) {
 
 void CastleRoomBase::ConnectToRoomBelow() {
     const CastleRoomBase* below = Neighbour(-1, 0);
-    if (_verticalJoint || !below || !below->RoomData->IsRoomBlock()) return;
+    // A room block over a tower top rests on it too: held by its neighbours alone, a column of them over weapons
+    // would tear loose and crush those weapons before any shot came.
+    if (_verticalJoint || !below) return;
     _verticalJoint = Object().Add<FixedJoint>();
     if (RoomData->IsRoomBlock()) _verticalJoint->BreakForce = _verticalJoint->BreakTorque = RoomBlockJointStrength;
     _verticalJoint->Connect(below->RB2D);

@@ -5,7 +5,9 @@
 #include "game/battle/ai/BotProfileAssets.h"
 #include "game/battle/ai/CommonAIConfiguration.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
+#include "game/castle/items/RoomBlockItemData.h"
 #include "game/castle/items/WeaponItemData.h"
+#include "game/castle/rooms/CastleRoomBase.h"
 #include "game/castle/rooms/TowerTop.h"
 
 namespace tarnhold {
@@ -114,6 +116,28 @@ TEST_F(ComputerPlayerTest, ItLobsThroughAPhantomOverTheWeaponButNeverThroughARoo
         }
         EXPECT_EQ(isAcross, isOpen);
         EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
+    }
+}
+
+TEST_F(ComputerPlayerTest, AWeaponWithNothingInSightNeverFiresIntoItsOwnWalls) {
+    const struct {
+        std::vector<std::string_view> Rows;
+        bool IsOpen;
+    } cases[] = {
+        {{"G####", "#####"}, false},          // a cannon behind its own rooms
+        {{".#...", "C#...", "###.."}, false}, // a catapult under the edge of the room beside it
+        {{"####G", "#####"}, true},
+    };
+    for (const auto& [rows, isOpen] : cases) {
+        SCOPED_TRACE(rows.front());
+        Stage(Sketch(rows), Sketch({"..C", "..#"}));
+        AgentOf(0).Active = true;
+        RunFor(3 * _profile.GlobalWeaponCooldown);
+        for (const CastleRoomBase* room : CastleOf(0).Rooms)
+            EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
+        EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
+        // A weapon that could hurt only its own castle keeps it in the fight no longer.
+        EXPECT_EQ(CastleOf(0).HasOffence(), isOpen);
     }
 }
 

@@ -173,6 +173,13 @@ TEST_F(SpellsTest, MeteorsFromEitherSideRiseHarmlessAndFallOnTheOtherCastle) {
         };
         const size_t rooms = enemy.Rooms.size();
         SpellAt<StarCaller>(own, 1, 2).CoolDown = 0;
+        SecondsUntil([&] { return !own.FlyingStarCallerProjectiles.empty(); });
+        // Either side's volley starts as the other's does, mirrored with its castle.
+        std::vector<float> ahead;
+        for (const Projectile* meteor : own.FlyingStarCallerProjectiles)
+            ahead.push_back(std::round((meteor->Object().Position().x - own.Object().Position().x) * (left ? 1 : -1)));
+        std::ranges::sort(ahead);
+        EXPECT_EQ(ahead, (std::vector{-12.0f, -6.0f, 0.0f, 6.0f})) << (left ? "left" : "right");
         _engine.RunFor(6);
         EXPECT_EQ(hurtRooms(own), 0);
         EXPECT_GE(hurtRooms(enemy) + rooms - enemy.Rooms.size(), 3u);

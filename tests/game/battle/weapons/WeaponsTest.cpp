@@ -4,7 +4,9 @@
 #include "game/battle/pointers/ProjectilePointer.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/items/ItemDataStore.h"
+#include "game/castle/items/RoomBlockItemData.h"
 #include "game/castle/items/WeaponItemData.h"
+#include "game/castle/rooms/CastleRoomBase.h"
 #include "game/castle/rooms/TowerTop.h"
 
 namespace tarnhold {
@@ -122,6 +124,27 @@ TEST_F(WeaponsTest, ALobPassesThroughThePhantomAboveAndTheWeaponOnItsRoofIsSpare
     BetaWeaponModule(AgentOf(0)).FireWeapon(catapult, CastleOf(1).Object().Position(), false);
     const auto& shots = CastleOf(0).FlyingCatapultProjectiles; // A shot that hits anything leaves the list.
     RunUntil([&] { return !shots.empty() && shots[0]->Object().Position().x > 0; }, 8);
+}
+
+TEST_F(WeaponsTest, ALobThroughAPhantomLeavesTheRoomsBesideItAlone) {
+    // Under the phantom, and on its tower top; each with a solid room on the side that faces the enemy.
+    const std::vector<std::vector<std::string_view>> castles{
+        {"^^^.", "#P#.", "#C#.", "###."},
+        {"^^^.", "#P#.", "#T#.", "###."},
+        {".C#.", "#P#.", "###."},
+        {".T#.", "#P#.", "###."},
+    };
+    for (const auto& rows : castles) {
+        SCOPED_TRACE(rows.front());
+        Stage(Sketch(rows), Sketch({"..C", "..#"}));
+        TowerWeaponBase& weapon = *CastleOf(0).Weapons[0];
+        BetaWeaponModule(AgentOf(0)).FireWeapon(weapon, CastleOf(1).Object().Position(), false);
+        const auto& shots = weapon.WeaponType == TowerTopArmStatus::Catapult ? CastleOf(0).FlyingCatapultProjectiles
+                                                                             : CastleOf(0).FlyingTrebuchetProjectiles;
+        RunUntil([&] { return !shots.empty() && shots[0]->Object().Position().x > 0; }, 8);
+        for (const CastleRoomBase* room : CastleOf(0).Rooms)
+            EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
+    }
 }
 
 TEST_F(WeaponsTest, AShotHasAPointerEachTimeThatItIsAboveTheView) {
