@@ -81,21 +81,15 @@ public:
             Exchange{std::move(request), {std::move(onAnswer)}, {.Error = std::move(refusal)}, isRefused}));
     }
 
-    /// Does what can be done without waiting.
+    /// Does what can be done without waiting. A transfer that has just left may be answered within the same
+    /// perform (on loopback the server often is that quick), and curl then has nothing left to wait for: its answer
+    /// must be read before anyone sleeps on the multi handle, or the sleep lasts its whole limit.
     void Pump() {
-        int running = 0;
-        curl_multi_perform(_multi, &running);
-        int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            const auto done = std::ranges::find(_exchanges, message->easy_handle,
-                                                [](const auto& exchange) { return exchange->Easy; });
-            ReadOutcome(message->data.result, **done);
-            EndTransfer(**done);
-            Answered.push_back(std::move(**done));
-            _exchanges.erase(done);
-        }
-        if (StartWhatMayLeave()) curl_multi_perform(_multi, &running);
+        do {
+            int running = 0;
+            curl_multi_perform(_multi, &running);
+            TakeFinished();
+        } while (StartWhatMayLeave());
     }
 
     void SleepUntilActivity(milliseconds limit) {
@@ -107,6 +101,19 @@ public:
     std::vector<Exchange> Answered;
 
 private:
+    void TakeFinished() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto done = std::ranges::find(_exchanges, message->easy_handle,
+                                                [](const auto& exchange) { return exchange->Easy; });
+            ReadOutcome(message->data.result, **done);
+            EndTransfer(**done);
+            Answered.push_back(std::move(**done));
+            _exchanges.erase(done);
+        }
+    }
+
     /// A read leaves once no change before it is waiting or on its way; a change once nothing before it is. True
     /// when some request has left.
     bool StartWhatMayLeave() {
