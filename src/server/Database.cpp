@@ -89,11 +89,13 @@ CREATE TABLE IF NOT EXISTS gem_change_items (
     item   TEXT NOT NULL,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
--- Real-money orders by the client's id. An order asked after before it arrived is kept with no item, and never made.
+-- Real-money orders by the client's id. An order asked after before it arrived is kept with no item, and never made;
+-- given_up numbers those, each player's from 1, so that only the latest are kept.
 CREATE TABLE IF NOT EXISTS purchases (
-    player INTEGER NOT NULL REFERENCES players,
-    id     TEXT NOT NULL,
-    item   TEXT NOT NULL,
+    player   INTEGER NOT NULL REFERENCES players,
+    id       TEXT NOT NULL,
+    item     TEXT NOT NULL,
+    given_up INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
 -- Each player's last claim of away wins, so that a claim sent again is answered alike and takes nothing more.
