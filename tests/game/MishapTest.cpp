@@ -310,6 +310,25 @@ TEST_F(LostOrderTest, IsNotHeldUpByOneWithADamagedId) {
     ExpectGrantedOnce();
 }
 
+TEST_F(LostOrderTest, IsNotHeldUpByOneThatCannotBeGranted) {
+    OnServer([](server::Realm& realm, server::PlayerId player) {
+        realm.Economy.CompletePurchase(player, "halloween_bundle_1", "retired");
+        realm.Economy.CompletePurchase(player, "halloween_bundle_1", "made");
+    });
+    // An order the server made for a product that this version's catalogue no longer has, before one it knows.
+    StoreData::Current().PendingPurchases = {{"retired", "retired_bundle"}, {"made", "halloween_bundle_1"}};
+    RunUntil([] { return StoreData::Current().PendingPurchases.size() == 1; });
+    EXPECT_EQ(StoreData::Current().PendingPurchases.front().OrderId, "retired");
+    EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("retired_bundle"), std::string::npos);
+    // Kept for a later start, it is not asked after again in this one.
+    RunFor(25);
+    EXPECT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {
     const int gems = Record().Gems();
     bool hasFailed = false;
