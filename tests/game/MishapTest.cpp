@@ -301,6 +301,22 @@ TEST_F(LostOrderTest, OutlivesACloudCopyFromAnotherDevice) {
     ExpectGrantedOnce();
 }
 
+TEST_F(MishapTest, AnUnansweredAwayClaimOutlivesACloudCopyFromAnotherDevice) {
+    const std::string otherDevice = WriteJson(ToValue(FromJson<SaveDictionary>(ReadFile(UserFolder() / "SaveData"))));
+    const uint64_t otherVersion = SaveLoadManager::Instance->SaveVersion + 100;
+    PlayerData::Current().UnansweredAwayClaim = AwayClaim{.Id = "lost", .Wins = 5, .Multiplier = 1};
+    Game().EmbeddedServer()->Administer([&](server::Realm& realm) {
+        const server::PlayerId player = realm.Database.Scalar("SELECT max(id) FROM players");
+        realm.Archive.SetUserData(player, "SaveData", otherDevice);
+        realm.Archive.SetUserData(player, "SaveVersion", std::to_string(otherVersion));
+    });
+    PlayFabManager::Instance->FetchUserData();
+    RunUntil([&] { return SaveLoadManager::Instance->SaveVersion >= otherVersion; });
+    ASSERT_TRUE(PlayerData::Current().UnansweredAwayClaim.has_value());
+    EXPECT_EQ(PlayerData::Current().UnansweredAwayClaim->Id, "lost");
+    EXPECT_EQ(Saved().At("PLAYER").At("UnansweredAwayClaim").At("Wins").AsInt(), 5);
+}
+
 TEST_F(LostOrderTest, IsNotHeldUpByOneWithADamagedId) {
     OnServer([](server::Realm& realm, server::PlayerId player) {
         realm.Economy.CompletePurchase(player, "halloween_bundle_1", "made");
