@@ -69,10 +69,16 @@ void AFKMatchRewardPopup::Accept(int multiplier) {
     _claimed = true;
     SetButtonsInteractable(false);
     PopupManager::Instance->LoadingSpinnerController->StartLoading();
-    AwayRewardClaims::Claim(_wins, multiplier,
-                            WhileAlive(this, [this, multiplier](WebService::Outcome outcome, int gold) {
-                                OnClaimAnswered(outcome, gold, multiplier);
-                            }));
+    const auto onAnswer = [this, multiplier](WebService::Outcome outcome, int gold) {
+        OnClaimAnswered(outcome, gold, multiplier);
+    };
+    try {
+        AwayRewardClaims::Claim(_wins, multiplier, WhileAlive(this, onAnswer));
+    } catch (const std::exception& error) {
+        // Whatever was saved is sent again at the next start; the player must not be left with the spinner.
+        Log::Warning("Exception while claiming AFK rewards: {}", error.what());
+        onAnswer(WebService::Outcome::Unanswered, 0);
+    }
 }
 
 void AFKMatchRewardPopup::OnClaimAnswered(WebService::Outcome outcome, int gold, int multiplier) {
