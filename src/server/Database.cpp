@@ -145,9 +145,10 @@ struct Table {
 
 /// Our own tables, each before those that refer to it. The names are this list's, never a caller's.
 constexpr Table Tables[] = {
-    {"players"},          {"credentials"},   {"tickets", false}, {"spent_codes"}, {"tags"},
-    {"user_data"},        {"events", false}, {"inventory"},      {"gem_changes"}, {"gem_change_items"},
-    {"redeemed_coupons"}, {"castles"},       {"matches"},        {"timers"}};
+    {"players"},   {"credentials"},   {"tickets", false},   {"spent_codes"}, {"tags"},
+    {"user_data"}, {"events", false}, {"inventory"},        {"gem_changes"}, {"gem_change_items"},
+    {"purchases"}, {"away_claims"},   {"redeemed_coupons"}, {"castles"},     {"matches"},
+    {"timers"}};
 
 /// How many names a damaged file may be put aside under, before the oldest is replaced.
 constexpr int DamagedFileNames = 20;
@@ -356,7 +357,8 @@ void Database::CopyReadableRows() {
         const std::string select = fmt::format("SELECT * FROM damaged.{}", table.Name);
         sqlite3_stmt* reading = nullptr;
         if (sqlite3_prepare_v2(_connection, select.c_str(), -1, &reading, nullptr) != SQLITE_OK) {
-            NoteLoss(table.Name);
+            // A file from before the table was added had none of its rows to lose.
+            if (!std::string_view(sqlite3_errmsg(_connection)).starts_with("no such table")) NoteLoss(table.Name);
             sqlite3_finalize(reading);
             continue;
         }
