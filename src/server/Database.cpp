@@ -89,11 +89,13 @@ CREATE TABLE IF NOT EXISTS gem_change_items (
     item   TEXT NOT NULL,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
--- Real-money orders by the client's id. An order asked after before it arrived is kept with no item, and never made.
+-- Real-money orders by the client's id. An order asked after before it arrived is kept with no item, and never made;
+-- given_up numbers those, each player's from 1, so that only the latest are kept.
 CREATE TABLE IF NOT EXISTS purchases (
-    player INTEGER NOT NULL REFERENCES players,
-    id     TEXT NOT NULL,
-    item   TEXT NOT NULL,
+    player   INTEGER NOT NULL REFERENCES players,
+    id       TEXT NOT NULL,
+    item     TEXT NOT NULL,
+    given_up INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (player, id)
 ) WITHOUT ROWID;
 -- Each player's last claim of away wins, so that a claim sent again is answered alike and takes nothing more.
@@ -143,9 +145,10 @@ struct Table {
 
 /// Our own tables, each before those that refer to it. The names are this list's, never a caller's.
 constexpr Table Tables[] = {
-    {"players"},          {"credentials"},   {"tickets", false}, {"spent_codes"}, {"tags"},
-    {"user_data"},        {"events", false}, {"inventory"},      {"gem_changes"}, {"gem_change_items"},
-    {"redeemed_coupons"}, {"castles"},       {"matches"},        {"timers"}};
+    {"players"},   {"credentials"},   {"tickets", false},   {"spent_codes"}, {"tags"},
+    {"user_data"}, {"events", false}, {"inventory"},        {"gem_changes"}, {"gem_change_items"},
+    {"purchases"}, {"away_claims"},   {"redeemed_coupons"}, {"castles"},     {"matches"},
+    {"timers"}};
 
 /// How many names a damaged file may be put aside under, before the oldest is replaced.
 constexpr int DamagedFileNames = 20;
@@ -354,7 +357,8 @@ void Database::CopyReadableRows() {
         const std::string select = fmt::format("SELECT * FROM damaged.{}", table.Name);
         sqlite3_stmt* reading = nullptr;
         if (sqlite3_prepare_v2(_connection, select.c_str(), -1, &reading, nullptr) != SQLITE_OK) {
-            NoteLoss(table.Name);
+            // A file from before the table was added had none of its rows to lose.
+            if (!std::string_view(sqlite3_errmsg(_connection)).starts_with("no such table")) NoteLoss(table.Name);
             sqlite3_finalize(reading);
             continue;
         }

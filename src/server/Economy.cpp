@@ -7,6 +7,11 @@
 
 namespace tarnhold::server {
 
+Economy::Economy(Database& database, const Content& content) : _database(database), _content(content) {
+    if (_database.Scalar("SELECT count(*) FROM pragma_table_info('purchases') WHERE name = 'given_up'") == 0)
+        _database.Execute("ALTER TABLE purchases ADD COLUMN given_up INTEGER NOT NULL DEFAULT 0");
+}
+
 int Economy::Gems(PlayerId player) const {
     return static_cast<int>(_database.Scalar("SELECT gems FROM players WHERE id = ?", player));
 }
@@ -69,8 +74,8 @@ std::vector<std::string> Economy::RedeemCoupon(PlayerId player, std::string_view
 void Economy::CompletePurchase(PlayerId player, std::string_view itemId, std::string_view orderId) {
     const CatalogEntry& item = Item(itemId);
     if (item.Price.empty()) throw ApiError(refusals::ItemNotFound, "The item is not for sale");
-    if (!orderId.empty() &&
-        _database.Execute("INSERT OR IGNORE INTO purchases VALUES (?, ?, ?)", player, orderId, item.ItemId) == 0) {
+    if (!orderId.empty() && _database.Execute("INSERT OR IGNORE INTO purchases (player, id, item) VALUES (?, ?, ?)",
+                                              player, orderId, item.ItemId) == 0) {
         const std::string made = OrderedItem(player, orderId);
         if (made.empty()) throw ApiError(refusals::PurchaseDoesNotExist, "The order came after it was given up on");
         if (made != item.ItemId) throw ApiError(refusals::InvalidParams, "The order was made for another item");
@@ -80,8 +85,15 @@ void Economy::CompletePurchase(PlayerId player, std::string_view itemId, std::st
 }
 
 std::string Economy::FindPurchase(PlayerId player, std::string_view orderId) {
-    if (_database.Execute("INSERT OR IGNORE INTO purchases VALUES (?, ?, '')", player, orderId) > 0)
+    const std::int64_t number =
+        _database.Scalar("SELECT coalesce(max(given_up), 0) + 1 FROM purchases WHERE player = ?", player);
+    if (_database.Execute("INSERT OR IGNORE INTO purchases VALUES (?, ?, '', ?)", player, orderId, number) > 0) {
+        // Any id is taken, so that without a bound one client could fill the disk with markers. Its own client
+        // asks only after the few orders whose answers it lost, and one of those arrives late within minutes.
+        _database.Execute("DELETE FROM purchases WHERE player = ? AND item = '' AND given_up <= ?", player,
+                          number - GivenUpOrdersKept);
         _database.CommitSoFar();
+    }
     std::string item = OrderedItem(player, orderId);
     if (item.empty()) throw ApiError(refusals::PurchaseDoesNotExist, "The order was never made");
     return item;

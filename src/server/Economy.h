@@ -8,7 +8,10 @@ namespace tarnhold::server {
 /// The players' gems and the items they own. Refusals throw `ApiError`.
 class Economy final {
 public:
-    Economy(Database& database, const Content& content) : _database(database), _content(content) {}
+    /// How many of a player's orders given up on are remembered, the latest; an older one could be made after all.
+    static constexpr int GivenUpOrdersKept = 64;
+
+    Economy(Database& database, const Content& content);
 
     int Gems(PlayerId player) const;
 
@@ -40,7 +43,7 @@ public:
     void CompletePurchase(PlayerId player, std::string_view itemId, std::string_view orderId = {});
 
     /// The item of an order that has been made. An order that has not arrived is given up on, so that it cannot be
-    /// made later, and refused.
+    /// made later, and refused; of those, each player's latest `GivenUpOrdersKept` are remembered.
     std::string FindPurchase(PlayerId player, std::string_view orderId);
 
 private:

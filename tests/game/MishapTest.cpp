@@ -301,6 +301,22 @@ TEST_F(LostOrderTest, OutlivesACloudCopyFromAnotherDevice) {
     ExpectGrantedOnce();
 }
 
+TEST_F(MishapTest, AnUnansweredAwayClaimOutlivesACloudCopyFromAnotherDevice) {
+    const std::string otherDevice = WriteJson(ToValue(FromJson<SaveDictionary>(ReadFile(UserFolder() / "SaveData"))));
+    const uint64_t otherVersion = SaveLoadManager::Instance->SaveVersion + 100;
+    PlayerData::Current().UnansweredAwayClaim = AwayClaim{.Id = "lost", .Wins = 5, .Multiplier = 1};
+    Game().EmbeddedServer()->Administer([&](server::Realm& realm) {
+        const server::PlayerId player = realm.Database.Scalar("SELECT max(id) FROM players");
+        realm.Archive.SetUserData(player, "SaveData", otherDevice);
+        realm.Archive.SetUserData(player, "SaveVersion", std::to_string(otherVersion));
+    });
+    PlayFabManager::Instance->FetchUserData();
+    RunUntil([&] { return SaveLoadManager::Instance->SaveVersion >= otherVersion; });
+    ASSERT_TRUE(PlayerData::Current().UnansweredAwayClaim.has_value());
+    EXPECT_EQ(PlayerData::Current().UnansweredAwayClaim->Id, "lost");
+    EXPECT_EQ(Saved().At("PLAYER").At("UnansweredAwayClaim").At("Wins").AsInt(), 5);
+}
+
 TEST_F(LostOrderTest, IsNotHeldUpByOneWithADamagedId) {
     OnServer([](server::Realm& realm, server::PlayerId player) {
         realm.Economy.CompletePurchase(player, "halloween_bundle_1", "made");
@@ -308,6 +324,25 @@ TEST_F(LostOrderTest, IsNotHeldUpByOneWithADamagedId) {
     // As a damaged save holds them: an id that no order can have, before one that the server made.
     StoreData::Current().PendingPurchases = {{"", "halloween_bundle_1"}, {"made", "halloween_bundle_1"}};
     ExpectGrantedOnce();
+}
+
+TEST_F(LostOrderTest, IsNotHeldUpByOneThatCannotBeGranted) {
+    OnServer([](server::Realm& realm, server::PlayerId player) {
+        realm.Economy.CompletePurchase(player, "halloween_bundle_1", "retired");
+        realm.Economy.CompletePurchase(player, "halloween_bundle_1", "made");
+    });
+    // An order the server made for a product that this version's catalogue no longer has, before one it knows.
+    StoreData::Current().PendingPurchases = {{"retired", "retired_bundle"}, {"made", "halloween_bundle_1"}};
+    RunUntil([] { return StoreData::Current().PendingPurchases.size() == 1; });
+    EXPECT_EQ(StoreData::Current().PendingPurchases.front().OrderId, "retired");
+    EXPECT_EQ(std::ranges::count(PlayerData::Current().OwnedAvatars, AvatarType::Halloween2), 1);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("retired_bundle"), std::string::npos);
+    // Kept for a later start, it is not asked after again in this one.
+    RunFor(25);
+    EXPECT_EQ(StoreData::Current().PendingPurchases.size(), 1u);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(MishapTest, APurchaseDoesNotWaitForEverBehindAGainThatCannotGetThrough) {

@@ -186,6 +186,37 @@ TEST_F(BackendApi, AnOrderIsMadeOnceAndOneAskedAfterBeforeItArrivedNever) {
     EXPECT_EQ(find("").Status, 400);
 }
 
+TEST_F(BackendApi, OrdersGivenUpOnAreBoundedAndTheLatestStillRefused) {
+    ServerClient ada = Player("ada");
+    ServerClient stranger = Player("stranger");
+    ada.Call("ReportSandboxPurchase", R"({"ItemId": "halloween_bundle_1", "OrderId": "made"})");
+    EXPECT_EQ(ada.Call("GetPurchase", R"({"OrderId": "lost"})").Body.At("error"), Value("PurchaseDoesNotExist"));
+    const auto rows = [&] {
+        std::int64_t count = 0;
+        _server.Administer(
+            [&](server::Realm& realm) { count = realm.Database.Scalar("SELECT count(*) FROM purchases"); });
+        return count;
+    };
+
+    // A stranger asks after ids nobody sent; each would otherwise leave a row behind for good.
+    const int asked = 3 * server::Economy::GivenUpOrdersKept;
+    for (int i = 0; i < asked; ++i)
+        ASSERT_EQ(stranger.Call("GetPurchase", fmt::format(R"({{"OrderId": "guess-{}"}})", i)).ErrorCode(), 1287);
+    EXPECT_EQ(rows(), server::Economy::GivenUpOrdersKept + 2);
+
+    // The latest of the stranger's, and the orders of others, are still refused if they come late, or kept.
+    const auto report = [](ServerClient& client, const std::string& order) {
+        return client.Call("ReportSandboxPurchase",
+                           fmt::format(R"({{"ItemId": "halloween_bundle_1", "OrderId": "{}"}})", order));
+    };
+    EXPECT_EQ(report(stranger, fmt::format("guess-{}", asked - 1)).ErrorCode(), 1287);
+    EXPECT_EQ(report(stranger, fmt::format("guess-{}", asked - server::Economy::GivenUpOrdersKept)).ErrorCode(), 1287);
+    EXPECT_EQ(report(ada, "lost").ErrorCode(), 1287);
+    EXPECT_EQ(WriteJson(ada.Call("GetPurchase", R"({"OrderId": "made"})").Data()),
+              R"({"OrderId":"made","ItemId":"halloween_bundle_1"})");
+    EXPECT_EQ(stranger.Gems() + ada.Gems(), 300);
+}
+
 TEST_F(BackendApi, BadInputIsRefusedAndChangesNothing) {
     ServerClient ada = Player("ada");
     ada.AddGems(10);

@@ -76,6 +76,8 @@ TEST_F(DatabaseTest, ADamagedFileIsPutAsideAndWhatCanBeReadOfItIsKept) {
             server::Database database(_file);
             database.Transact([&] {
                 AddPlayer(database, "ada");
+                database.Execute("INSERT INTO purchases (player, id, item) VALUES (1, 'order', 'gem_pack')");
+                database.Execute("INSERT INTO away_claims VALUES (1, 'claim', 5)");
                 for (int event = 0; event < Events; ++event)
                     database.Execute("INSERT INTO events (player, name, body, received) VALUES (1, 'e', ?, 0)",
                                      std::string(100, 'b'));
@@ -91,6 +93,9 @@ TEST_F(DatabaseTest, ADamagedFileIsPutAsideAndWhatCanBeReadOfItIsKept) {
         EXPECT_EQ(database.DamagedFile(), _folder.Path() / "server.db.damaged");
         EXPECT_TRUE(std::filesystem::exists(database.DamagedFile()));
         EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), playersLeft);
+        // A paid order that is lost here would read as never made, and the game would drop it.
+        EXPECT_EQ(database.Scalar("SELECT count(*) FROM purchases"), playersLeft);
+        EXPECT_EQ(database.Scalar("SELECT count(*) FROM away_claims"), playersLeft);
         EXPECT_LT(database.Scalar("SELECT count(*) FROM events"), Events);
         database.Transact([&] { AddPlayer(database, "bo"); });
         EXPECT_EQ(Players(), playersLeft + 1) << "the new file is sound";

@@ -13,8 +13,9 @@ using PlayerManagerTest = GameTest;
 
 TEST(PlayerData, KeepsItsSavedForm) {
     const Value saved = ToValue(PlayerData{});
-    EXPECT_EQ(saved.Members().size(), 26u);
+    EXPECT_EQ(saved.Members().size(), 27u);
     EXPECT_TRUE(saved.At("PlayerName").IsNull());
+    EXPECT_TRUE(saved.At("UnansweredAwayClaim").IsNull());
     EXPECT_EQ(saved.At("SelectedLanguage").AsInt(), 10);
     EXPECT_EQ(saved.At("GoldFromBattleTimestamp").AsText(), "0001-01-01T00:00:00");
     EXPECT_EQ(FromJson<PlayerData>(R"({"PlayerLevel": 4, "Unheard": 1})").MusicVolume, 0.75f);

@@ -80,12 +80,47 @@ TEST_F(Matchmaking, AMatchIsReportedDirectlyAsWellAsThroughTheRelay) {
         EXPECT_EQ(realm.Arena.AwayWins(1), 2);
         realm.Database.Execute("UPDATE players SET away_wins = 1");
     });
-    bool claimed = false;
     Manager().StorePlayerCastleData();
-    Manager().ClaimAFKRewards(1, "first", [&](bool success, const std::string&) { claimed = success; });
     RunFor(0.1);
-    EXPECT_TRUE(claimed);
     EXPECT_EQ(OnServer().At("Castle").At("Name"), Value("Aldith"));
+}
+
+TEST_F(Matchmaking, AClaimOfAwayWinsTellsARefusalFromALostAnswer) {
+    using WebService::Outcome;
+    StartGame();
+    Server().Administer([](Realm& realm) { realm.Database.Execute("UPDATE players SET away_wins = 3"); });
+    struct Case {
+        bool Relayed;
+        const char* Claim;
+        Outcome Expected;
+        int Taken;
+    };
+    // The same claim again is answered alike; a new one, with no wins left, is refused.
+    for (const Case& test : {Case{true, "first", Outcome::Succeeded, 2},
+                             {false, "first", Outcome::Succeeded, 2},
+                             {false, "second", Outcome::Succeeded, 1},
+                             {true, "third", Outcome::Refused, 0},
+                             {false, "third", Outcome::Refused, 0}}) {
+        Configuration().UsePlayFabBackend = test.Relayed;
+        std::optional<Outcome> outcome;
+        int taken = -1;
+        Manager().ClaimAFKRewards(2, test.Claim, [&](Outcome answered, int wins) {
+            outcome = answered;
+            taken = wins;
+        });
+        RunUntil([&] { return outcome.has_value(); });
+        EXPECT_EQ(*outcome, test.Expected) << test.Claim << test.Relayed;
+        EXPECT_EQ(taken, test.Taken) << test.Claim << test.Relayed;
+    }
+    Server().Stop();
+    for (const bool relayed : {true, false}) {
+        Configuration().UsePlayFabBackend = relayed;
+        std::optional<Outcome> outcome;
+        Manager().ClaimAFKRewards(2, "fourth", [&](Outcome answered, int) { outcome = answered; });
+        RunUntil([&] { return outcome.has_value(); });
+        EXPECT_EQ(*outcome, Outcome::Unanswered) << relayed;
+    }
+    TakeErrors();
 }
 
 TEST_F(Matchmaking, OddAnswersAreJudgedByTheirRoute) {

@@ -12,7 +12,7 @@ DESCRIBE(PlayerData) {
            MatchesPlayed, LastTimeGotBattlePointsTimestamp, GoldFromBattleTimestamp, GoldFromBattleCounter, PlayerName,
            LastTimeFetchedAFKRewardsTimestamp, SelectedLanguage, OwnedIslandThemes, OwnedAvatars, MusicVolume,
            SFXVolume, LastTimeShowedEventPopup, QuestProgressions, QuestFragmentsOwned, QuestPanelToggle,
-           Tutorial2Completed);
+           Tutorial2Completed, UnansweredAwayClaim);
 }
 
 PlayerData& PlayerData::Current() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Schema.h"
 #include "game/framework/player/AvatarType.h"
+#include "game/framework/player/AwayClaim.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/framework/text/SystemLanguage.h"
 #include "game/kingdom/quests/QuestFragmentPossession.h"
@@ -49,6 +50,8 @@ struct PlayerData {
     /// Without the backend's four-character suffix.
     std::optional<std::string> PlayerName;
     DateTime LastTimeFetchedAFKRewardsTimestamp;
+    /// A claim of away rewards whose answer has not come; it is sent again before any other.
+    std::optional<AwayClaim> UnansweredAwayClaim;
     SystemLanguage SelectedLanguage = SystemLanguage::English;
     std::vector<IslandTheme> OwnedIslandThemes;
     std::vector<AvatarType> OwnedAvatars;

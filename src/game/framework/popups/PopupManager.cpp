@@ -22,6 +22,7 @@
 #include "game/online/login/AlwaysOnlinePopup.h"
 #include "game/online/login/SocialLoginOptionPopup.h"
 #include "game/online/matchmaking/AFKMatchRewardPopup.h"
+#include "game/online/matchmaking/AwayRewardClaims.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 #include "game/online/prompts/ReviewRequestPopup.h"
 
@@ -115,6 +116,8 @@ void PopupManager::ConsiderFetchingAFKRewards() {
         return;
     }
     _checkAFKRewards = false;
+    // A claim whose answer was lost comes first: the server may have taken its wins already.
+    if (AwayRewardClaims::SendUnanswered()) return;
     const DateTime lastClaim = PlayerData::Current().LastTimeFetchedAFKRewardsTimestamp;
     if (lastClaim + TimeSpan::FromMinutes(MinutesBetweenAfkRewards) >= Clock::Now()) return;
     MatchmakingManager::Instance->FetchAFKRewards(WhileAlive(this, [this](bool success, const auto& reward) {

@@ -221,11 +221,14 @@ void SaveLoadManager::ApplyCloudCopy(const SaveDictionary& data, uint64_t versio
     if (_wiped) return;
     // The orders that this device still awaits an answer for stay: the server may have made them, and a copy saved on
     // another device, or before they were placed, knows nothing of them.
+    // So does an unanswered claim of away rewards, whose wins the server may have taken.
     std::vector<PendingPurchase> awaited = CurrentStoreData->PendingPurchases;
+    std::optional<AwayClaim> claim = CurrentPlayerData->UnansweredAwayClaim;
     SetCurrentData(data, version);
     for (PendingPurchase& order : awaited)
         if (!FindBy(CurrentStoreData->PendingPurchases, order.OrderId, &PendingPurchase::OrderId))
             CurrentStoreData->PendingPurchases.push_back(std::move(order));
+    if (claim) CurrentPlayerData->UnansweredAwayClaim = std::move(claim);
     Save(true);
     _saveSystem->SaveBackupToFile(GetCurrentData(), version, GameVersion());
     FollowNewRecords();

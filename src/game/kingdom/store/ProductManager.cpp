@@ -217,9 +217,14 @@ void ProductManager::ConfirmPendingPurchases() {
     if (IsPausing(_nextConfirmation, ConfirmationInterval, now)) return;
     _nextConfirmation = now + ConfirmationInterval;
 
-    _isConfirming = true;
+    // An order that this run could not grant waits for the next start, whose catalogue may know it; the others go on.
     const PendingPurchase* awaited = FindBy(pending, _awaitedOrder, &PendingPurchase::OrderId);
-    const PendingPurchase order = awaited ? *awaited : pending.front();
+    const auto grantable = std::ranges::find_if(pending, [this](const PendingPurchase& order) {
+        return std::ranges::find(_ungrantableOrders, order.OrderId) == _ungrantableOrders.end();
+    });
+    if (!awaited && grantable == pending.end()) return;
+    const PendingPurchase order = awaited ? *awaited : *grantable;
+    _isConfirming = true;
     purchases.Confirm(order.OrderId, WhileAlive(this, [this, order](platform::PurchaseResult result) {
                           _isConfirming = false;
                           SettleOrder(order, result);
@@ -243,8 +248,9 @@ void ProductManager::SettleOrder(const PendingPurchase& order, platform::Purchas
         if (!isAwaited) PopupManager::Instance->LoadingSpinnerController->StartLoading();
         CompleteOrder(order.OrderId, order.StoreSpecificId);
     }
-    // The next order need not wait, unless this one could not be granted.
-    if (!FindBy(StoreData::Current().PendingPurchases, order.OrderId, &PendingPurchase::OrderId))
+    // The next order need not wait, unless this one could not be settled.
+    if (!FindBy(StoreData::Current().PendingPurchases, order.OrderId, &PendingPurchase::OrderId) ||
+        std::ranges::find(_ungrantableOrders, order.OrderId) != _ungrantableOrders.end())
         _nextConfirmation = {};
 }
 
@@ -260,7 +266,15 @@ void ProductManager::CompleteOrder(const std::string& orderId, const std::string
         std::string& Order;
         ~Done() { Order.clear(); }
     } const done{_completingOrder};
-    OnProductPurchased(storeSpecificId);
+    try {
+        OnProductPurchased(storeSpecificId);
+    } catch (const std::exception& error) {
+        // The order stays pending, and so is not lost; it only must not stand before those that can be granted.
+        Log::Error("Could not grant the purchase of {} (order {}): {}", storeSpecificId, orderId, error.what());
+        if (std::ranges::find(_ungrantableOrders, orderId) == _ungrantableOrders.end())
+            _ungrantableOrders.push_back(orderId);
+        PopupManager::Instance->LoadingSpinnerController->StopLoading();
+    }
 }
 
 void ProductManager::ForgetOrder(const std::string& orderId) {

@@ -70,7 +70,7 @@ private:
     SoftCurrencyProductOffer DrawSoftCurrencyOffer();
     void UpdateTimedBundles();
     void GrantBundle(const StoreProduct& bundle);
-    /// Asks the server about the oldest pending order, one at a time.
+    /// Asks the server about the oldest pending order that this run can grant, one at a time.
     void ConfirmPendingPurchases();
     void SettleOrder(const PendingPurchase& order, platform::PurchaseResult result);
     /// Tells the player, and ends the wait.
@@ -85,6 +85,9 @@ private:
     std::string _completingOrder;
     /// The order whose answer was lost while the player waits for it; it is asked after first.
     std::string _awaitedOrder;
+    /// Orders that the server made but whose grant failed in this run, such as one of a product that the catalogue
+    /// no longer has. They stay pending for the next start.
+    std::vector<std::string> _ungrantableOrders;
 };
 
 } // namespace tarnhold

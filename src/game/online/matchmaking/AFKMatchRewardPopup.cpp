@@ -2,7 +2,6 @@
 
 #include "engine/Widgets.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Digest.h"
 #include "game/framework/displays/ResourceAnimator.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
@@ -12,7 +11,7 @@
 #include "game/framework/text/TranslationService.h"
 #include "game/online/ads/PlayAdOnDoubleAFKReward.h"
 #include "game/online/analytics/AnalyticsManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
+#include "game/online/matchmaking/AwayRewardClaims.h"
 
 namespace tarnhold {
 namespace {
@@ -33,7 +32,6 @@ void AFKMatchRewardPopup::LoadPopup(int wins) {
     _claimed = false;
     AnalyticsManager::SendAnalyticsAfkRewardShown(wins);
     _wins = wins;
-    _claim = RandomToken();
     Object().SetActive(true);
     UpdateContent(wins);
 }
@@ -71,38 +69,30 @@ void AFKMatchRewardPopup::Accept(int multiplier) {
     _claimed = true;
     SetButtonsInteractable(false);
     PopupManager::Instance->LoadingSpinnerController->StartLoading();
-
-    const auto onAnswer = [this, multiplier](bool success, const std::string& answer) {
-        OnClaimAnswered(success, answer, multiplier);
+    const auto onAnswer = [this, multiplier](WebService::Outcome outcome, int gold) {
+        OnClaimAnswered(outcome, gold, multiplier);
     };
     try {
-        MatchmakingManager::Instance->ClaimAFKRewards(_wins, _claim, WhileAlive(this, onAnswer));
+        AwayRewardClaims::Claim(_wins, multiplier, WhileAlive(this, onAnswer));
     } catch (const std::exception& error) {
+        // Whatever was saved is sent again at the next start; the player must not be left with the spinner.
         Log::Warning("Exception while claiming AFK rewards: {}", error.what());
-        onAnswer(false, error.what());
+        onAnswer(WebService::Outcome::Unanswered, 0);
     }
 }
 
-void AFKMatchRewardPopup::OnClaimAnswered(bool success, const std::string& answer, int multiplier) {
+void AFKMatchRewardPopup::OnClaimAnswered(WebService::Outcome outcome, int gold, int multiplier) {
     PopupManager::Instance->LoadingSpinnerController->StopLoading();
     _animator->SetTrigger("Accept");
-    if (success) return HandleRewards(multiplier);
-
-    Log::Error("Failed to claim rewards for {} wins with multiplier {}. Request response: {}", _wins, multiplier,
-               answer);
+    if (outcome == WebService::Outcome::Succeeded) {
+        PopupManager::Instance->ResourceAnimator->Play(gold, ResourceType::Gold, _map);
+        return;
+    }
+    // Refused, the claim is over; without an answer it stays saved, and the next start sends it again.
+    if (outcome == WebService::Outcome::Refused)
+        Log::Error("Failed to claim rewards for {} wins with multiplier {}: the server refused", _wins, multiplier);
     PopupManager::Instance->ErrorMessagePopup->ShowPopup(LocalizationKey::AFKRewardTryAgainLater,
                                                          FailureMessageSeconds);
-}
-
-void AFKMatchRewardPopup::HandleRewards(int multiplier) {
-    PlayerData::Current().LastTimeFetchedAFKRewardsTimestamp = Clock::Now();
-    ResourceManager& resources = *ResourceManager::Instance;
-    const int gold = multiplier * ResourceManager::CountAFKGoldReward(_wins);
-    resources.GiveResource(ResourceType::Gold, gold, ResourceManager::RewardSource, AfkRewardSource);
-    if (multiplier != 1)
-        resources.AddHardCurrency(ResourceManager::CountAFKMoonstoneReward(_wins), ResourceManager::RewardSource,
-                                  AfkRewardSource);
-    PopupManager::Instance->ResourceAnimator->Play(gold, ResourceType::Gold, _map);
 }
 
 } // namespace tarnhold

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/framework/displays/ResourceAnimatorMap.h"
+#include "game/online/matchmaking/WebService.h"
 
 namespace tarnhold {
 
@@ -11,12 +12,10 @@ class Label;
 class PlayAdOnDoubleAFKReward;
 
 /// Offers gold for the battles won while away, or more after an advertisement. Nothing is granted until the web
-/// service has accepted the claim.
+/// service has accepted the claim; one it did not answer is granted when a later start sends it again.
 class AFKMatchRewardPopup final : public Component {
 public:
     static void Describe(Schema<AFKMatchRewardPopup>& schema);
-
-    static constexpr const char* AfkRewardSource = "AfkReward";
 
     /// Does nothing for no wins.
     void LoadPopup(int wins);
@@ -36,8 +35,7 @@ public:
 private:
     void UpdateContent(int wins);
     void SetButtonsInteractable(bool interactable);
-    void OnClaimAnswered(bool success, const std::string& answer, int multiplier);
-    void HandleRewards(int multiplier);
+    void OnClaimAnswered(WebService::Outcome outcome, int gold, int multiplier);
 
     Handle<Label> _description;
     Handle<Label> _rewards;
@@ -48,8 +46,6 @@ private:
     ResourceAnimatorMap _map;
     Handle<Animator> _animator;
     int _wins = 0;
-    /// Names this showing's claim, so that one sent again after a lost answer takes no wins twice.
-    std::string _claim;
     bool _claimed = false;
     bool _doubleRewardAdPending = false;
 };

@@ -232,13 +232,23 @@ void MatchmakingManager::FetchAFKRewards(Answer<AFKReward> callback) {
 }
 
 void MatchmakingManager::ClaimAFKRewards(int wins, const std::string& claim,
-                                         std::function<void(bool, const std::string&)> callback) {
-    const auto onAnswer = [callback](bool success, const std::string& data) {
-        if (callback) callback(success, data);
+                                         std::function<void(WebService::Outcome, int)> callback) {
+    const auto onAnswer = [callback](WebService::Outcome outcome, const std::string& data) {
+        int taken = 0;
+        if (outcome == WebService::Outcome::Succeeded) {
+            try {
+                taken = FromJson<AFKRewardDTO>(data).wins;
+            } catch (const DataError& error) {
+                // What the server took is unknown; the claim, sent again, tells.
+                Log::Warning("The answer to a claim of away rewards is unreadable: {}", error.what());
+                outcome = WebService::Outcome::Unanswered;
+            }
+        }
+        if (callback) callback(outcome, taken);
     };
-    WebService::SendRequest(Config(), Config().ClaimAFKRewardsURL(),
-                            WriteJson(Value::Map({{"wins", wins}, {"claim", claim}})), "PUT",
-                            WhileAlive(this, onAnswer));
+    WebService::SendRequestFor(Config(), Config().ClaimAFKRewardsURL(),
+                               WriteJson(Value::Map({{"wins", wins}, {"claim", claim}})), "PUT",
+                               WhileAlive(this, onAnswer));
 }
 
 void MatchmakingManager::FetchPlayerTimers(Answer<PlayerTimersDTO> callback) {

@@ -4,6 +4,7 @@
 #include "game/online/matchmaking/MatchmakingOpponent.h"
 #include "game/online/matchmaking/PlayerTimersDTO.h"
 #include "game/online/matchmaking/ServerPlayerData.h"
+#include "game/online/matchmaking/WebService.h"
 
 namespace tarnhold {
 
@@ -60,9 +61,10 @@ public:
 
     void FetchAFKRewards(Answer<AFKReward> callback);
     /// Claims the `wins` that the player was shown; those that came since stay for a later claim. The `claim` names it,
-    /// so that the server answers it alike when it comes again.
+    /// so that the server answers it alike when it comes again. `taken` is the wins that the server took, after
+    /// `Succeeded`.
     void ClaimAFKRewards(int wins, const std::string& claim,
-                         std::function<void(bool success, const std::string& answer)> callback);
+                         std::function<void(WebService::Outcome outcome, int taken)> callback);
 
     void FetchPlayerTimers(Answer<PlayerTimersDTO> callback);
     /// Sets the timer to the present.

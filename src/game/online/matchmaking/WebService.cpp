@@ -11,11 +11,21 @@ namespace tarnhold {
 namespace {
 
 using WebService::Callback;
+using WebService::Outcome;
+using WebService::OutcomeCallback;
 
 constexpr std::chrono::seconds REQUEST_TIMEOUT{5};
 constexpr int StatusOk = 200;
 constexpr int FirstClientError = 400;
 constexpr int FirstServerError = 500;
+constexpr int Unauthorized = 401;
+
+/// A refused login is no word on what was asked.
+Outcome OutcomeOf(bool succeeded, int status) {
+    if (succeeded) return Outcome::Succeeded;
+    return status >= FirstClientError && status < FirstServerError && status != Unauthorized ? Outcome::Refused
+                                                                                             : Outcome::Unanswered;
+}
 
 struct Envelope {
     std::optional<CloudScriptResponse> Response{};
@@ -31,18 +41,18 @@ Envelope ReadEnvelope(const std::string& text) {
     }
 }
 
-void HandleBackendResponse(const platform::HttpResponse& http, const Callback& callback) {
+void HandleBackendResponse(const platform::HttpResponse& http, const OutcomeCallback& callback) {
     if (!http.Error.empty()) Log::Info("{}", http.Error);
     const auto [response, isGarbled] = ReadEnvelope(http.Body);
     if (!response) {
         Log::Info("{} Content: {}", isGarbled ? "Unable to parse backend response" : "Backend response is null",
                   http.Body);
-        return callback(false, "");
+        return callback(Outcome::Unanswered, "");
     }
     if (response->status_code >= FirstClientError)
         Log::Write(response->status_code >= FirstServerError ? LogLevel::Warning : LogLevel::Info,
                    fmt::format("Backend response HTTP {}: {}", response->status_code, response->message));
-    callback(response->status_code == StatusOk, response->data);
+    callback(OutcomeOf(response->status_code == StatusOk, response->status_code), response->data);
 }
 
 void SetHeaders(platform::HttpRequest& request) {
@@ -53,7 +63,7 @@ void SetHeaders(platform::HttpRequest& request) {
                        {"Content-Type", "application/json"}};
 }
 
-void Send(std::string method, const std::string& url, std::optional<std::string> body, Callback callback) {
+void Send(std::string method, const std::string& url, std::optional<std::string> body, OutcomeCallback callback) {
     const bool isRead = method == "GET";
     platform::HttpRequest request{
         .Method = std::move(method), .Url = url, .Timeout = REQUEST_TIMEOUT, .IsRead = isRead};
@@ -63,20 +73,21 @@ void Send(std::string method, const std::string& url, std::optional<std::string>
         std::move(request), [callback](const platform::HttpResponse& http) { HandleBackendResponse(http, callback); });
 }
 
-void SendPOSTRequest(const std::string& url, const std::string& body, Callback callback) {
+void SendPOSTRequest(const std::string& url, const std::string& body, OutcomeCallback callback) {
     Send("POST", url, body, std::move(callback));
 }
 
 /// An empty body is not sent.
-void SendPUTRequest(const std::string& url, const std::string& body, Callback callback) {
+void SendPUTRequest(const std::string& url, const std::string& body, OutcomeCallback callback) {
     Send("PUT", url, body.empty() ? std::nullopt : std::optional(body), std::move(callback));
 }
 
-void SendGETRequest(const std::string& url, Callback callback) {
+void SendGETRequest(const std::string& url, OutcomeCallback callback) {
     Send("GET", url, std::nullopt, std::move(callback));
 }
 
-void SendDirectRequest(const std::string& url, const std::string& body, const std::string& method, Callback callback) {
+void SendDirectRequest(const std::string& url, const std::string& body, const std::string& method,
+                       OutcomeCallback callback) {
     if (method == "POST") return SendPOSTRequest(url, body, std::move(callback));
     if (method == "PUT") return SendPUTRequest(url, body, std::move(callback));
     if (method == "GET") return SendGETRequest(url, std::move(callback));
@@ -84,18 +95,18 @@ void SendDirectRequest(const std::string& url, const std::string& body, const st
 }
 
 void HandleRelayResponse(const CloudScriptCall& call, const PlayFabResponse<ExecuteCloudScriptResult>& answer,
-                         const Callback& callback) {
-    if (!answer.Success || !answer.Data.FunctionResult.IsMap()) return callback(false, "");
+                         const OutcomeCallback& callback) {
+    if (!answer.Success || !answer.Data.FunctionResult.IsMap()) return callback(Outcome::Unanswered, "");
     const Value* httpResponse = answer.Data.FunctionResult.Find("httpResponse");
     if (!httpResponse) {
         Log::Error("CloudScript request failed (response.Success: {}), error: {}", FlagText(answer.Success),
                    "The function gave no httpResponse");
-        return callback(false, "");
+        return callback(Outcome::Unanswered, "");
     }
 
     const std::string text = httpResponse->ToString();
     const auto [response, isGarbled] = ReadEnvelope(text);
-    if (response && response->status_code < FirstClientError) return callback(true, response->data);
+    if (response && response->status_code < FirstClientError) return callback(Outcome::Succeeded, response->data);
 
     if (response)
         Log::Write(response->status_code >= FirstServerError ? LogLevel::Error : LogLevel::Info,
@@ -105,11 +116,11 @@ void HandleRelayResponse(const CloudScriptCall& call, const PlayFabResponse<Exec
         Log::Info("Unable to parse backend {} {} response. Content: {}", call.Method, call.Endpoint, text);
     else
         Log::Info("Backend {} {} response is null. Content: {}", call.Method, call.Endpoint, text);
-    callback(false, "");
+    callback(response ? OutcomeOf(false, response->status_code) : Outcome::Unanswered, "");
 }
 
-void SendPlayFabRequest(const CloudScriptCall& call, Callback callback) {
-    if (!PlayFabManager::Instance->IsLoggedIn()) return callback(false, "");
+void SendPlayFabRequest(const CloudScriptCall& call, OutcomeCallback callback) {
+    if (!PlayFabManager::Instance->IsLoggedIn()) return callback(Outcome::Unanswered, "");
     PlayFabManager::Instance->ExecuteCloudScript(
         call, [call, callback](const auto& answer) { HandleRelayResponse(call, answer, callback); });
 }
@@ -118,6 +129,13 @@ void SendPlayFabRequest(const CloudScriptCall& call, Callback callback) {
 
 void WebService::SendRequest(const ServerConfiguration& configuration, const std::string& url, const std::string& body,
                              const std::string& method, Callback callback) {
+    SendRequestFor(configuration, url, body, method, [callback](Outcome outcome, const std::string& data) {
+        callback(outcome == Outcome::Succeeded, data);
+    });
+}
+
+void WebService::SendRequestFor(const ServerConfiguration& configuration, const std::string& url,
+                                const std::string& body, const std::string& method, OutcomeCallback callback) {
     if (configuration.UsePlayFabBackend)
         SendPlayFabRequest({url, method, body}, std::move(callback));
     else
