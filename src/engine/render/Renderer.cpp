@@ -24,6 +24,13 @@ constexpr float MostWorldPixels = 1;
 constexpr auto PicturesPerFrame = std::chrono::milliseconds(20);
 constexpr int MostFramesWaiting = 30;
 
+/// Blackens the whole target: the device clears far faster than it fills a rectangle.
+void Clear(SDL_Renderer* device) {
+    SDL_RenderSetClipRect(device, nullptr);
+    SDL_SetRenderDrawColor(device, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device);
+}
+
 void DrawView(Painter& painter, const Camera& camera, const Rect& pixels) {
     painter.PushClip(pixels);
     if (!camera.Stage.WasSet() && camera.Background != Color::Black()) painter.FillRect(pixels, {}, camera.Background);
@@ -108,17 +115,34 @@ bool Renderer::Present(bool calm) {
     }
 
     SDL_Renderer* device = _window.Device().get();
-    SDL_SetRenderTarget(device, _canvas.get());
-    for (const SDL_Rect& area : difference.Damage) {
-        SDL_RenderSetClipRect(device, &area);
-        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(device, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(device, &area);
-        frame->World.Replay(device, area);
+    const SDL_Rect all{0, 0, worldSize.x, worldSize.y};
+    const bool allNew = difference.Damage.size() == 1 && SDL_RectEquals(&difference.Damage[0], &all);
+    if (scale >= 1 && allNew) {
+        // A frame new everywhere, as in a battle, gains nothing from the canvas, whose copy onto the window costs a
+        // sixth of the frame; the canvas is brought up to date when a frame needs it again.
+        SDL_SetRenderTarget(device, nullptr);
+        Clear(device);
+        frame->World.Replay(device);
+        _canvasIsBehind = true;
+    } else {
+        if (_canvasIsBehind) difference.Damage = {all};
+        _canvasIsBehind = false;
+        SDL_SetRenderTarget(device, _canvas.get());
+        for (const SDL_Rect& area : difference.Damage) {
+            if (difference.Damage.size() == 1 && SDL_RectEquals(&area, &all)) {
+                Clear(device);
+            } else {
+                SDL_RenderSetClipRect(device, &area);
+                SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(device, 0, 0, 0, SDL_ALPHA_OPAQUE);
+                SDL_RenderFillRect(device, &area);
+            }
+            frame->World.Replay(device, area);
+        }
+        SDL_SetRenderTarget(device, nullptr);
+        SDL_SetTextureScaleMode(_canvas.get(), scale < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_RenderCopy(device, _canvas.get(), nullptr, nullptr);
     }
-    SDL_SetRenderTarget(device, nullptr);
-    SDL_SetTextureScaleMode(_canvas.get(), scale < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_RenderCopy(device, _canvas.get(), nullptr, nullptr);
     frame->Interface.Replay(device);
     SDL_RenderPresent(device);
     _shown = std::move(frame);
@@ -180,6 +204,10 @@ Picture Renderer::Shown() {
     if (!_canvas) return {};
     SDL_Renderer* device = _window.Device().get();
     SDL_SetRenderTarget(device, _canvas.get());
+    if (std::exchange(_canvasIsBehind, false) && _shown) {
+        Clear(device);
+        _shown->World.Replay(device);
+    }
     Picture picture = ReadBack(_canvasSize);
     SDL_SetRenderTarget(device, nullptr);
     return picture;

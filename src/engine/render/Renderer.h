@@ -19,7 +19,8 @@ class Painter;
 class Window;
 
 /// Draws frames: what each camera sees, then the interface on top. There is one at a time, and its window outlives it.
-/// The window's picture is kept on a canvas, and each frame fills again only where it differs from the last.
+/// The window's picture is kept on a canvas, and each frame fills again only where it differs from the last; a frame
+/// that differs everywhere at the canvas's own size goes straight to the window.
 class Renderer final {
 public:
     using Drawing = std::function<void(Painter&)>;
@@ -78,6 +79,8 @@ private:
     std::chrono::steady_clock::time_point _shownAt;
     uint64_t _atlasGeneration = 0;
     bool _invalid = true;
+    /// When the frame on screen went straight to the window, the canvas still holds an older one.
+    bool _canvasIsBehind = false;
     int _framesWaited = 0;
     int64_t _presented = 0;
 };

@@ -140,6 +140,28 @@ TEST_F(RendererTest, AFrameFilledOnlyWhereItChangedLooksAsOneFilledWhole) {
     EXPECT_EQ(_renderer.PresentedFrames(), 13);
 }
 
+TEST_F(RendererTest, AFrameThatChangedEverywhereAndTheOneAfterLookAsFilledWhole) {
+    SceneObject* root = Make(R"(
+        children:
+          Sky: {SpriteRenderer: {Sprite: test/quarters, Size: 12}}
+          Mover: {position: [-3, 3], SpriteRenderer: {Sprite: test/corner, Size: 2, Color: [0, 1, 0, 1]}})");
+    SpriteRenderer& sky = root->Find("Sky")->Require<SpriteRenderer>();
+    SceneObject* mover = root->Find("Mover");
+    ASSERT_TRUE(_renderer.Present());
+    // Changing the whole sky, then moving a little, and each of them twice in a row.
+    const std::function<void()> steps[] = {
+        [&] { sky.Color = {1, 0.5f, 0.5f, 1}; }, [&] { mover->SetPosition({-2.5f, 3}); },
+        [&] { mover->SetPosition({-2, 3}); },    [&] { sky.Color = {0.5f, 1, 0.5f, 1}; },
+        [&] { sky.Color = {0.5f, 0.5f, 1, 1}; }, [&] { mover->SetPosition({-1.5f, 3}); },
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        ASSERT_TRUE(_renderer.Present()) << i;
+        // Looking after every other step leaves a frame unread between, as a player's window does.
+        if (i % 2 == 1) EXPECT_TRUE(_renderer.Shown().Pixels == _renderer.Capture().Pixels) << "step " << i;
+    }
+}
+
 TEST_F(RendererTest, AtRestOnlyAFastMoveIsShownAtOnce) {
     SceneObject* mover = Make("SpriteRenderer: {Sprite: test/corner, Size: 4}");
     ASSERT_TRUE(_renderer.Present(true));
