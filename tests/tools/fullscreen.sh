@@ -1,6 +1,7 @@
 #!/bin/sh
 # F11 makes the window fill the screen and gives it back, also on a display without a window manager, where nobody
-# carries out the request to fill the screen and the picture used to be cropped to the old window.
+# carries out the request to fill the screen and the picture used to be cropped to the old window. A game started
+# with --fullscreen fills it as well, and F11 gives it the size it was asked for.
 # Usage: fullscreen.sh TARNHOLD
 set -eu
 folder=$(mktemp -d)
@@ -12,9 +13,18 @@ server=$!
 for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$folder/display")"
 
-"$1" --user-dir "$folder/user" --size 800x450 --mute >"$folder/log" 2>&1 &
-game=$!
-window=$(timeout 30 xdotool search --sync --name '^Tarnhold$' | head -n 1)
+# Starts the game with these options, and waits for its window.
+start() {
+    "$game_program" --user-dir "$folder/user" --size 800x450 --mute "$@" >"$folder/log" 2>&1 &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --name '^Tarnhold$' | head -n 1)
+}
+stop() {
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    game=''
+}
+game_program=$1
 
 geometry() {
     xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'
@@ -33,6 +43,7 @@ press_f11() {
     xdotool mousemove 800 450 windowfocus --sync "$window" key F11
 }
 
+start
 expect_geometry 800x450 "At the start"
 press_f11
 expect_geometry 1600x900 "After F11"
@@ -42,4 +53,11 @@ expect_geometry 1600x900 "A second after F11"
 press_f11
 expect_geometry 800x450 "After the second F11"
 kill -0 "$game" || { echo "The game did not survive"; cat "$folder/log"; exit 1; }
-echo "F11 filled the screen and gave the window back"
+stop
+
+start --fullscreen
+expect_geometry 1600x900 "At a start in full screen"
+press_f11
+expect_geometry 800x450 "After F11 from a start in full screen"
+kill -0 "$game" || { echo "The game did not survive"; cat "$folder/log"; exit 1; }
+echo "F11 filled the screen and gave the window back, and so did a start in full screen"

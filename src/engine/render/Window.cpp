@@ -43,6 +43,8 @@ Window::Window(WindowOptions options) : _options(std::move(options)) {
     Screen::SetSize(_options.Size);
     if (_options.Offscreen) return;
     Open();
+    // Filling the screen goes the way that F11 goes, which also holds where no window manager carries out the request.
+    if (_options.Fullscreen) SetFullscreen(true);
     Refresh();
 }
 
@@ -50,8 +52,7 @@ Window::~Window() = default;
 
 void Window::Open() {
     StartVideo(_options.Offscreen);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
-    if (_options.Fullscreen && !_options.Offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     _window.reset(SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    _options.Size.x, _options.Size.y, flags),
                   [](SDL_Window* window) {
