@@ -141,11 +141,13 @@ struct Table {
     bool IsThePlayers = true;
 };
 
-/// Our own tables, each before those that refer to it. The names are this list's, never a caller's.
+/// Our own tables, each before those that refer to it, and every one of the schema: a table left out here would be
+/// emptied by a recovery without a word. The names are this list's, never a caller's.
 constexpr Table Tables[] = {
-    {"players"},          {"credentials"},   {"tickets", false}, {"spent_codes"}, {"tags"},
-    {"user_data"},        {"events", false}, {"inventory"},      {"gem_changes"}, {"gem_change_items"},
-    {"redeemed_coupons"}, {"castles"},       {"matches"},        {"timers"}};
+    {"players"},   {"credentials"},   {"tickets", false},   {"spent_codes"}, {"tags"},
+    {"user_data"}, {"events", false}, {"inventory"},        {"gem_changes"}, {"gem_change_items"},
+    {"purchases"}, {"away_claims"},   {"redeemed_coupons"}, {"castles"},     {"matches"},
+    {"timers"}};
 
 /// How many names a damaged file may be put aside under, before the oldest is replaced.
 constexpr int DamagedFileNames = 20;
