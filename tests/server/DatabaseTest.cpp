@@ -99,6 +99,35 @@ TEST_F(DatabaseTest, ADamagedFileIsPutAsideAndWhatCanBeReadOfItIsKept) {
     }
 }
 
+TEST_F(DatabaseTest, ADamagedFileOnAFullDiskIsNeverWorkedOnAsItIsAndIsRecoveredOnceThereIsRoom) {
+    {
+        server::Database database(_file);
+        database.Transact([&] {
+            AddPlayer(database, "ada");
+            for (int event = 0; event < 3000; ++event)
+                database.Execute("INSERT INTO events (player, name, body, received) VALUES (1, 'e', ?, 0)",
+                                 std::string(100, 'b'));
+        });
+    }
+    {
+        std::fstream bytes(_file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(_file) / 2 / 4096 * 4096));
+        bytes << std::string(4096, '\xA5');
+    }
+    std::optional<FullDisk> disk(std::in_place);
+    server::Database database(_file, true);
+    ASSERT_TRUE(database.IsInMemory());
+    EXPECT_THROW(database.Transact([&] { AddPlayer(database, "bo"); }), std::runtime_error);
+    EXPECT_TRUE(database.IsInMemory()) << "works on the damaged file";
+
+    disk.reset();
+    database.Transact([&] { AddPlayer(database, "cy"); });
+    EXPECT_FALSE(database.IsInMemory());
+    EXPECT_EQ(database.DamagedFile(), _folder.Path() / "server.db.damaged");
+    EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), 2);
+    EXPECT_TRUE(server::Database(_file, true).DamagedFile().empty()) << "the new file is sound";
+}
+
 TEST_F(DatabaseTest, ARecoveryCarriesTheRowsOfEveryTableThatTheDamageMissed) {
     {
         server::Database database(_file);
