@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, NumbersOutOfRangeAreHeldToIt) {
-    StartWith(R"({"PLAYER": {"PlayerLevel": -5, "WinStreak": -1},
+    StartWith(R"({"PLAYER": {"PlayerLevel": -5, "WinStreak": -1, "OwnedIslandThemes": [0, 2147483647]},
                   "PLAYER_RESOURCES": {"Gold": 2147483647, "Experience": -900, "ChestPoints": -2147483648,
                                        "NotResolvedHardCurrencyChanges": [{"Amount": -2147483648, "Guid": "a"},
                                                                           {"Amount": 2147483647, "Guid": "b"},
@@ -157,6 +157,7 @@ TEST_F(DamagedSaveTest, NumbersOutOfRangeAreHeldToIt) {
     const PlayerResourceData& resources = PlayerResourceData::Current();
     EXPECT_EQ(PlayerData::Current().PlayerLevel, 1);
     EXPECT_EQ(PlayerData::Current().WinStreak, 0);
+    EXPECT_EQ(PlayerData::Current().OwnedIslandThemes, std::vector{IslandTheme::Grass});
     EXPECT_GT(ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel), 0);
     EXPECT_EQ(resources.Gold, PlayerResourceData::MaxAmount);
     EXPECT_EQ(resources.Experience, 0);
