@@ -143,7 +143,8 @@ struct Table {
     bool IsThePlayers = true;
 };
 
-/// Our own tables, each before those that refer to it. The names are this list's, never a caller's.
+/// Our own tables, each before those that refer to it, and every one of the schema: a table left out here would be
+/// emptied by a recovery without a word. The names are this list's, never a caller's.
 constexpr Table Tables[] = {
     {"players"},   {"credentials"},   {"tickets", false},   {"spent_codes"}, {"tags"},
     {"user_data"}, {"events", false}, {"inventory"},        {"gem_changes"}, {"gem_change_items"},
@@ -176,6 +177,21 @@ bool IsDamage(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         return std::filesystem::is_directory(file);
     }
+}
+
+/// What is wrong with the file of an open connection; empty when nothing is. The quick check reads every page, but
+/// not every index entry: enough to find a page that is gone or overwritten. A page cut off the end reads as an
+/// error of input, which is damage all the same.
+std::string Damage(sqlite3* connection) {
+    sqlite3_stmt* check = nullptr;
+    std::string verdict;
+    if (sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    else
+        verdict = sqlite3_errmsg(connection);
+    sqlite3_finalize(check);
+    return verdict == "ok" ? "" : "Database error: " + verdict;
 }
 
 /// A free name beside the file, or the oldest of those taken.
@@ -281,16 +297,7 @@ void Database::Open(const std::filesystem::path& file, bool checksIntegrity) {
     sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
     RunScript(Schema);
     if (!checksIntegrity) return;
-    // The quick check reads every page, but not every index entry: enough to find a page that is gone or overwritten.
-    // A page cut off the end reads as an error of input, which is damage all the same.
-    std::string verdict;
-    try {
-        Rows check(Prepare("PRAGMA quick_check(1)"));
-        verdict = check.Next() ? check.Text(0) : "";
-    } catch (const std::exception& error) {
-        verdict = error.what();
-    }
-    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "Database error: " + verdict);
+    if (const std::string damage = Damage(_connection); !damage.empty()) throw SqliteError(SQLITE_CORRUPT, damage);
 }
 
 void Database::OpenCopyInMemory(const std::filesystem::path& file) {
@@ -324,14 +331,17 @@ void Database::Recover(const std::filesystem::path& file, const std::string& dam
         ForgetStatements();
         sqlite3_close(std::exchange(_connection, nullptr));
         MoveAside(_damagedFile, file);
-        Log::Warning("The server's database {} is damaged ({}), and no new one can be written: {}", file.string(),
-                     damage, error.what());
+        if (_damageToRecover.empty())
+            Log::Warning("The server's database {} is damaged ({}), and no new one can be written: {}", file.string(),
+                         damage, error.what());
+        _damageToRecover = damage;
         _damagedFile.clear();
         OpenCopyInMemory({});
         _unwritableFile = file;
         _whyUnwritable = error.what();
         return;
     }
+    _damageToRecover.clear();
     try {
         if (std::filesystem::is_directory(_damagedFile)) throw std::runtime_error("it is a folder");
         // Lets a file that is shorter than its header says be read up to where it ends.
@@ -393,15 +403,25 @@ void Database::CopyReadableRows() {
 }
 
 void Database::TryToReturnToFile() {
+    // A damaged file is never worked on as it is, though it opens: its broken pages would fail the requests that
+    // touch them for the rest of the run. Once there is room for a new file, it is recovered as at the start.
+    if (!_damageToRecover.empty()) return RecoverInPlaceOfMemory(std::string(_damageToRecover));
     sqlite3* file = nullptr;
+    std::string damage;
     try {
         if (sqlite3_open(_unwritableFile.c_str(), &file) != SQLITE_OK) ThrowLastError(file);
         sqlite3_busy_timeout(file, BusyTimeoutMilliseconds);
         if (sqlite3_exec(file, Schema.Text, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowLastError(file);
+        // A file that a full disk kept from opening at the start has not been checked yet.
+        damage = Damage(file);
     } catch (const std::exception& error) {
         sqlite3_close(file);
         _whyUnwritable = error.what();
         return;
+    }
+    if (!damage.empty()) {
+        sqlite3_close(file);
+        return RecoverInPlaceOfMemory(damage);
     }
     // The copy in memory differs from the file only by its tickets, which are kept so that no one must log in again.
     std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> tickets;
@@ -419,6 +439,13 @@ void Database::TryToReturnToFile() {
     } catch (const std::exception& error) {
         Log::Warning("The server could not keep the tickets of this run; their players log in again: {}", error.what());
     }
+}
+
+void Database::RecoverInPlaceOfMemory(const std::string& damage) {
+    // The copy in memory has kept nothing but login tickets, which the next logins replace.
+    ForgetStatements();
+    sqlite3_close(std::exchange(_connection, nullptr));
+    Recover(std::exchange(_unwritableFile, {}), damage);
 }
 
 void Database::RefuseWhatCannotBeKept() {

@@ -118,8 +118,9 @@ private:
     void CopyReadableRows();
     void NoteLoss(std::string_view table);
     void NoteLossOfAll();
-    /// Goes back from memory to the file once it can be written.
+    /// Goes back from memory to the file once it can be written, or to a new one if it is damaged.
     void TryToReturnToFile();
+    void RecoverInPlaceOfMemory(const std::string& damage);
     /// Throws when the changes of the running transaction cannot be kept.
     void RefuseWhatCannotBeKept();
     void ForgetStatements();
@@ -137,6 +138,8 @@ private:
     int _changesBefore = 0;
     int _losableChanges = 0;
     std::filesystem::path _damagedFile;
+    /// Set while a damaged file stays in its place for want of room for a new one, with what is wrong with it.
+    std::string _damageToRecover;
     std::vector<std::string> _tablesWithLostRows;
 };
 

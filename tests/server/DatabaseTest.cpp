@@ -4,6 +4,8 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 namespace tarnhold {
@@ -100,6 +102,90 @@ TEST_F(DatabaseTest, ADamagedFileIsPutAsideAndWhatCanBeReadOfItIsKept) {
         database.Transact([&] { AddPlayer(database, "bo"); });
         EXPECT_EQ(Players(), playersLeft + 1) << "the new file is sound";
     }
+}
+
+TEST_F(DatabaseTest, ADamagedFileOnAFullDiskIsNeverWorkedOnAsItIsAndIsRecoveredOnceThereIsRoom) {
+    {
+        server::Database database(_file);
+        database.Transact([&] {
+            AddPlayer(database, "ada");
+            for (int event = 0; event < 3000; ++event)
+                database.Execute("INSERT INTO events (player, name, body, received) VALUES (1, 'e', ?, 0)",
+                                 std::string(100, 'b'));
+        });
+    }
+    {
+        std::fstream bytes(_file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(_file) / 2 / 4096 * 4096));
+        bytes << std::string(4096, '\xA5');
+    }
+    std::optional<FullDisk> disk(std::in_place);
+    server::Database database(_file, true);
+    ASSERT_TRUE(database.IsInMemory());
+    EXPECT_THROW(database.Transact([&] { AddPlayer(database, "bo"); }), std::runtime_error);
+    EXPECT_TRUE(database.IsInMemory()) << "works on the damaged file";
+
+    disk.reset();
+    database.Transact([&] { AddPlayer(database, "cy"); });
+    EXPECT_FALSE(database.IsInMemory());
+    EXPECT_EQ(database.DamagedFile(), _folder.Path() / "server.db.damaged");
+    EXPECT_EQ(database.Scalar("SELECT count(*) FROM players"), 2);
+    EXPECT_TRUE(server::Database(_file, true).DamagedFile().empty()) << "the new file is sound";
+}
+
+TEST_F(DatabaseTest, ARecoveryCarriesTheRowsOfEveryTableThatTheDamageMissed) {
+    {
+        server::Database database(_file);
+    }
+    // One row in every table that the file declares, so that a table added later is held to this as well.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &file), SQLITE_OK);
+    const auto rows = [&](const std::string& sql) {
+        std::vector<std::vector<std::string>> result;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(file, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto& row = result.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = sqlite3_column_text(statement, column);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        sqlite3_finalize(statement);
+        return result;
+    };
+    std::vector<std::string> tables;
+    for (const auto& row : rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
+        tables.push_back(row[0]);
+    ASSERT_GT(tables.size(), 10u);
+    for (const std::string& table : tables) {
+        std::string values;
+        for (const auto& column : rows("PRAGMA table_info(" + table + ")"))
+            values += std::string(values.empty() ? "" : ", ") + (column[2] == "INTEGER" ? "1" : "'x'");
+        const std::string insert = "INSERT INTO " + table + " VALUES (" + values + ")";
+        EXPECT_EQ(sqlite3_exec(file, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(file);
+    }
+    // Enough events that the middle of the file is theirs.
+    sqlite3_exec(file, "BEGIN", nullptr, nullptr, nullptr);
+    for (int event = 0; event < 3000; ++event)
+        sqlite3_exec(file, "INSERT INTO events (player, name, body, received) VALUES (1, 'e', hex(randomblob(50)), 0)",
+                     nullptr, nullptr, nullptr);
+    sqlite3_exec(file, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(file);
+    {
+        std::fstream bytes(_file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(_file) / 2 / 4096 * 4096));
+        bytes << std::string(4096, '\xA5');
+    }
+
+    server::Database database(_file, true);
+    ASSERT_FALSE(database.DamagedFile().empty());
+    EXPECT_EQ(database.TablesWithLostRows(), std::vector<std::string>{"events"});
+    EXPECT_FALSE(database.HasLostPlayersRecords());
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &file), SQLITE_OK);
+    for (const std::string& table : tables)
+        if (table != "events") EXPECT_EQ(rows("SELECT count(*) FROM " + table).at(0).at(0), "1") << table;
+    sqlite3_close(file);
 }
 
 } // namespace

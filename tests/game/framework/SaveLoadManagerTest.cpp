@@ -4,6 +4,9 @@
 #include "engine/core/Json.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/kingdom/KingdomDataStore.h"
+#include "game/kingdom/KingdomManager.h"
+#include "game/kingdom/buildings/BuildingSettings.h"
 #include "game/kingdom/store/records/StoreData.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/PlayFabManager.h"
@@ -135,15 +138,26 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, NumbersOutOfRangeAreHeldToIt) {
-    StartWith(R"({"PLAYER": {"PlayerLevel": -5, "WinStreak": -1},
+    StartWith(R"({"PLAYER": {"PlayerLevel": -5, "WinStreak": -1, "OwnedIslandThemes": [0, 2147483647]},
                   "PLAYER_RESOURCES": {"Gold": 2147483647, "Experience": -900, "ChestPoints": -2147483648,
                                        "NotResolvedHardCurrencyChanges": [{"Amount": -2147483648, "Guid": "a"},
                                                                           {"Amount": 2147483647, "Guid": "b"},
-                                                                          {"Amount": 3, "Guid": "c"}]}})");
+                                                                          {"Amount": 3, "Guid": "c"}]},
+                  "KINGDOM": {"Buildings": [{"BuildingType": 0, "Tier": 1000, "UpgradeLevel": 2147483647},
+                                            {"BuildingType": 1, "Tier": 2, "UpgradeLevel": -5},
+                                            {"BuildingType": 2, "Tier": -1, "UpgradeLevel": 3}]}})");
     RunFor(1);
+    for (const BuildingData& building : KingdomManager::KingdomData().Buildings) {
+        const BuildingSettings& settings = KingdomDataStore::BuildingSettingsByType(building.BuildingType);
+        ASSERT_TRUE(settings.HasTier(building.Tier)) << building.Tier;
+        EXPECT_GE(building.UpgradeLevel, 1);
+        EXPECT_LE(building.UpgradeLevel, std::max(1, settings.Tier(building.Tier).TierUpgradeLevelRequirement));
+        if (building.Tier > 0) EXPECT_GT(settings.SubTierUpgradeGoldCost(building), 0);
+    }
     const PlayerResourceData& resources = PlayerResourceData::Current();
     EXPECT_EQ(PlayerData::Current().PlayerLevel, 1);
     EXPECT_EQ(PlayerData::Current().WinStreak, 0);
+    EXPECT_EQ(PlayerData::Current().OwnedIslandThemes, std::vector{IslandTheme::Grass});
     EXPECT_GT(ResourceManager::RequiredExperienceForNextLevel(PlayerData::Current().PlayerLevel), 0);
     EXPECT_EQ(resources.Gold, PlayerResourceData::MaxAmount);
     EXPECT_EQ(resources.Experience, 0);
@@ -178,6 +192,18 @@ TEST_F(DamagedSaveTest, AVersionThatIsNoNumberKeepsTheSections) {
     StartGame();
     EXPECT_EQ(PlayerData::Current().PlayerLevel, 20);
     EXPECT_EQ(PlayerResourceData::Current().Gold, 20000);
+}
+
+TEST_F(DamagedSaveTest, SectionsStoredAsValuesRatherThanTextsAreStillRead) {
+    PrepareSave("veteran");
+    Value file = ParseJson(ReadFile(UserFolder() / "SaveData"));
+    file["SaveVersion"] = 11;
+    file["PLAYER"] = ParseJson(file.At("PLAYER").AsText());
+    WriteFile(UserFolder() / "SaveData", WriteJson(file));
+    StartGame();
+    EXPECT_EQ(PlayerData::Current().PlayerLevel, 20);
+    EXPECT_EQ(PlayerResourceData::Current().Gold, 20000);
+    EXPECT_GE(Saved().At("SaveVersion").AsInt64(), 11);
 }
 
 TEST_F(DamagedSaveTest, AnUnreadableSectionIsTakenFromTheTwinAndNotWrittenOverIt) {

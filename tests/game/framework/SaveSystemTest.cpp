@@ -43,7 +43,9 @@ TEST_F(SaveSystemTest, TheHigherSoundVersionWinsAndIsWrittenToBoth) {
         {"null", "twin", 0},
         {"{\"Owner\": \"ma", "twin", 1},
         {"[1]", "twin", 1},
-        {R"({"Owner": {}, "SaveVersion": "9"})", "twin", 1},
+        // A section or version written as a value in place of its text is read as that text.
+        {R"({"Owner": "main", "SaveVersion": 9})", "main", 0},
+        {R"({"Owner": {}, "SaveVersion": "9"})", "{}", 0},
         // A version that is no number counts as none, and the twin's wins.
         {Save("-9", "main"), "twin", 0},
         {Save("9x", "main"), "twin", 0},

@@ -115,6 +115,10 @@ void CastleBuildManager::OnCastleChanged() {
     UpdateCastlePowerScore();
     _panel->UpdateExistingCells();
     Castle->UpdateGridStatus();
+    KeepEdits();
+}
+
+void CastleBuildManager::KeepEdits() {
     // The slot shares the cells that it held when the builder opened, but a cell filled since lives only in the grid
     // until it is copied. Copied and saved at each edit, the file holds the castle as the player last saw it, whether
     // the game then loses its focus, is closed or is killed.

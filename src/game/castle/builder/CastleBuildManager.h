@@ -33,6 +33,9 @@ public:
     void ContinueToKingdom();
     /// Writes the castle into the current blueprint slot, in memory.
     void SaveCurrentCastle();
+    /// Writes the castle into its slot and saves it, for an edit that changes no room, such as a weapon's orders.
+    /// Every change of the rooms does so by itself.
+    void KeepEdits();
 
     /// Whether the item fits the power budget: as an addition, or in place of what scores `existingScore`.
     bool SufficientPowerScore(const BaseItemData& item) const;

@@ -1,6 +1,7 @@
 #include "game/castle/builder/SettingsView.h"
 
 #include "engine/Widgets.h"
+#include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/builder/CastleGridCell.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/framework/text/TranslationService.h"
@@ -62,6 +63,8 @@ void SettingsGroup::OnChanged(int choice) {
     if (!_cell || !AppliesTo(_cell->GetRoomData())) return;
     Write(_cell->GetRoomData(), choice);
     _priorityText->Text = NameOfChoice(choice);
+    // Orders change no room, so the castle does not save itself for them.
+    if (CastleBuildManager* builder = CastleBuildManager::BuildManager.Get()) builder->KeepEdits();
 }
 
 DESCRIBE(WeaponSettingsGroup) {

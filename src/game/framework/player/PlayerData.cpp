@@ -24,6 +24,8 @@ void PlayerData::HoldToRanges() {
     PlayerLevel = std::clamp(PlayerLevel, 1, MaxPlayerLevel);
     for (int* counter : {&WinStreak, &LongestWinStreak, &MatchesPlayed, &GoldFromBattleCounter})
         *counter = std::clamp(*counter, 0, PlayerResourceData::MaxAmount);
+    // A theme that the game does not know has no island to show, and the theme picker would fail on it.
+    std::erase_if(OwnedIslandThemes, [](IslandTheme theme) { return !IsDefined(theme); });
 }
 
 bool PlayerData::IsDeveloper() const {

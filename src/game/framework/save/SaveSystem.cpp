@@ -24,12 +24,21 @@ std::optional<uint64_t> ParseVersion(const std::string& text) {
     return error == std::errc() ? std::min(version, SaveSystem::MaxSaveVersion) : SaveSystem::MaxSaveVersion;
 }
 
-/// Throws `DataError` unless the text is empty, null, or an object of strings. A version that is no number counts as
-/// none: the sections may still be whole, and any twin with a version wins over them.
+/// Throws `DataError` unless the text is empty, null, or an object. A version that is no number counts as none: the
+/// sections may still be whole, and any twin with a version wins over them.
 SaveDictionary ParseSave(std::string_view text, const std::filesystem::path& file) {
     SaveDictionary data;
     if (const Value content = Trim(text).empty() ? Value() : ParseJson(text); !content.IsNull())
-        for (const auto& [key, section] : content.Members()) data[key] = section.AsText();
+        for (const auto& [key, section] : content.Members()) {
+            if (section.IsText()) {
+                data[key] = section.AsText();
+                continue;
+            }
+            // A section written as its value, not as the text of it, still holds its record; throwing the file
+            // away for it would lose every other section, and whether the record reads is its own reader's call.
+            Log::Warning("Section {} of {} is no text; it is read as the text of its value", key, file.string());
+            data[key] = WriteJson(section);
+        }
 
     for (const auto& [key, fallback] : SaveSystem::CreateDefaultSaveDictionary())
         if (!data.contains(key)) data[key] = fallback;

@@ -54,7 +54,7 @@ public:
     const std::filesystem::path& FullBackUpFilePath() const { return _fullBackUpFilePath; }
 
 private:
-    /// Reads a file that exists: what is not a JSON object of texts reads as the empty save and is written back.
+    /// Reads a file that exists: what is not a JSON object reads as the empty save and is written back.
     SaveDictionary SafeLoad(const std::filesystem::path& file);
     bool SafeSave(const SaveDictionary& data, const std::filesystem::path& file) const;
     bool SafeWrite(std::string_view content, const std::filesystem::path& file) const;

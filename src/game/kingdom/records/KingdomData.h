@@ -14,6 +14,9 @@ struct KingdomData {
     BuildingData* Find(BuildingType type);
     /// Appends an unbuilt entry for every type that has none, in the order of the types.
     void AddMissingBuildings();
+    /// Brings tiers and levels that only a damaged save can hold back to those that the buildings' settings know, so
+    /// that every building still shows and its prices stay within range.
+    void HoldToRanges();
 
     /// Only ever appended to; from the first save on, entry i is the building of type i.
     std::vector<BuildingData> Buildings;
