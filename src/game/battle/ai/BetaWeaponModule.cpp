@@ -231,6 +231,7 @@ bool BetaWeaponModule::TestIndirectLineOfSight(const TowerWeaponBase& weapon, Ve
 }
 
 bool BetaWeaponModule::HitsOwnCastle(const TowerWeaponBase& weapon, Vec2 target) const {
+    if (weapon.PassesOwnWalls()) return false; // Its own walls are in no shot's way, whatever the arc meets.
     // Without a draw of chance, so that a battle in which no weapon would hit itself stays as it was.
     const std::optional<RayHit> wall = FirstWallOnFlight(weapon, Solve(weapon, target, 0, 0));
     const Rigidbody* body = wall ? wall->Hit->Body() : nullptr;

@@ -19,7 +19,7 @@ namespace tarnhold {
 namespace {
 
 constexpr const char* DebrisLayer = "Debris";
-/// Meets what a shot meets, but walls.
+/// Meets what a shot meets, but walls and weapons: it is used only within its own castle.
 constexpr const char* PassingLayer = "ProjectilePassingWalls";
 /// A room and the space around it, which a shot must leave before walls stop it again.
 constexpr Vec2 RoomExtent{Castle::GridSizeX + 1, Castle::GridSizeY + 1};

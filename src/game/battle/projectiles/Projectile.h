@@ -58,8 +58,9 @@ public:
     void GetStuck(SceneObject& target);
     /// From now on arcane bubbles stop it.
     void EnableBubbleCollision();
-    /// Lets it through the walls of its own castle until it has left the space that they take up: it was lobbed up
-    /// through a phantom room, which a shot passes straight through, and must not land in the rooms beside it.
+    /// Lets it through the walls of its own castle, and the weapons on them, until it has left the space that they take
+    /// up: it was lobbed up through a phantom room, which a shot passes straight through, and must not land in the
+    /// rooms beside it nor in their weapons.
     void PassOwnWalls();
 
     tarnhold::ProjectileType ProjectileType = ProjectileType::None;

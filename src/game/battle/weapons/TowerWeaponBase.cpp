@@ -98,12 +98,23 @@ bool TowerWeaponBase::IsCovered() const {
            Distance(Object().Position(), _originalPosition) <= DislodgedDistance;
 }
 
-bool TowerWeaponBase::IsByPhantom() const {
-    const auto isPhantom = [&](int rowsUp) {
-        const RoomData* cell = Castle->GetRoomData(_towerTop->RoomData->Y + rowsUp, _towerTop->RoomData->X);
-        return cell && cell->RoomInterior == RoomInterior::NoClip;
+bool TowerWeaponBase::PassesOwnWalls() const {
+    if (!_towerTop || !IsLobbed()) return false;
+    const int y = _towerTop->RoomData->Y;
+    const int x = _towerTop->RoomData->X;
+    const auto isPhantom = [&](int row) {
+        const RoomData* cell = Castle->GetRoomData(row, x);
+        return cell && cell->IsRoomBlock() && cell->RoomInterior == RoomInterior::NoClip;
     };
-    return isPhantom(1) || isPhantom(-1);
+    if (!isPhantom(y + 1) && !isPhantom(y - 1)) return false;
+    // Only a phantom and the tower top that it wears let a shot through: an ordinary room anywhere over the weapon
+    // must still stop it.
+    for (int row = y + 1; row < Castle::Height; ++row) {
+        const RoomData* cell = Castle->GetRoomData(row, x);
+        if (!cell || cell->IsEmpty() || isPhantom(row) || (cell->IsTowerTop() && isPhantom(row - 1))) continue;
+        return false;
+    }
+    return true;
 }
 
 bool TowerWeaponBase::IsShutIn() const {
@@ -162,7 +173,7 @@ void TowerWeaponBase::LaunchProjectile(float launchForce, Vec2 direction) {
     // The new body weighs 1 until the projectile starts, so this impulse is its velocity.
     shot.Body->AddImpulse(direction * launchForce * LaunchPower);
     shot.StartTimers();
-    if (IsLobbed() && IsByPhantom()) shot.PassOwnWalls();
+    if (PassesOwnWalls()) shot.PassOwnWalls();
     ClearLoadedAmmo();
 }
 

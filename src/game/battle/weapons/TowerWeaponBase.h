@@ -26,6 +26,9 @@ public:
     bool ReadyToFire() const;
     /// A lobbed weapon under a solid room, still in its place: it can fire only once it has been knocked loose.
     bool IsShutIn() const;
+    /// A lobbed weapon under a phantom room, or on the phantom's tower top, with nothing but phantoms over it: its
+    /// shots pass its own castle's walls until they are out of them (`Projectile::PassOwnWalls`).
+    bool PassesOwnWalls() const;
     /// Not shut in, and not left with shots that its own castle's walls would stop, as its computer player last found.
     bool CanAttack() const { return IsAlive() && !IsShutIn() && !OwnWallsInTheWay; }
     tarnhold::TowerTop* TowerTop() const { return _towerTop; }
@@ -101,8 +104,6 @@ protected:
 
 private:
     bool IsCovered() const;
-    /// Under a phantom room, or on the tower top of one.
-    bool IsByPhantom() const;
     void Die();
     void RefreshLoadedAmmo();
     void LaunchProjectile(float launchForce, Vec2 direction);

@@ -104,9 +104,18 @@ TEST_F(ComputerPlayerTest, ItFiresOneWeaponAnIntervalAndOnlyWhileActive) {
 }
 
 TEST_F(ComputerPlayerTest, ItLobsThroughAPhantomOverTheWeaponButNeverThroughARoom) {
-    for (const auto& [roof, isOpen] : {std::pair(".#P", true), {".##", false}}) {
-        SCOPED_TRACE(roof);
-        Stage(Sketch({roof, ".#C", ".##"}), Sketch({"..C", "..#"}));
+    const struct {
+        std::vector<std::string_view> Rows;
+        bool IsOpen;
+    } cases[] = {
+        {{".#P", ".#C", ".##"}, true},
+        {{".#P#", ".#C#", ".###"}, true}, // the arc leaves the phantom through the room that faces the enemy
+        {{".##", ".#C", ".##"}, false},
+        {{".###", ".#P#", ".#C#", ".###"}, false}, // an ordinary room over the phantom
+    };
+    for (const auto& [rows, isOpen] : cases) {
+        SCOPED_TRACE(rows.front());
+        Stage(Sketch(rows), Sketch({"..C", "..#"}));
         const auto& shots = CastleOf(0).FlyingCatapultProjectiles;
         bool isAcross = false;
         AgentOf(0).Active = true;
@@ -116,6 +125,9 @@ TEST_F(ComputerPlayerTest, ItLobsThroughAPhantomOverTheWeaponButNeverThroughARoo
         }
         EXPECT_EQ(isAcross, isOpen);
         EXPECT_EQ(CastleOf(0).Weapons[0]->IsCooledDown(), !isOpen);
+        EXPECT_EQ(CastleOf(0).HasOffence(), isOpen);
+        for (const CastleRoomBase* room : CastleOf(0).Rooms)
+            EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
     }
 }
 

@@ -126,24 +126,33 @@ TEST_F(WeaponsTest, ALobPassesThroughThePhantomAboveAndTheWeaponOnItsRoofIsSpare
     RunUntil([&] { return !shots.empty() && shots[0]->Object().Position().x > 0; }, 8);
 }
 
-TEST_F(WeaponsTest, ALobThroughAPhantomLeavesTheRoomsBesideItAlone) {
-    // Under the phantom, and on its tower top; each with a solid room on the side that faces the enemy.
+TEST_F(WeaponsTest, ALobThroughAPhantomLeavesTheRoomsAndWeaponsBesideItAlone) {
+    // Under the phantom, and on its tower top; each with a solid room on the side that faces the enemy, and then with a
+    // weapon on that room.
     const std::vector<std::vector<std::string_view>> castles{
-        {"^^^.", "#P#.", "#C#.", "###."},
-        {"^^^.", "#P#.", "#T#.", "###."},
-        {".C#.", "#P#.", "###."},
-        {".T#.", "#P#.", "###."},
+        {"^^^.", "#P#.", "#C#.", "###."}, {"^^^.", "#P#.", "#T#.", "###."}, {".C#.", "#P#.", "###."},
+        {".T#.", "#P#.", "###."},         {".^L.", "#P#.", "#C#.", "###."}, {".^L.", "#P#.", "#T#.", "###."},
     };
     for (const auto& rows : castles) {
         SCOPED_TRACE(rows.front());
         Stage(Sketch(rows), Sketch({"..C", "..#"}));
-        TowerWeaponBase& weapon = *CastleOf(0).Weapons[0];
+        const auto& weapons = CastleOf(0).Weapons;
+        std::vector<float> health;
+        for (const TowerWeaponBase* weapon : weapons) health.push_back(weapon->Health());
+        TowerWeaponBase& weapon = *weapons[0];
         BetaWeaponModule(AgentOf(0)).FireWeapon(weapon, CastleOf(1).Object().Position(), false);
+        // A shot that hits anything leaves the list.
         const auto& shots = weapon.WeaponType == TowerTopArmStatus::Catapult ? CastleOf(0).FlyingCatapultProjectiles
                                                                              : CastleOf(0).FlyingTrebuchetProjectiles;
-        RunUntil([&] { return !shots.empty() && shots[0]->Object().Position().x > 0; }, 8);
+        RunUntil([&] { return !shots.empty(); }, 8);
+        RunUntil([&] { return shots.empty() || shots[0]->Object().Position().x > 0; }, 8);
+        EXPECT_FALSE(shots.empty());
         for (const CastleRoomBase* room : CastleOf(0).Rooms)
             EXPECT_EQ(room->RoomHP, room->ItemData().HitPoints) << room->Object().Name();
+        for (size_t i = 0; i < weapons.size(); ++i) {
+            ASSERT_TRUE(weapons[i]);
+            EXPECT_EQ(weapons[i]->Health(), health[i]) << weapons[i]->Object().Name();
+        }
     }
 }
 
