@@ -203,10 +203,10 @@ public:
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     ~Listener() {
-        // The socket stays open until the threads that might use it have ended.
-        MHD_quiesce_daemon(_daemon);
+        // Stopping closes the listening socket too, once the threads that use it have ended. It is not quiesced first:
+        // this version of the library takes the socket out of each thread's polling set while the threads still run,
+        // and aborts the process when a thread has just taken it out itself.
         MHD_stop_daemon(_daemon);
-        close(_socket);
     }
 
     int Port() const { return _port; }
