@@ -115,5 +115,22 @@ TEST_F(HttpClientOnASlowLinkTest, ALostAnswerFailsOnItsOwnTimeOutAndTheServerHas
     EXPECT_EQ(Figures().At("cut").AsInt(), 1);
 }
 
+TEST_F(HttpClientOnASlowLinkTest, ALostAnswerCostsOnlyThatAnswerAndACutCountsOnce) {
+    _link->Set({.Delay = 250ms, .Cuts = {{"/bump", 1}}});
+    // A change of delay neither ends the cut still to come nor adds another.
+    _link->Set({.Delay = 200ms});
+    Send("/bump", false, 1s);
+    Settle();
+    // The connection that carried the lost answer is given up with it; these go on a fresh one.
+    Send("/bump", false, 1s);
+    Send("/count", true);
+    Settle();
+
+    EXPECT_EQ(_answers, (std::vector<std::string>{"!", "2", "2"}));
+    EXPECT_EQ(Figures().At("cut").AsInt(), 1);
+    EXPECT_EQ(Figures().At("lost").AsInt(), 0);
+    EXPECT_EQ(Figures().At("connections").AsInt(), 2);
+}
+
 } // namespace
 } // namespace tarnhold

@@ -168,7 +168,15 @@ public:
 
     void Set(const LinkSettings& settings) {
         const std::scoped_lock lock(_mutex);
+        auto cuts = std::move(_settings.Cuts);
+        for (const auto& [operation, count] : settings.Cuts) cuts[operation] += count;
         _settings = settings;
+        _settings.Cuts = std::move(cuts);
+    }
+
+    void Clean() {
+        const std::scoped_lock lock(_mutex);
+        _settings = {};
     }
 
     std::string Figures() const {
@@ -364,6 +372,10 @@ Link::~Link() {
 
 void Link::Set(const LinkSettings& settings) {
     _relay->Set(settings);
+}
+
+void Link::Clean() {
+    _relay->Clean();
 }
 
 std::string Link::Figures() const {

@@ -26,8 +26,12 @@ public:
     /// The address to give the game in place of the server's.
     const std::string& Url() const { return _url; }
 
-    /// Counts from the next request that the link reads.
+    /// Takes the delay, jitter and loss from the next request that the link reads on, and adds the settings' cuts
+    /// to those still to come: a cut counts once, however often the other settings change.
     void Set(const LinkSettings& settings);
+
+    /// No delay, no loss and no cuts to come.
+    void Clean();
 
     /// One JSON object: connections opened, requests relayed, answers delivered, lost and cut, and requests by
     /// operation.

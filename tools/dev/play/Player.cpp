@@ -48,6 +48,11 @@ ApplicationOptions Player::GameOptions() {
 std::string Player::OpenLink(const std::string& serverUrl) {
     if (!_link) _link = std::make_unique<Link>(serverUrl, _options.Seed);
     _link->Set(_options.Link.value_or(LinkSettings{}));
+    // The link counts the cuts down from here; handing them over again with the next change would cut more answers.
+    if (_options.Link && !_options.Link->Cuts.empty()) {
+        _hasGivenCuts = true;
+        _options.Link->Cuts.clear();
+    }
     return _link->Url();
 }
 
@@ -57,7 +62,7 @@ Player::Player(const PlayOptions& options)
           if (level == LogLevel::Error && !_options.KeepGoing) _errors.push_back({text, _currentLine});
       }),
       _game(GameOptions()) {
-    _game.HoldFramesForAnswers(!_options.Link || _options.Link->IsClean());
+    _game.HoldFramesForAnswers(!_options.Link || (_options.Link->IsClean() && !_hasGivenCuts));
 }
 
 bool Player::Run(const ScriptLine& line) {
@@ -280,9 +285,13 @@ void Player::ChangeLink(const ScriptLine& line) {
     settings.Apply(line);
     _options.Link = settings;
     const bool hadLink = _link != nullptr;
+    if (hadLink && line.Word(1) == "clean") {
+        _link->Clean();
+        _hasGivenCuts = false;
+    }
     const std::string url = OpenLink(_serverUrl);
     if (!hadLink) platform::Platform::Get().Backend.SetServerUrl(url);
-    _game.HoldFramesForAnswers(settings.IsClean());
+    _game.HoldFramesForAnswers(settings.IsClean() && !_hasGivenCuts);
     Step();
 }
 

@@ -75,6 +75,9 @@ private:
     Log::Hook _hook;
     std::string _serverUrl;
     std::unique_ptr<Link> _link;
+    /// Some cut that was handed to the link may still be to come, until `link clean`. Before `_game`, whose start
+    /// opens the link.
+    bool _hasGivenCuts = false;
     Application _game;
     bool _hasEnded = false;
 };
