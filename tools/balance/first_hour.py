@@ -22,9 +22,11 @@ import pathlib
 import re
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
+from scripted_game import ScriptedGame  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 START = datetime.datetime(2027, 1, 15, 12, 0, 0)
@@ -36,28 +38,18 @@ GUIDED_BUTTONS = {"Prompt": "Cover/Prompt", "Main": "MergePopup/Main"}
 POPUP_BUTTONS = ["CloseLevelUp", "AcceptRewards", "Close", "UpgradeConfirmation/Close", "ReturnToKingdom"]
 
 
-class Game:
+class Game(ScriptedGame):
     """The game behind `play -`, one command at a time; every command is followed by a look at the screen."""
 
     def __init__(self, program, user_folder, seed):
         self.user_folder = user_folder
         self._errors = open(user_folder.with_suffix(".log"), "w")
-        command = [str(program), "play", "--user-dir", str(user_folder), "--seed", str(seed), "--now",
-                   START.isoformat(), "-"]
-        self._game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._errors,
-                                      text=True, bufsize=1, cwd=user_folder.parent)
-        self.screen = {}
+        super().__init__(program, user_folder, seed, START, self._errors)
 
-    def run(self, command):
-        self._game.stdin.write(command + "\ndump\n")
-        self._game.stdin.flush()
-        while line := self._game.stdout.readline():
-            if line.startswith('{"state"'):
-                self.screen = json.loads(line)
-                return self.screen
+    def ended_at(self, command):
         self._errors.flush()
-        raise RuntimeError(f"the game ended at '{command}' on {json.dumps(self.screen)}: "
-                           + self.user_folder.with_suffix(".log").read_text()[-800:])
+        return RuntimeError(f"the game ended at '{command}' on {json.dumps(self.screen)}: "
+                            + self.user_folder.with_suffix(".log").read_text()[-800:])
 
     def targets(self):
         names = {}
@@ -104,9 +96,7 @@ class Game:
         return (datetime.datetime.fromisoformat(stamp) - START).total_seconds() / 60
 
     def quit(self):
-        self._game.stdin.write("quit\n")
-        self._game.stdin.close()
-        self._game.wait()
+        self.end("quit")
 
 
 def inventory_counts(save):

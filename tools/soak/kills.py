@@ -28,9 +28,11 @@ import pathlib
 import random
 import shutil
 import sqlite3
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
+from scripted_game import ScriptedGame  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SAVES = ROOT / "tests/play/saves"
@@ -56,29 +58,22 @@ class Failure(Exception):
     pass
 
 
-class Life:
+class Life(ScriptedGame):
     """One life of the game behind `play -`, a command at a time, each followed by a look at the screen."""
 
     def __init__(self, program, folder, seed, now, log):
         self.folder = folder
         self._log = log
         self._log_start = log.tell()
-        command = [str(program), "play", "--user-dir", str(folder), "--seed", str(seed), "--now", now.isoformat(), "-"]
-        self._game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
-                                      bufsize=1, cwd=folder.parent)
-        self.screen = {}
+        super().__init__(program, folder, seed, now, log)
         self.monkey_report = ""
 
-    def run(self, command):
-        self._game.stdin.write(command + "\ndump\n")
-        self._game.stdin.flush()
-        while line := self._game.stdout.readline():
-            if line.startswith('{"state"'):
-                self.screen = json.loads(line)
-                return self.screen
-            if line.startswith("The monkey"):
-                self.monkey_report = line
-        raise Failure(f"the game ended at '{command}' on {self.screen.get('state')}: {self.log_tail()}")
+    def heard(self, line):
+        if line.startswith("The monkey"):
+            self.monkey_report = line
+
+    def ended_at(self, command):
+        return Failure(f"the game ended at '{command}' on {self.screen.get('state')}: {self.log_tail()}")
 
     def targets(self, prefix=""):
         return [target["name"] for target in self.screen.get("targets", []) if target["name"].startswith(prefix)]
@@ -90,10 +85,7 @@ class Life:
         return False
 
     def end(self, how):
-        self._game.stdin.write(how + "\n")
-        self._game.stdin.close()
-        self._game.stdout.read()
-        if self._game.wait() != 0:
+        if super().end(how) != 0:
             raise Failure(f"the game failed at its end by '{how}': {self.log_tail()}")
 
     def log_tail(self):

@@ -4,6 +4,7 @@
 #include "dev/StagedBattle.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/bench/OpponentBenchmark.h"
+#include "dev/bench/SceneLoad.h"
 #include "dev/bench/ScreenBenchmark.h"
 #include "engine/Scene.h"
 #include "engine/core/Files.h"
@@ -76,12 +77,9 @@ public:
     void MeasureSceneLoads() {
         constexpr int SetUpFrames = 3;
         double slowest = 0;
-        for (const auto target : {NextGameState::ToAutoBattle, NextGameState::ToBattle, NextGameState::ToGauntletBattle,
-                                  NextGameState::ToDebugBattle, NextGameState::ToKingdom}) {
+        for (const NextGameState target : TimedScenes) {
             RunFor(1);
-            StateManager::Instance->Enter(target == NextGameState::ToKingdom ? GameState::BeginKingdom
-                                                                             : GameState::BeginBattle);
-            StateManager::Instance->THLoadScene(SceneOf(target));
+            OrderSceneLoad(target);
             slowest = std::max(slowest, MillisecondsOf([this] {
                                    for (int i = 0; i < SetUpFrames; ++i) _game->GetEngine().RunFrame();
                                    DrawGame();

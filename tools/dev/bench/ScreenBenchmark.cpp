@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "dev/StagedBattle.h"
 #include "dev/TemporaryFolder.h"
+#include "dev/bench/SceneLoad.h"
 #include "engine/MainLoop.h"
 #include "engine/Scene.h"
 #include "engine/core/Files.h"
@@ -66,12 +67,9 @@ public:
     std::pair<double, double> LongestFirstFrame() {
         constexpr int FramesWatched = 6;
         double longest = 0, longestDrawing = 0;
-        for (const auto target : {NextGameState::ToAutoBattle, NextGameState::ToBattle, NextGameState::ToGauntletBattle,
-                                  NextGameState::ToDebugBattle, NextGameState::ToKingdom}) {
+        for (const NextGameState target : TimedScenes) {
             Play(1);
-            StateManager::Instance->Enter(target == NextGameState::ToKingdom ? GameState::BeginKingdom
-                                                                             : GameState::BeginBattle);
-            StateManager::Instance->THLoadScene(SceneOf(target));
+            OrderSceneLoad(target);
             for (int i = 0; i < FramesWatched; ++i) {
                 const auto start = Stopwatch::now();
                 _game->GetEngine().RunFrame(Engine::StandardFrame, [&] {

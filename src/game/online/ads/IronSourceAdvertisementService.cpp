@@ -123,7 +123,7 @@ void IronSourceAdvertisementService::Dispatch(const Report& report) {
         return Finish(&ShowAdOptions::OnClosed);
     }
     // The switch names every event the adapter reports; a value outside them is a programming error, not an event.
-    throw std::out_of_range(fmt::format("Event type of {} not supported and handling not implemented", NameOf(event)));
+    throw std::out_of_range(fmt::format("The ad adapter reported an unknown event, {}", NameOf(event)));
 }
 
 void IronSourceAdvertisementService::Finish(std::function<void()> ShowAdOptions::* outcome) {
