@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
+#include "core/Files.h"
+#include "core/Strings.h"
 #include "engine/MainLoop.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "game/framework/popups/PopupManager.h"

@@ -1,10 +1,10 @@
 #include "platform/Device.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "core/Digest.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/Strings.h"
 
 #include <SDL.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "platform/EventJournal.h"
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 #include <fstream>
 

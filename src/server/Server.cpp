@@ -1,8 +1,8 @@
 #include "server/Server.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Strings.h"
 #include "server/ApiError.h"
 #include "server/BackendApi.h"
 #include "server/GameService.h"

@@ -1,6 +1,6 @@
 #include "platform/Platform.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Strings.h"
 #include "support/ServerTest.h"
 
 #include <httplib.h>

@@ -1,5 +1,5 @@
+#include "core/Strings.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Strings.h"
 #include "server/Server.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/CastleRoom.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/ui/InputManager.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 

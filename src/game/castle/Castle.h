@@ -3,9 +3,9 @@
 #include "engine/Scene.h"
 #include "game/castle/WeaponInputState.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/CastleData.h"
-#include "game/castle/rules/CastleID.h"
 #include "game/framework/player/AvatarType.h"
+#include "rules/CastleData.h"
+#include "rules/CastleID.h"
 
 namespace tarnhold {
 

@@ -1,5 +1,5 @@
 #include "game/castle/Castle.h"
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/CastleSaveLoader.h"
@@ -9,8 +9,8 @@
 #include "game/castle/rooms/CastleBrick.h"
 #include "game/castle/rooms/CastleRoom.h"
 #include "game/castle/rooms/TowerTop.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/state/StateManager.h"
+#include "rules/CastleRules.h"
 #include "support/EngineTest.h"
 
 #include <set>

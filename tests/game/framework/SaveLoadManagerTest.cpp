@@ -1,7 +1,7 @@
 #include "game/framework/save/SaveLoadManager.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/kingdom/KingdomDataStore.h"

@@ -1,7 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/rules/CastleData.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/LevelUpRewards.h"
@@ -10,6 +9,7 @@
 #include "game/kingdom/KingdomManager.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/onboarding/migrations/MigrationCode.h"
+#include "rules/CastleData.h"
 #include "support/GameTest.h"
 
 namespace tarnhold {

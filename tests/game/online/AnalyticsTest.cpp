@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "core/Files.h"
 #include "game/battle/BattleCombatType.h"
 #include "game/battle/BattleResultState.h"
 #include "game/online/OnlineTest.h"

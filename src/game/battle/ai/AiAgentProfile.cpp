@@ -1,6 +1,6 @@
 #include "game/battle/ai/AiAgentProfile.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 
 namespace tarnhold {
 

@@ -5,9 +5,9 @@
 #include "game/battle/screens/PlayerBattleAvatarController.h"
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/CastleTextAssets.h"
-#include "game/castle/rules/CastleID.h"
 #include "game/framework/state/StateManager.h"
 #include "game/kingdom/KingdomDataStore.h"
+#include "rules/CastleID.h"
 
 namespace tarnhold {
 namespace {

@@ -4,7 +4,6 @@
 #include "game/battle/Battlefield.h"
 #include "game/battle/ai/AiAgentProfile.h"
 #include "game/battle/screens/BattleResultScreen.h"
-#include "game/castle/rules/CastleID.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/state/StateManager.h"
@@ -14,6 +13,7 @@
 #include "game/kingdom/rewards/GenericRewardsPopup.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
 #include "game/onboarding/dialogue/DialogueManager.h"
+#include "rules/CastleID.h"
 
 namespace tarnhold {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Scene.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/ElementType.h"
 #include "game/framework/effects/ParticleType.h"
+#include "rules/ElementType.h"
 
 namespace tarnhold {
 

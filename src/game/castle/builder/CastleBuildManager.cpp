@@ -1,6 +1,6 @@
 #include "game/castle/builder/CastleBuildManager.h"
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

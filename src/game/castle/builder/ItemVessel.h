@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/castle/rules/InventoryItemType.h"
+#include "rules/InventoryItemType.h"
 
 namespace tarnhold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/RoomInterior.h"
+#include "rules/RoomInterior.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "game/castle/items/ItemDataStore.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "game/castle/items/GarrisonItemData.h"
 #include "game/framework/config/ConfigurationPreset.h"
 #include "game/kingdom/store/records/StoreContents.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "engine/render/Sprite.h"
 #include "game/framework/resources/ResourceType.h"
 #include "game/framework/text/TextKey.h"

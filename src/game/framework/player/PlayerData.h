@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/framework/player/AvatarType.h"
 #include "game/framework/player/AwayClaim.h"
 #include "game/framework/player/IslandTheme.h"

@@ -1,7 +1,7 @@
 #include "game/framework/save/SaveLoadManager.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "core/Json.h"
+#include "core/Strings.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Pause.h"

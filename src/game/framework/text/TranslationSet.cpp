@@ -1,7 +1,7 @@
 #include "game/framework/text/TranslationSet.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "game/kingdom/store/ProductManager.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"

@@ -1,8 +1,8 @@
 #include "game/onboarding/profile/DeveloperTools.h"
 
+#include "core/Json.h"
+#include "core/Strings.h"
 #include "engine/Widgets.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/PopupManager.h"

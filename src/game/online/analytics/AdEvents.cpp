@@ -1,4 +1,4 @@
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/AnalyticsSinks.h"
 

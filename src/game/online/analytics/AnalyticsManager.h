@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Log.h"
+#include "core/DateTime.h"
+#include "core/Log.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/kingdom/chests/ChestRewardClaimType.h"

@@ -1,6 +1,6 @@
 #include "game/online/coupons/CouponManager.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/framework/player/PlayerManager.h"

@@ -3,7 +3,6 @@
 #include "engine/Scene.h"
 #include "game/battle/BattleResultState.h"
 #include "game/castle/CastleSaveLoader.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/kingdom/screen/IslandThemeData.h"
 #include "game/online/LogText.h"
@@ -12,6 +11,7 @@
 #include "game/online/matchmaking/ServerConfiguration.h"
 #include "game/online/matchmaking/WebService.h"
 #include "game/online/matchmaking/WebServiceRecords.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/online/matchmaking/PlayerTimersDTO.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/framework/player/PlayerManager.h"
 
 namespace tarnhold {
