@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/onboarding/profile/AvatarData.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/online/features/FeatureManager.h"
 
 namespace tarnhold {

@@ -23,7 +23,6 @@
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
-#include "game/onboarding/dialogue/DialogueManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 
 namespace tarnhold {
@@ -48,8 +47,10 @@ void Pay(const JobReward& reward, const std::string& taskName) {
 
 bool InterfaceIsInTheWay() {
     const UIMasterController& ui = *UIMasterController::Instance;
-    return ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen() ||
-           DialogueManager::Instance->DialogueRunning();
+    if (ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen()) return true;
+    bool covered = false;
+    BuildingController::AskCovered(covered);
+    return covered;
 }
 
 } // namespace

@@ -20,6 +20,10 @@ class BuildingController final : public Component {
 public:
     static void Describe(Schema<BuildingController>& schema);
 
+    /// Asked before a tap on a building opens anything. A listener whose screen lies over the island, as a dialogue
+    /// does, answers true, and the tap is ignored.
+    static constinit inline Event<bool&> AskCovered;
+
     tarnhold::BuildingData& BuildingData() const;
     const BuildingSettings& Settings() const;
     const BuildingTierSettings& CurrentTier() const { return Settings().Tier(BuildingData().Tier); }

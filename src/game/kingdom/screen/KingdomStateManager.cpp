@@ -18,10 +18,8 @@
 #include "game/kingdom/store/ProductManager.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/online/events/EventManager.h"
 #include "game/online/features/FeatureManager.h"
 #include "game/online/login/AlwaysOnlinePopup.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
@@ -48,6 +46,12 @@ bool TutorialIsOver() {
     return PlayerData::Current().ActivateFirstTutorial == 0;
 }
 
+bool FetchingOpponents() {
+    bool fetching = false;
+    KingdomStateManager::AskFetchingOpponents(fetching);
+    return fetching;
+}
+
 } // namespace
 
 DESCRIBE(KingdomStateManager) {
@@ -63,7 +67,7 @@ void KingdomStateManager::OnCreate() {
     Instance = this;
     LoadCastle();
     SaveLoadManager::OnRecordsReplaced.Subscribe(this, &KingdomStateManager::OnRecordsReplaced);
-    if (TutorialIsOver()) MatchmakingManager::Instance->FetchOpponents();
+    if (TutorialIsOver()) OnCreatedAfterTutorial();
 }
 
 void KingdomStateManager::OnUpdate() {
@@ -105,7 +109,7 @@ void KingdomStateManager::BeginState() {
     _resourcesCanvas->SetActive(true);
     if (TutorialIsOver()) {
         _optionsPanel->SetActive(true);
-        EventManager::Instance->ShowActiveEventPopup();
+        OnShownAfterTutorial();
     }
     _castle->ActiveAvatar = PlayerData::Current().CurrentAvatarType;
 }
@@ -203,7 +207,7 @@ void KingdomStateManager::GoToAutoBattle() {
             LocalizationKey::KingdomEnterBattleCastleInvalidPower, OverBudgetMessageTime);
     if (_waitMatchmaking.IsRunning()) return;
 
-    if (MatchmakingManager::Instance->FetchingOpponents())
+    if (FetchingOpponents())
         _waitMatchmaking = StartRoutine(WaitForOpponents());
     else
         ChangeStateToAutoBattle();
@@ -213,9 +217,7 @@ Routine KingdomStateManager::WaitForOpponents() {
     PopupManager::Instance->ScreenBlockingLoadingPopup->ShowPopup(
         LocalizationKey::KingdomEnterBattleWaitingForOpponents);
     const double start = Time::Now();
-    co_await Until([start] {
-        return !MatchmakingManager::Instance->FetchingOpponents() || Time::Now() - start > LongestWaitForOpponents;
-    });
+    co_await Until([start] { return !FetchingOpponents() || Time::Now() - start > LongestWaitForOpponents; });
     if (Time::Now() - start < ShortestWaitForOpponents) co_await Seconds(ShortestWaitForOpponents);
     PopupManager::Instance->ScreenBlockingLoadingPopup->ClosePopup();
     ChangeStateToAutoBattle();

@@ -17,6 +17,15 @@ public:
     static inline Handle<KingdomStateManager> Instance;
     static constexpr float MusicFadeTime = 3;
 
+    /// Both only once the first tutorial is over. The first fires as the kingdom scene is made, so that the opponents
+    /// of the next battle can be looked for while the player looks around; the second each time the kingdom comes
+    /// into view, once its options panel shows, for what greets the player there.
+    static constinit inline Event<> OnCreatedAfterTutorial;
+    static constinit inline Event<> OnShownAfterTutorial;
+    /// Asked before a battle against another player's castle. A listener answers true while the opponents are still
+    /// being looked for, and the kingdom then waits a little for them.
+    static constinit inline Event<bool&> AskFetchingOpponents;
+
     void BeginState() override;
     void RunState() override;
     void ExitState() override;

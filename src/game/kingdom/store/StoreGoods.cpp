@@ -5,9 +5,9 @@
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/kingdom/screen/IslandThemeData.h"
-#include "game/onboarding/profile/AvatarData.h"
 
 namespace tarnhold {
 

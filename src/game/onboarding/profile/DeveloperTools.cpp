@@ -80,12 +80,12 @@ void DeveloperTools::ToggleDevButtons() {
 
 void DeveloperTools::ToggleAnalytics() {
     if (!IsDeveloper()) return;
-    _sendAnalytics = !_sendAnalytics;
+    DeveloperAnalytics::ToggleSend();
     ShowAnalyticsState();
 }
 
 void DeveloperTools::ShowAnalyticsState() {
-    AnalyticsStateText->Text = _sendAnalytics ? "True" : "False";
+    AnalyticsStateText->Text = SendAnalytics() ? "True" : "False";
 }
 
 void DeveloperTools::CheatResourcesAndItems() {

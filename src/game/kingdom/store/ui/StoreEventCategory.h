@@ -11,6 +11,10 @@ public:
 
     void Refresh();
 
+    /// Asked at each refresh with the section's event and its own id; the live events answer whether it shows. With
+    /// nobody to answer it stays hidden.
+    static constinit inline Event<std::string_view, std::string_view, bool&> AskShown;
+
     std::string EventID;
     std::string StoreEventCategoryID;
 };

@@ -1,4 +1,4 @@
-#include "game/onboarding/profile/AvatarData.h"
+#include "game/kingdom/AvatarData.h"
 
 namespace tarnhold {
 
