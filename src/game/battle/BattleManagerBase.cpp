@@ -22,7 +22,6 @@
 #include "game/framework/text/TranslationService.h"
 #include "game/onboarding/tutorial/FirstTimeAutoBattleController.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
-#include "game/online/ads/AdManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/features/FeatureManager.h"
@@ -123,8 +122,7 @@ void BattleManagerBase::BackToKingdom() {
     if (StateManager::Instance->HasRequest()) return;
     Log::Info("BackToKingdom");
     PlayerData& player = PlayerData::Current();
-    if (player.ActivateFirstTutorial == 0)
-        AdManager::Instance->AttemptToShowInterstitial(InterstitialAdSource::ReturnToKingdom);
+    if (player.ActivateFirstTutorial == 0) OnLeavingForKingdom();
     StateManager::Instance->FadeTo(NextGameState::ToKingdom);
     if (Mode == GameMode::Skirmish && BattleState != BattleState::BattleOverExit) {
         player.WinStreak = 0;

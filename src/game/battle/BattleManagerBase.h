@@ -26,6 +26,9 @@ public:
 
     /// Empty outside a battle scene.
     static inline Handle<BattleManagerBase> Instance;
+    /// Raised as the player leaves for the kingdom, outside the first tutorial, before the fade. The advertising may
+    /// show an advertisement then; the return does not wait for it.
+    static inline Event<> OnLeavingForKingdom;
 
     /// A horizontal force within ±`WindScale`.
     float WindPower() const { return _windDirection * WindScale; }

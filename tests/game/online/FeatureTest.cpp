@@ -1,3 +1,4 @@
+#include "game/battle/troops/Trooper.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/store/records/StoreProduct.h"
 #include "game/online/OnlineTest.h"
@@ -97,6 +98,14 @@ TEST_F(LiveEvents, FollowTheClockTheVersionAndTheInventory) {
     const EventManager& events = *EventManager::Instance;
     EXPECT_EQ(events.GetActiveEventOrDefault()->Id, "fair");
     EXPECT_TRUE(events.IsEventActive("bare"));
+    // The battle cannot name the live events, and asks them through its own event.
+    const auto isToldToTroops = [](std::string_view id) {
+        bool isActive = false;
+        Trooper::OnLiveEventAsked(id, isActive);
+        return isActive;
+    };
+    EXPECT_TRUE(isToldToTroops("bare"));
+    EXPECT_FALSE(isToldToTroops("future"));
     std::vector<std::string> shown;
     for (const char* section : {"open", "bought", "sequel", "locked", "unknown"})
         if (events.ShouldShowStoreEventCategory("fair", section)) shown.push_back(section);

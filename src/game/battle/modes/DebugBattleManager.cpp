@@ -6,7 +6,6 @@
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/CastleTextAssets.h"
 #include "game/framework/state/StateManager.h"
-#include "game/kingdom/KingdomDataStore.h"
 #include "rules/CastleID.h"
 
 namespace tarnhold {
@@ -16,7 +15,7 @@ constexpr int SampleNumber = 50;
 constexpr const char* SampleName = "Change this in code";
 
 void ShowSample(PlayerBattleAvatarController& card, AvatarType ruler) {
-    card.UpdateContent(SampleNumber, KingdomDataStore::AvatarDataByType(ruler), SampleName, SampleNumber);
+    card.UpdateContent(SampleNumber, ruler, SampleName, SampleNumber);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/battle/BattleManagerBase.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
+#include "game/battle/modes/PvEStage.h"
+
+#include <optional>
 
 namespace tarnhold {
 
 class Label;
-struct BattleQuestStage;
-struct MultistageBattleQuestData;
+enum class QuestIdentifier : int;
 
 /// The current stage of the quest under way, between its dialogues. Only a victory advances the quest.
 class PvEBattleManager final : public BattleManagerBase {
@@ -15,6 +16,19 @@ public:
     static void Describe(Schema<PvEBattleManager>& schema);
 
     PvEBattleManager() : BattleManagerBase(GameMode::PvE, BattleCombatType::Debug) {}
+
+    // The quest's own part in its battle lies with the quests and the dialogues: they register for these at start-up,
+    // and each is raised where the battle needs it.
+
+    /// On creation, with the quest under way: describe the stage to fight into the last argument.
+    static inline Event<QuestIdentifier, PvEStage&> OnStageAsked;
+    /// The stage's opening dialogue is due, as the islands set sail: put the routine that plays it into the last
+    /// argument. The fight waits for it.
+    static inline Event<const BattleQuestStage&, std::optional<Routine>&> OnOpeningDialogueAsked;
+    /// The same for the dialogue after a won fight, which the result screen waits for.
+    static inline Event<const BattleQuestStage&, std::optional<Routine>&> OnEndDialogueAsked;
+    /// The stage is won: grant its rewards, show them and advance the quest.
+    static inline Event<QuestIdentifier, const BattleQuestStage&> OnStageWon;
 
     /// The next stage after a victory, or the same one again.
     void MoveToNextBattle();
@@ -48,6 +62,9 @@ private:
     QuestIdentifier _questIdentifier{};
     const MultistageBattleQuestData* _questData = nullptr;
     const BattleQuestStage* _questStage = nullptr;
+    std::string _opponentCastle;
+    bool _hasEndDialogue = false;
+    bool _isLastStage = false;
     /// Runs until the stage's opening dialogue has ended; whether it has is read from it rather than kept in a flag.
     RoutineHandle _startDialogue;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
+#include "game/framework/player/AvatarType.h"
 
 namespace tarnhold {
 
-class AvatarData;
 class Image;
 class Label;
 
@@ -13,8 +14,12 @@ class PlayerBattleAvatarController final : public Component {
 public:
     static void Describe(Schema<PlayerBattleAvatarController>& schema);
 
+    /// Asked as a card is filled: the ruler's portrait and its background go into the two sprites. The rulers' data
+    /// answers, and registers for it at start-up.
+    static inline Event<AvatarType, Sprite&, Sprite&> OnPortraitAsked;
+
     /// A feature switch decides which of level and power are shown. The name may be anything a player has typed.
-    void UpdateContent(int level, const AvatarData& avatarData, std::string profileName, int powerScore);
+    void UpdateContent(int level, AvatarType avatar, std::string profileName, int powerScore);
 
 private:
     Handle<Image> _playerAvatarImage;

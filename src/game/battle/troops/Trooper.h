@@ -14,10 +14,16 @@ class Trooper final : public BaseTrooper {
 public:
     static void Describe(Schema<Trooper>& schema);
 
+    /// Asked, as each soldier is made, whether the live event of that id runs; its answer goes into the flag. The live
+    /// events answer; without them none runs.
+    static inline Event<std::string_view, bool&> OnLiveEventAsked;
+
     void Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) override;
     void ChangeState(tarnhold::UnitState state);
 
 private:
+    static bool IsLiveEventActive(std::string_view eventId);
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnContactStay(const Contact& contact) override;
