@@ -27,6 +27,11 @@ public:
     /// Empty outside a battle scene.
     static inline Handle<BattleManagerBase> Instance;
 
+    /// A battle of the first tutorial has shown its result: the tutorial takes away the way to another battle.
+    static inline constinit Event<> OnTutorialResultShown;
+    /// A frame later: the tutorial may lead the player back to the kingdom.
+    static inline constinit Event<> OnTutorialResultSettled;
+
     /// A horizontal force within ±`WindScale`.
     float WindPower() const { return _windDirection * WindScale; }
     void ChangeBattleState(tarnhold::BattleState state) { BattleState = state; }
@@ -127,6 +132,7 @@ private:
     void OnBattle();
     bool GameIsDraw(tarnhold::BattleResultState pending) const;
     void FadeBattleMusicOff();
+    /// Tells the first tutorial that the result shows, and a frame later that it may lead on.
     Routine WaitForTutorial();
     void BattleOver();
     void ShowResult(tarnhold::BattleResultState state);

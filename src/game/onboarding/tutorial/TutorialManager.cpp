@@ -11,6 +11,16 @@ namespace tarnhold {
 
 DESCRIBE(TutorialManager) {}
 
+bool TutorialManager::AwaitsGemPurchase() {
+    if (!PlayerData::Current().InFirstTutorial()) return false;
+    const tarnhold::TutorialState step = Instance->TutorialState;
+    return step == TutorialState::TapToBeginChest || step == TutorialState::ReturnToKingdomFromBattle;
+}
+
+bool TutorialManager::LetsIntoBuilder() {
+    return !PlayerData::Current().InFirstTutorial() || Instance->TutorialState == TutorialState::IndicateBuilding;
+}
+
 void TutorialManager::EndFirstTimeExperience() {
     CastleSaveLoader::Instance->Initialize();
     FirstTimeExperienceActive = false;

@@ -16,6 +16,11 @@ public:
     /// Saves that the first tutorial is over, heads for the kingdom and enters the player into matchmaking.
     void EndFirstTimeExperience();
 
+    /// Whether the first tutorial is about to have a chest bought with gems, which live on the backend.
+    static bool AwaitsGemPurchase();
+    /// Whether the player may enter the builder now: during the first tutorial only when it asks for that.
+    static bool LetsIntoBuilder();
+
     tarnhold::TutorialState TutorialState = tarnhold::TutorialState::FirstDialogue;
     /// From entering the tutorial battle to the end of the first kingdom tutorial.
     bool FirstTimeExperienceActive = false;
