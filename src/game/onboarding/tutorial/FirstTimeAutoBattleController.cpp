@@ -5,6 +5,7 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/onboarding/tutorial/TutorialFinger.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
+#include "game/onboarding/tutorial/TutorialState.h"
 #include "game/online/analytics/AnalyticsManager.h"
 
 namespace tarnhold {

@@ -10,6 +10,7 @@
 #include "game/kingdom/panels/BuildingPanelMasterController.h"
 #include "game/kingdom/panels/HardCurrencyTimeSkip.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
+#include "game/onboarding/tutorial/TutorialState.h"
 
 namespace tarnhold {
 namespace {
