@@ -20,8 +20,6 @@
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/onboarding/tutorial/FirstTimeAutoBattleController.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/features/FeatureManager.h"
@@ -349,10 +347,9 @@ void BattleManagerBase::DisplayBattleRewards() {
 }
 
 Routine BattleManagerBase::WaitForTutorial() {
-    if (FirstTimeAutoBattleController::Instance)
-        FirstTimeAutoBattleController::Instance->ToNextBattleButton->SetActive(false);
+    OnTutorialResultShown();
     co_await NextFrame();
-    TutorialManager::Instance->TutorialState = TutorialState::TapToReturnKingdomFromBattle;
+    OnTutorialResultSettled();
 }
 
 void BattleManagerBase::BattleOver() {

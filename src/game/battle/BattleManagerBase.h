@@ -30,6 +30,11 @@ public:
     /// show an advertisement then; the return does not wait for it.
     static inline Event<> OnLeavingForKingdom;
 
+    /// A battle of the first tutorial has shown its result: the tutorial takes away the way to another battle.
+    static inline constinit Event<> OnTutorialResultShown;
+    /// A frame later: the tutorial may lead the player back to the kingdom.
+    static inline constinit Event<> OnTutorialResultSettled;
+
     /// A horizontal force within ±`WindScale`.
     float WindPower() const { return _windDirection * WindScale; }
     void ChangeBattleState(tarnhold::BattleState state) { BattleState = state; }
@@ -130,6 +135,7 @@ private:
     void OnBattle();
     bool GameIsDraw(tarnhold::BattleResultState pending) const;
     void FadeBattleMusicOff();
+    /// Tells the first tutorial that the result shows, and a frame later that it may lead on.
     Routine WaitForTutorial();
     void BattleOver();
     void ShowResult(tarnhold::BattleResultState state);

@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 
+#include <optional>
+
 namespace tarnhold {
 
 class Label;
@@ -10,6 +12,10 @@ class Label;
 class TimeDisplayController final : public Component {
 public:
     static void Describe(Schema<TimeDisplayController>& schema);
+
+    /// Asked while a countdown runs in the first tutorial, which decides itself when to offer the skip: a listener
+    /// sets whether the button shows, and an answer left empty keeps it as it is.
+    static inline constinit Event<std::optional<bool>&> OnTutorialSkipOffer;
 
     /// "04:07" or "30:00:00", followed by the clock icon.
     static std::string FormatRemaining(TimeSpan remaining);

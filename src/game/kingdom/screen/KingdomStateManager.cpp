@@ -38,10 +38,6 @@ constexpr float NarrowCameraSize = 95;
 constexpr float WideAspect = 2;
 constexpr float WideCameraSize = 85;
 
-bool TutorialIsAt(TutorialState step) {
-    return PlayerData::Current().InFirstTutorial() && TutorialManager::Instance->TutorialState == step;
-}
-
 bool TutorialIsOver() {
     return PlayerData::Current().ActivateFirstTutorial == 0;
 }
@@ -89,7 +85,7 @@ void KingdomStateManager::LoadCastle() {
 void KingdomStateManager::BeginState() {
     if (TransitionManager::Instance->InTransition()) return;
 
-    if (TutorialIsAt(TutorialState::TapToBeginChest) || TutorialIsAt(TutorialState::ReturnToKingdomFromBattle))
+    if (TutorialManager::AwaitsGemPurchase())
         StartRoutine(WaitForTutorialConnection());
     else
         GreetPlayer();
@@ -181,7 +177,7 @@ void KingdomStateManager::GoToChest() {
 
 void KingdomStateManager::GoToBuilding() {
     if (UIMasterController::Instance->GetUIState() != UIState::NoRestrictions) return;
-    if (PlayerData::Current().InFirstTutorial() && !TutorialIsAt(TutorialState::IndicateBuilding)) return;
+    if (!TutorialManager::LetsIntoBuilder()) return;
     StateManager::Instance->FadeTo(NextGameState::ToBuilding);
 }
 

@@ -19,8 +19,6 @@
 #include "game/kingdom/panels/BuildingPanelMasterController.h"
 #include "game/kingdom/panels/BuildingSlotCardController.h"
 #include "game/kingdom/panels/HardCurrencyTimeSkip.h"
-#include "game/kingdom/panels/KingdomBuildingsListController.h"
-#include "game/kingdom/panels/KingdomTaskListController.h"
 #include "game/kingdom/panels/TaskSlotCardController.h"
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomController.h"
@@ -58,11 +56,11 @@ Card* FirstOf(const std::vector<Handle<Card>>& cards, Predicate qualifies = [](c
 }
 
 const auto& BuildingCards() {
-    return KingdomCanvasController::Instance->KingdomBuildingsListController->Cards();
+    return KingdomCanvasController::Instance->BuildingCards();
 }
 
 const auto& TaskCards() {
-    return KingdomCanvasController::Instance->KingdomTaskListController->Cards();
+    return KingdomCanvasController::Instance->TaskCards();
 }
 
 SceneObject* TopOf(const SlotCardControllerBase* card) {

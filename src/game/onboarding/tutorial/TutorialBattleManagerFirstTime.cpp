@@ -1,4 +1,4 @@
-#include "game/battle/modes/TutorialBattleManagerFirstTime.h"
+#include "game/onboarding/tutorial/TutorialBattleManagerFirstTime.h"
 
 #include "game/battle/Battlefield.h"
 #include "game/battle/ai/AiAgentProfile.h"
