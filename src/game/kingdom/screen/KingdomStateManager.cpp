@@ -20,7 +20,6 @@
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/events/EventManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
