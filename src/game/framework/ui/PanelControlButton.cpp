@@ -25,6 +25,7 @@ bool PanelControlButton::IsUnlocked() const {
 }
 
 void PanelControlButton::UpdateButton() {
+    // Until the kingdom's unlocks are known, the lock stays as it is.
     if (HasUnlock(Unlock::None).has_value() && _buttonIsLockedImage) _buttonIsLockedImage->SetActive(!IsUnlocked());
 }
 
