@@ -42,7 +42,7 @@ void ShowAwayReward(std::optional<int>& wins) {
                                                [] { PopupManager::Instance->ReviewRequestPopup->ShowPopup(); });
     PopupManager::OnAwayRewardDue.Subscribe(nullptr, &FetchAwayReward);
     PopupManager::OnAwayRewardWaiting.Subscribe(nullptr, &ShowAwayReward);
-    // A wait behind the blocking popup is a good moment to have the next interstitial ready.
+    // Whenever the blocking popup closes, an interstitial is loaded for the next chance to show one.
     ScreenBlockingLoadingPopup::OnClosing.Subscribe(nullptr, [] {
         if (AdManager::Instance) AdManager::Instance->ForceLoadInterstitial();
     });
