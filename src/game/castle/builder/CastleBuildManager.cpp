@@ -29,7 +29,6 @@
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {

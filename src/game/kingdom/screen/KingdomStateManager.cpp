@@ -19,7 +19,6 @@
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 
 namespace tarnhold {
 
