@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataFault.h"
+
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -50,13 +52,15 @@ private:
 
 } // namespace Log
 
-/// Runs `callback`; an exception ends only the callback, and is logged as an error.
+/// Runs `callback`; an exception ends only the callback, and is logged as an error. A fault in a data file is also
+/// kept by `DataFault`.
 template <class Callback>
 void RunGuarded(const char* what, Callback&& callback) {
     try {
         callback();
     } catch (const std::exception& error) {
         Log::Error("Exception in {}: {}", what, error.what());
+        DataFault::Note(error);
     }
 }
 

@@ -9,7 +9,11 @@
 namespace tarnhold {
 
 DataError::DataError(SourcePlace place, const std::string& message)
-    : runtime_error(place.File ? fmt::format("{}:{}: {}", *place.File, place.Line, message) : message) {}
+    : runtime_error(place.File ? fmt::format("{}:{}: {}", *place.File, place.Line, message) : message),
+      _isInDataFile(place.File != nullptr) {}
+
+DataError::DataError(const std::filesystem::path& file, const std::string& message)
+    : runtime_error(fmt::format("{}: {}", file.string(), message)), _isInDataFile(true) {}
 
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}

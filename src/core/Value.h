@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,15 @@ class DataError final : public std::runtime_error {
 public:
     explicit DataError(const std::string& message) : runtime_error(message) {}
     DataError(SourcePlace place, const std::string& message);
+    /// For a file that cannot be read at all.
+    DataError(const std::filesystem::path& file, const std::string& message);
+
+    /// Whether it points into one of the files that the game reads its content from, rather than at text that came
+    /// from elsewhere, such as a save or an answer. Only the first is a fault that playing on cannot mend.
+    bool IsInDataFile() const { return _isInDataFile; }
+
+private:
+    bool _isInDataFile = false;
 };
 
 struct ValueMember;

@@ -57,7 +57,7 @@ Value LoadYaml(const std::filesystem::path& file) {
     try {
         return ParseYaml(ReadFile(file), file.string());
     } catch (const std::system_error& error) {
-        throw DataError(error.what());
+        throw DataError(file, error.code().message());
     }
 }
 

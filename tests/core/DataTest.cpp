@@ -1,8 +1,11 @@
+#include "core/DataFault.h"
 #include "core/Event.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/Json.h"
+#include "core/Log.h"
 #include "core/Strings.h"
+#include "core/Yaml.h"
 #include "dev/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,24 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
     std::filesystem::create_symlink("/dev/full", folder.Path() / "Save.tmp");
     EXPECT_THROW(WriteFile(file, "new"), std::system_error);
     EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST(DataFault, KeepsTheFirstFaultOfADataFileThatAGuardedCallbackMet) {
+    const TemporaryFolder folder;
+    const auto fail = [](const std::function<void()>& read) { RunGuarded("a test", read); };
+    // A bad answer or save is no fault of the game's content.
+    fail([] { ParseJson("{"); });
+    fail([] { throw std::runtime_error("no network"); });
+    EXPECT_EQ(DataFault::First(), "");
+
+    fail([&] { LoadYaml(folder.Path() / "Missing.yaml"); });
+    fail([] { ParseYaml("a: [", "Later.yaml"); });
+    EXPECT_EQ(DataFault::First(), (folder.Path() / "Missing.yaml").string() + ": No such file or directory");
+}
+
+TEST(DataFault, PointsAtTheLineOfAFaultInAReadFile) {
+    RunGuarded("a test", [] { ParseYaml("a: 1\na: 2", "Scene.yaml"); });
+    EXPECT_EQ(DataFault::First(), "Scene.yaml:2: 'a' is written twice");
 }
 
 } // namespace

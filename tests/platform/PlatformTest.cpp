@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 #include "core/Files.h"
+#include "core/Json.h"
 #include "core/Strings.h"
+#include "support/FullDisk.h"
 #include "support/ServerTest.h"
 
 #include <httplib.h>
@@ -37,6 +39,21 @@ TEST_F(PlatformTest, AUserFolderKeepsItsPrivateIdAndTakesOneGameAtATime) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder / "device-id").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
+}
+
+TEST_F(PlatformTest, ASettingThatCannotBeWrittenIsNotReportedAsKeptAndIsWrittenWithTheNext) {
+    const auto folder = _folder.Path() / "other";
+    {
+        Device device(folder, false);
+        ASSERT_TRUE(device.SetSetting("Version", "7"));
+        {
+            const FullDisk disk;
+            EXPECT_FALSE(device.DeleteSetting("Version"));
+            EXPECT_FALSE(device.DeleteSetting("Version"));
+        }
+        EXPECT_TRUE(device.DeleteSetting("Version"));
+    }
+    EXPECT_EQ(Device(folder, false).GetSetting("Version"), std::nullopt);
 }
 
 TEST_F(PlatformTest, TheIdentityOutlivesTheLossOrRuinOfItsFile) {
@@ -184,6 +201,21 @@ TEST_F(PlatformTest, AnalyticsWaitForConsentAndStayBounded) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) size += file.file_size();
     EXPECT_GT(size, 0u);
     EXPECT_LT(size, 3 * EventJournal::LargestFile);
+}
+
+TEST_F(PlatformTest, AnEventThatCannotBeWrittenIsLostWholeAndSaysSo) {
+    const auto file = _folder.Path() / "events.jsonl";
+    const EventJournal journal(file);
+    ASSERT_TRUE(journal.Append("First", Value::Map()));
+    {
+        const FullDisk disk(std::filesystem::file_size(file) + 5);
+        EXPECT_FALSE(journal.Append("Second", Value::Map()));
+    }
+    ASSERT_TRUE(journal.Append("Third", Value::Map()));
+    std::vector<std::string> kinds;
+    for (const std::string& line : Split(ReadFile(file), '\n'))
+        if (!line.empty()) kinds.push_back(ParseJson(line).At("Kind").AsText());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"First", "Third"}));
 }
 
 } // namespace

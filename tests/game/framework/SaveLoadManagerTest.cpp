@@ -104,6 +104,20 @@ TEST_F(SaveLoadManagerTest, FlagsGoToTheirOwnFile) {
     EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "False");
 }
 
+TEST_F(SaveLoadManagerTest, AFlagThatCannotBeWrittenIsNotReportedAsKeptAndIsWrittenAtTheNextSave) {
+    Saves().ResetKeyValueStore();
+    ASSERT_TRUE(Saves().SetValue("Lit", false));
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(Saves().SetValue("Lit", true));
+        EXPECT_FALSE(Saves().SetValue("Lit", true));
+    }
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "False");
+    Saves().Save();
+    EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "True");
+}
+
 TEST_F(SaveLoadManagerTest, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {
     int saved = 0;
     Saves().OnSaved.Subscribe(nullptr, [&] { ++saved; });

@@ -151,6 +151,8 @@ void SaveLoadManager::Save(bool force) {
     JobManager::Instance->WriteActiveJobsToKingdomData(false);
     KingdomManager::Instance->AddMissingBuildings();
     if (_saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion())) OnSaved();
+    if (_keyValueStoreIsAhead)
+        _keyValueStoreIsAhead = !_keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
 }
 
 bool SaveLoadManager::SectionReads(const std::string& key, const std::string& text) {
@@ -315,15 +317,17 @@ bool SaveLoadManager::GetValue(const std::string& key, bool fallback) const {
     return text ? EqualsIgnoringCase(*text, BoolText(true)) : fallback;
 }
 
-void SaveLoadManager::SetValue(const std::string& key, bool value) {
-    if (GetValue(key, !value) == value) return;
+bool SaveLoadManager::SetValue(const std::string& key, bool value) {
+    if (GetValue(key, !value) == value && !_keyValueStoreIsAhead) return true;
     _keyValueStore[key] = BoolText(value);
-    _keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
+    _keyValueStoreIsAhead = !_keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
+    return !_keyValueStoreIsAhead;
 }
 
 void SaveLoadManager::ResetKeyValueStore() {
     _keyValueStoreSystem->RemoveAllData();
     _keyValueStore.clear();
+    _keyValueStoreIsAhead = false;
 }
 
 void SaveLoadManager::ClearAllSaveData() {

@@ -68,9 +68,10 @@ public:
     /// Asks the save files instead of the current record.
     bool LoadPrivacyPolicyAccepted();
 
-    /// Flags of this device, kept in a file of their own that never goes to the cloud.
+    /// Flags of this device, kept in a file of their own that never goes to the cloud. `SetValue` answers whether the
+    /// file now holds the flag; one that it could not take is written again with the next flag or save.
     bool GetValue(const std::string& key, bool fallback) const;
-    void SetValue(const std::string& key, bool value);
+    bool SetValue(const std::string& key, bool value);
     void ResetKeyValueStore();
 
     /// For developers. The first deletes the save files; the second the cloud copy too, and then loads. After
@@ -141,6 +142,8 @@ private:
     std::optional<SaveSystem> _saveSystem;
     std::optional<SaveSystem> _keyValueStoreSystem;
     SaveDictionary _keyValueStore;
+    /// Whether `_keyValueStore` holds flags that its file does not.
+    bool _keyValueStoreIsAhead = false;
     /// Each section's text as last read or written, to stand in for one that fails to serialise.
     SaveDictionary _lastGoodSections;
     DateTime _nextCloudSaveTimestamp = Clock::Now();

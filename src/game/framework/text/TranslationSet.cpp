@@ -3,6 +3,8 @@
 #include "core/Files.h"
 #include "core/Json.h"
 
+#include <system_error>
+
 namespace tarnhold {
 
 TranslationSet TranslationSet::Parse(std::string_view json) {
@@ -18,7 +20,9 @@ TranslationSet TranslationSet::Load(std::string_view name) {
     try {
         return Parse(ReadFile(file));
     } catch (const DataError& error) {
-        throw DataError(fmt::format("{}: {}", file.string(), error.what()));
+        throw DataError(file, error.what());
+    } catch (const std::system_error& error) {
+        throw DataError(file, error.code().message());
     }
 }
 
