@@ -6,10 +6,7 @@
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/kingdom/quests/QuestManager.h"
 #include "game/kingdom/screen/IslandThemeData.h"
-#include "game/kingdom/screen/KingdomController.h"
-#include "game/kingdom/screen/KingdomStateManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/events/EventManager.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
@@ -66,7 +63,7 @@ void PlayerManager::ApplyIslandTheme(IslandTheme theme) {
     if (!data) return;
     CurrentThemeData = data;
     PlayerData().CurrentIslandTheme = theme;
-    if (KingdomStateManager::Instance) KingdomStateManager::Instance->KingdomController->UpdateTheme();
+    OnIslandThemeApplied();
 }
 
 void PlayerManager::AddThemeAndApply(IslandTheme theme) {
@@ -125,7 +122,7 @@ bool PlayerManager::LevelUpToNextLevel() {
     if (!ResourceManager::Instance->TakeResource(ResourceType::Experience, required, "LevelUp", "LevelUp"))
         return false;
     ++PlayerData().PlayerLevel;
-    QuestManager::Instance->RefreshQuests();
+    OnLeveledUp();
     return true;
 }
 

@@ -64,6 +64,11 @@ public:
     /// How long the timer had run when the timers were received.
     std::optional<TimeSpan> GetServerTimerTimeSpan(PlayerServerTimers key) const;
 
+    /// `ApplyIslandTheme` has made a theme current, for whatever shows it.
+    static inline constinit Event<> OnIslandThemeApplied;
+    /// `LevelUpToNextLevel` has raised the player's level.
+    static inline constinit Event<> OnLeveledUp;
+
     std::vector<const IslandThemeData*> AllIslandThemes;
     const IslandThemeData* CurrentThemeData = nullptr;
     bool GauntletModeRewarded = false;
