@@ -1,8 +1,8 @@
 // The number rules of progression. They compute in 32-bit floats step by step, so the order of the factors matters.
 
-#include "game/battle/BattleResultState.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/records/KingdomData.h"

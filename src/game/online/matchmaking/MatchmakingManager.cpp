@@ -1,9 +1,9 @@
 #include "game/online/matchmaking/MatchmakingManager.h"
 
 #include "engine/Scene.h"
-#include "game/battle/BattleResultState.h"
 #include "game/castle/CastleSaveLoader.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/kingdom/screen/IslandThemeData.h"
 #include "game/online/LogText.h"
 #include "game/online/backend/PlayFabManager.h"
