@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
-#include "game/kingdom/buildings/BuildingType.h"
+#include "game/framework/resources/BuildingType.h"
 #include "game/kingdom/buildings/Unlock.h"
 
 namespace tarnhold {
