@@ -1,8 +1,6 @@
 #include "game/framework/player/PlayerManager.h"
 
 #include "engine/input/Input.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
@@ -15,9 +13,6 @@ namespace tarnhold {
 
 namespace {
 
-constexpr int EarlyAccessBannerCount = 2;
-constexpr int AlphaTesterItemCount = 25;
-constexpr int HighestElementTier = 3;
 constexpr int GauntletLevel = 3;
 constexpr TimeSpan GauntletInterval{24 * TimeSpan::TicksPerHour};
 constexpr double ConnectionPollSeconds = 0.5;
@@ -26,13 +21,6 @@ constexpr double TimerRetrySeconds = 10;
 const IslandThemeData* FindTheme(const std::vector<const IslandThemeData*>& themes, IslandTheme theme) {
     const auto* entry = FindBy(themes, theme, &IslandThemeData::IslandTheme);
     return entry ? *entry : nullptr;
-}
-
-void AddAlphaTesterBenefits() {
-    for (const RoomInterior element :
-         {RoomInterior::ElectricElement, RoomInterior::FireElement, RoomInterior::ArcaneElement})
-        for (int tier = 1; tier <= HighestElementTier; ++tier)
-            InventoryManager::Instance->AddInteriorsUntilRequiredCount(element, tier, AlphaTesterItemCount);
 }
 
 } // namespace
@@ -93,13 +81,12 @@ void PlayerManager::ApplyAvatar(AvatarType avatar) {
 }
 
 void PlayerManager::GiveEarlyAccessBenefits() {
-    for (const Decoration banner : {Decoration::BannerAlpha, Decoration::BannerBeta})
-        InventoryManager::Instance->AddDecorationsUntilRequiredCount(banner, 1, EarlyAccessBannerCount);
+    OnEarlyAccessBenefitsDue();
 }
 
 void PlayerManager::ResolveAlphaFeatures(bool isAlphaTester) {
     if (isAlphaTester)
-        AddAlphaTesterBenefits();
+        OnAlphaTesterBenefitsDue();
     else
         RemoveAlphaTesterBenefits();
 }
@@ -109,8 +96,7 @@ void PlayerManager::RemoveAlphaTesterBenefits() {
 }
 
 void PlayerManager::GiveAlphaBenefits() {
-    for (const auto* item : ItemDataStore::Reference().Decorations)
-        InventoryManager::Instance->AddDecoration(AlphaTesterItemCount, item->Tier, item->Decoration, true, true);
+    OnAlphaBenefitsDue();
 }
 
 bool PlayerManager::IsPossibleToLevelUp() const {

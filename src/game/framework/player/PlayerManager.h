@@ -68,6 +68,10 @@ public:
     static inline constinit Event<> OnIslandThemeApplied;
     /// `LevelUpToNextLevel` has raised the player's level.
     static inline constinit Event<> OnLeveledUp;
+    /// The inventory grants what each of these three gives.
+    static inline constinit Event<> OnEarlyAccessBenefitsDue;
+    static inline constinit Event<> OnAlphaTesterBenefitsDue;
+    static inline constinit Event<> OnAlphaBenefitsDue;
 
     std::vector<const IslandThemeData*> AllIslandThemes;
     const IslandThemeData* CurrentThemeData = nullptr;
