@@ -2,12 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/player/PlayerTimersDTO.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/screen/IslandThemeData.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/online/events/EventManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
@@ -113,9 +112,9 @@ bool PlayerManager::LevelUpToNextLevel() {
 }
 
 bool PlayerManager::ShouldShowGauntletMode() const {
-    const auto* event = EventManager::Instance->GetActiveEventOrDefault();
-    return event && event->GauntletActive && PlayerData().PlayerLevel >= GauntletLevel &&
-           !PlayerData().InFirstTutorial();
+    bool eventOffersIt = false;
+    OnGauntletEventAsked(eventOffersIt);
+    return eventOffersIt && PlayerData().PlayerLevel >= GauntletLevel && !PlayerData().InFirstTutorial();
 }
 
 bool PlayerManager::CanStartGauntletChallenge() const {
@@ -126,11 +125,11 @@ bool PlayerManager::CanStartGauntletChallenge() const {
 }
 
 void PlayerManager::FetchPlayerTimers(Completion onSuccess, Completion onFailure) {
-    MatchmakingManager::Instance->FetchPlayerTimers(TakeTimers(std::move(onSuccess), std::move(onFailure)));
+    OnTimersFetched(TakeTimers(std::move(onSuccess), std::move(onFailure)));
 }
 
 void PlayerManager::SetPlayerTimer(PlayerServerTimers key, Completion onSuccess, Completion onFailure) {
-    MatchmakingManager::Instance->SetPlayerTimer(key, TakeTimers(std::move(onSuccess), std::move(onFailure)));
+    OnTimerSet(key, TakeTimers(std::move(onSuccess), std::move(onFailure)));
 }
 
 PlayerManager::TimersAnswer PlayerManager::TakeTimers(Completion onSuccess, Completion onFailure) {

@@ -73,6 +73,13 @@ public:
     static inline constinit Event<> OnAlphaTesterBenefitsDue;
     static inline constinit Event<> OnAlphaBenefitsDue;
 
+    /// The game's web service keeps the timers: it fetches them, or sets one, and answers.
+    using TimersAnswer = std::function<void(bool success, std::shared_ptr<const PlayerTimersDTO>)>;
+    static inline constinit Event<const TimersAnswer&> OnTimersFetched;
+    static inline constinit Event<PlayerServerTimers, const TimersAnswer&> OnTimerSet;
+    /// The live events set it when the active one offers the gauntlet.
+    static inline constinit Event<bool&> OnGauntletEventAsked;
+
     std::vector<const IslandThemeData*> AllIslandThemes;
     const IslandThemeData* CurrentThemeData = nullptr;
     bool GauntletModeRewarded = false;
@@ -83,8 +90,6 @@ public:
     std::shared_ptr<const tarnhold::ServerPlayerData> ServerPlayerData;
 
 private:
-    using TimersAnswer = std::function<void(bool success, std::shared_ptr<const PlayerTimersDTO>)>;
-
     void OnStart() override;
     void OnUpdate() override;
     Routine PollServerTimers();

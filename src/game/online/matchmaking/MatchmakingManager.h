@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/framework/player/PlayerTimersDTO.h"
 #include "game/online/matchmaking/MatchmakingOpponent.h"
-#include "game/online/matchmaking/PlayerTimersDTO.h"
 #include "game/online/matchmaking/ServerPlayerData.h"
 #include "game/online/matchmaking/WebService.h"
 
