@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/framework/audio/AudioPool.h"
 #include "game/framework/core/ChildrenByKind.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 
 namespace tarnhold {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerTimersDTO.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {

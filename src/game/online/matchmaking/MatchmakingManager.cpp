@@ -2,9 +2,9 @@
 
 #include "engine/Scene.h"
 #include "game/castle/CastleSaveLoader.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/BattleResultState.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 #include "game/online/LogText.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/matchmaking/NameGenerator.h"
