@@ -2,10 +2,10 @@
 
 #include "engine/Scene.h"
 #include "game/battle/BattleCombatType.h"
-#include "game/battle/BattleResultState.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/GameMode.h"
 #include "game/framework/player/IslandTheme.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/framework/state/GameState.h"
 #include "game/framework/state/IStateManager.h"
 

@@ -3,8 +3,8 @@
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
 #include "game/framework/player/AvatarType.h"
+#include "game/framework/player/IAPProduct.h"
 #include "game/framework/text/TextKey.h"
-#include "game/kingdom/store/records/IAPProduct.h"
 
 namespace tarnhold {
 

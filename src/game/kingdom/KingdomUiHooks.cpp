@@ -3,6 +3,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/displays/GenericResourceDisplay.h"
 #include "game/framework/displays/ResourceSettings.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/spending/SpendingComponent.h"
 #include "game/framework/state/StateManager.h"
@@ -10,7 +11,6 @@
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/kingdom/KingdomManager.h"
 #include "game/kingdom/buildings/UnlockManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
 

@@ -1,6 +1,6 @@
 #include "core/Files.h"
-#include "game/battle/BattleResultState.h"
 #include "game/castle/CastleSaveLoader.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 #include "game/online/matchmaking/ServerConfiguration.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/framework/audio/AudioPool.h"
 #include "game/framework/core/ChildrenByKind.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 

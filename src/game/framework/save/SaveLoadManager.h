@@ -84,7 +84,29 @@ public:
 
     static std::string GameVersion();
 
+    /// What the file does with one section, whatever its record; `SaveSection` fills it in.
+    struct SectionCodec {
+        void (*Create)(SaveLoadManager& saves);
+        /// Throws when the record cannot be written.
+        std::string (*Write)(const SaveLoadManager& saves);
+        /// Replaces the record and answers true; false, with a warning for an unreadable section, keeps it.
+        bool (*Read)(SaveLoadManager& saves, const std::string& key, const SaveDictionary& data, bool cloudCopy);
+        bool (*Reads)(const std::string& text);
+    };
+    /// Called at static start-up by `SaveSection`, for one of the keys above.
+    static void AddSection(const char* key, SectionCodec codec);
+
+    /// Raised inside `OnMigrationsDone` once ordinary saving is allowed, before its first save.
+    static inline constinit Event<> OnMigrationsApplied;
     static inline Event<> OnMigrationsEnded;
+    /// Raised by every save that runs, before the records are written: whatever keeps state outside them writes it in.
+    static inline constinit Event<> OnSaving;
+    /// A load or a cloud copy has read the records, before the save version is taken over.
+    static inline constinit Event<> OnRecordsRead;
+    /// A load or a cloud copy has put its records in place and the language follows them.
+    static inline constinit Event<> OnNewRecords;
+    /// The app has gained focus and the session clock has started again.
+    static inline constinit Event<> OnFocusGained;
     Event<> OnSaveLoaded;
     Event<> OnSaved;
     /// A cloud copy has replaced the records: whatever shows or refers to the old ones must refresh.
@@ -119,16 +141,17 @@ private:
     static constexpr const char* _playerPrefsVersionCodeKey = "PreviousVersionCode";
 
     /// A section's JSON text; empty, with the fault logged, when the record cannot be written.
-    template <class Record>
-    static std::pair<std::string, std::string> Serialize(const std::string& key, const Record& value);
+    std::pair<std::string, std::string> Serialize(const std::string& key, const SectionCodec& codec) const;
     /// The section `key` read as a record; `defaultValue` when it is missing or unreadable (a warning is logged).
     template <class Record>
     static std::shared_ptr<Record> DeserializeOrDefault(const std::string& key, const SaveDictionary& data,
                                                         std::shared_ptr<Record> defaultValue);
 
-    /// Calls `visit(key, record)` for every record, in the order of the file.
+    /// Calls `visit(key, codec)` for every record, in the order of the file.
     template <class Visitor>
-    void ForEachRecord(Visitor visit);
+    static void ForEachRecord(Visitor visit);
+    /// Replaces the records; a cloud copy also keeps what its sections' owners hold over it.
+    void ReadRecords(const SaveDictionary& data, uint64_t version, bool cloudCopy);
     void FollowNewRecords();
     bool TryApplyNewerCloudCopy(uint64_t cloudVersion);
     void ApplyCloudCopy(const SaveDictionary& data, uint64_t version);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/displays/ResourceAnimator.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/popups/PopupManager.h"
@@ -19,7 +20,6 @@
 #include "game/kingdom/panels/KingdomBuildingsListController.h"
 #include "game/kingdom/panels/KingdomTaskListController.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"

@@ -3,9 +3,9 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/modes/DialogueType.h"
 #include "game/castle/CastleTextAssets.h"
+#include "game/framework/player/QuestFragmentType.h"
+#include "game/framework/player/QuestIdentifier.h"
 #include "game/framework/text/TextKey.h"
-#include "game/kingdom/quests/QuestFragmentType.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
 #include "game/kingdom/quests/QuestRequirement.h"
 
 namespace tarnhold {

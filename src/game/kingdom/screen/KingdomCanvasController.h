@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "game/framework/displays/ResourceAnimatorMap.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
+#include "game/framework/player/QuestIdentifier.h"
 
 namespace tarnhold {
 

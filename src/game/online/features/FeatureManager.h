@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/kingdom/store/records/IAPProduct.h"
+#include "game/framework/player/IAPProduct.h"
 #include "game/online/ads/AdSources.h"
 #include "game/online/features/FeaturePayloads.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/kingdom/store/records/IAPProduct.h"
+#include "game/framework/player/IAPProduct.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Schema.h"
-#include "game/kingdom/quests/QuestFragmentType.h"
+#include "game/framework/player/QuestFragmentType.h"
 
 namespace tarnhold {
 

@@ -1,4 +1,4 @@
-#include "game/kingdom/quests/QuestProgression.h"
+#include "game/framework/player/QuestProgression.h"
 
 namespace tarnhold {
 

@@ -1,4 +1,4 @@
-#include "game/kingdom/quests/QuestFragmentPossession.h"
+#include "game/framework/player/QuestFragmentPossession.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
-#include "game/kingdom/screen/IslandThemeData.h"
+#include "game/framework/player/IslandThemeData.h"
 
-#include "game/kingdom/store/records/IAPProduct.h"
+#include "game/framework/player/IAPProduct.h"
 
 namespace tarnhold {
 

@@ -1,4 +1,4 @@
-#include "game/online/matchmaking/PlayerTimersDTO.h"
+#include "game/framework/player/PlayerTimersDTO.h"
 
 #include "core/Schema.h"
 #include "game/framework/player/PlayerManager.h"

@@ -1,0 +1,13 @@
+#include "game/castle/items/ItemDataStore.h"
+#include "game/framework/config/ConfigurationPresetField.h"
+
+namespace tarnhold {
+
+namespace {
+
+// The castle's own tuning, which the root of all tuning holds.
+const ConfigurationPresetField<&ConfigurationPreset::ItemDataStore> ItemDataStoreField{"ItemDataStore"};
+
+} // namespace
+
+} // namespace tarnhold

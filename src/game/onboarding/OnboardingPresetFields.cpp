@@ -1,0 +1,16 @@
+#include "game/framework/config/ConfigurationPresetField.h"
+#include "game/onboarding/migrations/CastleFileSavingSlots.h"
+#include "game/onboarding/migrations/StartingValues.h"
+
+namespace tarnhold {
+
+namespace {
+
+// The starting values and slots that the save migrations use, which the root of all tuning holds.
+const ConfigurationPresetField<&ConfigurationPreset::CastleFileSavingSlots> CastleFileSavingSlotsField{
+    "CastleFileSavingSlots"};
+const ConfigurationPresetField<&ConfigurationPreset::StartingValues> StartingValuesField{"StartingValues"};
+
+} // namespace
+
+} // namespace tarnhold
