@@ -2,10 +2,10 @@
 
 #include "game/battle/ai/BotProfileAssets.h"
 #include "game/battle/ai/CommonAIConfiguration.h"
-#include "game/battle/projectiles/CastlePhysics.h"
 #include "game/battle/scenery/ThemedBattleEnvironmentData.h"
 #include "game/battle/scenery/ThemedIslandData.h"
 #include "game/castle/items/ItemDataStore.h"
+#include "game/castle/rooms/CastlePhysics.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/state/StateManager.h"
 #include "game/kingdom/KingdomDataStore.h"
