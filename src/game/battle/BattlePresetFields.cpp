@@ -1,6 +1,5 @@
 #include "game/battle/ai/BotProfileAssets.h"
 #include "game/battle/ai/CommonAIConfiguration.h"
-#include "game/battle/projectiles/CastlePhysics.h"
 #include "game/battle/scenery/ThemedBattleEnvironmentData.h"
 #include "game/battle/scenery/ThemedIslandData.h"
 #include "game/framework/config/ConfigurationPresetField.h"
@@ -10,7 +9,6 @@ namespace tarnhold {
 namespace {
 
 // The battle's own tuning, which the root of all tuning holds.
-const ConfigurationPresetField<&ConfigurationPreset::CastlePhysics> CastlePhysicsField{"CastlePhysics"};
 const ConfigurationPresetField<&ConfigurationPreset::BotProfileAssets> BotProfileAssetsField{"BotProfileAssets"};
 const ConfigurationPresetField<&ConfigurationPreset::ThemedIslandData> ThemedIslandDataField{"ThemedIslandData"};
 const ConfigurationPresetField<&ConfigurationPreset::ThemedBattleEnvironmentData> ThemedBattleEnvironmentDataField{

@@ -86,6 +86,14 @@ public:
     /// An update is discarding the room object of this cell.
     Event<const RoomData&> RoomRemoved;
 
+    /// The weapons are the battle's, which answers for them through these, set at start-up.
+    /// The effects have been counted anew: an armed weapon derives its cooldown and health from them.
+    static inline Event<TowerWeaponBase&> WeaponEffectsCounted;
+    /// The touch driver's choice: true for the weapon that the player's drag fires, false for each other one.
+    static inline Event<TowerWeaponBase&, bool> WeaponSelected;
+    /// `TowerWeaponBase::CanAttack`. Unset, no weapon can.
+    static inline bool (*WeaponCanAttack)(const TowerWeaponBase& weapon) = nullptr;
+
     RoomGrid Y_XRoomGrid;
     tarnhold::CastleDirection CastleDirection = CastleDirection::LeftToRight;
     CastleID ID = CastleID::CastleA;

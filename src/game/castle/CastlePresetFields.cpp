@@ -1,4 +1,5 @@
 #include "game/castle/items/ItemDataStore.h"
+#include "game/castle/rooms/CastlePhysics.h"
 #include "game/framework/config/ConfigurationPresetField.h"
 
 namespace tarnhold {
@@ -6,6 +7,7 @@ namespace tarnhold {
 namespace {
 
 // The castle's own tuning, which the root of all tuning holds.
+const ConfigurationPresetField<&ConfigurationPreset::CastlePhysics> CastlePhysicsField{"CastlePhysics"};
 const ConfigurationPresetField<&ConfigurationPreset::ItemDataStore> ItemDataStoreField{"ItemDataStore"};
 
 } // namespace

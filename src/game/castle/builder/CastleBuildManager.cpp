@@ -29,7 +29,6 @@
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
@@ -207,10 +206,9 @@ void CastleBuildManager::UploadIfChanged() {
     const bool unsent = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);
     if (!unsent && json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot)
         return;
-    MatchmakingManager::Instance->StorePlayerCastleData([](bool success) {
-        if (success) SaveLoadManager::Instance->SetValue(_unsentCastleKey, false);
+    CastlesToUpload([](bool stored) {
+        if (stored) SaveLoadManager::Instance->SetValue(_unsentCastleKey, false);
     });
-    MatchmakingManager::Instance->FetchOpponents();
     AnalyticsManager::SendAnalyticsCastleChanged(Utility::CreateMD5(json));
 }
 

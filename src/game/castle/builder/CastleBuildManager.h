@@ -22,6 +22,9 @@ public:
 
     /// Empty until the builder is first opened in this scene.
     static inline Handle<CastleBuildManager> BuildManager;
+    /// The player leaves the builder with castles that the server lacks: the matchmaking sends them, calls back with
+    /// whether the server took them, and looks for opponents anew.
+    static inline Event<const std::function<void(bool stored)>&> CastlesToUpload;
 
     /// Half the height of the view on a screen of this aspect ratio.
     static float CameraSize(float aspect);

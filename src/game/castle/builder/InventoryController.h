@@ -37,6 +37,9 @@ public:
 
     /// Empty until the builder is first opened in this scene.
     static inline Handle<InventoryController> InvController;
+    /// Whether the player has the forge, without which no stack merges. The kingdom, which holds the unlocks, sets it
+    /// at start-up; unset, stacks merge freely.
+    static inline bool (*ForgeIsUnlocked)() = nullptr;
 
     /// The buttons. The orders tab moves on to the next weapon or garrison with every press.
     void TabPressed(InventoryItemType type);

@@ -1,4 +1,4 @@
-#include "game/battle/projectiles/CastlePhysics.h"
+#include "game/castle/rooms/CastlePhysics.h"
 
 #include "game/framework/config/ConfigurationPreset.h"
 
