@@ -1,4 +1,5 @@
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/store/records/StoreProduct.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/events/EventManager.h"
