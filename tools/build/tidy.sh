@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the checks of .clang-tidy on the .cpp files that differ from BASE, with the compile commands of build/, which
-# must be built. BASE is the first parent unless told: for a merge, all that it brings; else the commit before. A
-# first commit has all its files checked.
+# must be built. BASE is the first parent unless told: for a merge, all that it brings; else the commit before. Where
+# there is none, in a first commit or a clone too shallow to hold it, every file is checked.
 #   tools/build/tidy.sh [BASE]
 set -euo pipefail
 root=$(dirname "$(dirname "$(dirname "$(readlink -f "$0")")")")
