@@ -298,7 +298,8 @@ private:
         _bodyBytes -= exchange.Reserved;
         if (!_isCountedByAddress) return;
         const auto ofClient = _bodyBytesByClient.find(exchange.Client);
-        if ((ofClient->second -= exchange.Reserved) == 0) _bodyBytesByClient.erase(ofClient);
+        ofClient->second -= exchange.Reserved;
+        if (ofClient->second == 0) _bodyBytesByClient.erase(ofClient);
     }
 
     static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {

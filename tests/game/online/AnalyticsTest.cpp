@@ -2,6 +2,7 @@
 #include "game/battle/BattleCombatType.h"
 #include "game/framework/resources/BattleResultState.h"
 #include "game/online/OnlineTest.h"
+#include "game/online/ads/AdSources.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
 

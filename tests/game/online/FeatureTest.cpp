@@ -1,5 +1,6 @@
 #include "game/battle/troops/Trooper.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/store/records/StoreProduct.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/events/EventManager.h"

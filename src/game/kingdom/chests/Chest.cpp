@@ -14,6 +14,7 @@
 #include "game/framework/spending/PaymentConfirmationPopup.h"
 #include "game/framework/text/TranslationService.h"
 #include "game/kingdom/chests/ChestLootTable.h"
+#include "game/kingdom/chests/ChestRewardClaimType.h"
 #include "game/kingdom/chests/ChestRewardPosition.h"
 #include "game/kingdom/chests/ChestType.h"
 #include "game/kingdom/chests/RewardSlot.h"

@@ -9,6 +9,7 @@
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/chests/ChestData.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/kingdom/quests/QuestManager.h"
 #include "game/kingdom/rewards/GenericRewardsPopup.h"

@@ -1,5 +1,6 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/PlayerResourceData.h"
+#include "game/kingdom/chests/ChestRewardClaimType.h"
 #include "game/kingdom/chests/ChestRewardPosition.h"
 #include "game/kingdom/chests/ChestType.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
