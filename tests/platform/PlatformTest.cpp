@@ -182,12 +182,16 @@ TEST_F(PlatformTest, APurchaseEndsOnceWhateverHappens) {
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(observer.Gems(), 300);
 
-    // The server tells what became of each: the one it never heard of is never made.
-    results.clear();
+    // The server tells what became of each: the one it never heard of is never made. The confirmations are reads,
+    // which go side by side, so their answers may come in either order.
+    std::vector<std::pair<std::string, PurchaseResult>> confirmed;
     for (const std::string& order : orders)
-        store.Confirm(order, [&](PurchaseResult result) { results.push_back(result); });
+        store.Confirm(order, [&, order](PurchaseResult result) { confirmed.emplace_back(order, result); });
     Settle();
-    EXPECT_EQ(results, (std::vector{Completed, Failed}));
+    std::ranges::sort(confirmed);
+    auto expected = std::vector{std::pair{orders[0], Completed}, {orders[1], Failed}};
+    std::ranges::sort(expected);
+    EXPECT_EQ(confirmed, expected);
 }
 
 TEST_F(PlatformTest, AnalyticsWaitForConsentAndStayBounded) {
