@@ -10,18 +10,16 @@ namespace {
 
 /// The progression formulas grow with the kingdom's buildings.
 [[maybe_unused]] const bool Subscribed = [] {
-    BuildingLevel::OnAsked.Subscribe(nullptr, [](BuildingType type, BuildingLevel& level) {
-        if (const BuildingData* building = SaveLoadManager::Instance->CurrentKingdomData->Find(type))
-            level = {building->Tier, building->UpgradeLevel};
+    BuildingLevel::InKingdom.Answer([](BuildingType type) {
+        const BuildingData* building = SaveLoadManager::Instance->CurrentKingdomData->Find(type);
+        return building ? BuildingLevel{building->Tier, building->UpgradeLevel} : BuildingLevel{};
     });
+    // A reward prices itself; the resource manager only offers the price beside its other gem prices.
+    ResourceManager::ChestRewardUnlockPrice.Answer(
+        [](const RewardItemBase& rewardItem) { return rewardItem.GetChestHardCurrencyPrice(); });
     return true;
 }();
 
 } // namespace
-
-// A reward prices itself; the resource manager only offers the price beside its other gem prices.
-int ResourceManager::HardCurrencyCostForChestRewardUnlock(const RewardItemBase& rewardItem) {
-    return rewardItem.GetChestHardCurrencyPrice();
-}
 
 } // namespace tarnhold
