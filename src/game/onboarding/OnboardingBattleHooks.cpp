@@ -11,24 +11,23 @@
 namespace tarnhold {
 namespace {
 
-void ShowPortrait(AvatarType avatar, Sprite& portrait, Sprite& background) {
+std::optional<std::pair<Sprite, Sprite>> ShowPortrait(AvatarType avatar) {
     const AvatarData& ruler = KingdomDataStore::AvatarDataByType(avatar);
-    portrait = ruler.AvatarImageUI;
-    background = ruler.AvatarImageBG;
+    return std::pair(ruler.AvatarImageUI, ruler.AvatarImageBG);
 }
 
-void PlayOpeningDialogue(const BattleQuestStage& stage, std::optional<Routine>& dialogue) {
-    dialogue.emplace(DialogueManager::Play(stage.BattleStartDialogue));
+std::optional<Routine> PlayOpeningDialogue(const BattleQuestStage& stage) {
+    return DialogueManager::Play(stage.BattleStartDialogue);
 }
 
-void PlayEndDialogue(const BattleQuestStage& stage, std::optional<Routine>& dialogue) {
-    dialogue.emplace(DialogueManager::Play(stage.BattleEndDialogue));
+std::optional<Routine> PlayEndDialogue(const BattleQuestStage& stage) {
+    return DialogueManager::Play(stage.BattleEndDialogue);
 }
 
 [[maybe_unused]] const bool Registered = [] {
-    PlayerBattleAvatarController::OnPortraitAsked.Subscribe(nullptr, &ShowPortrait);
-    PvEBattleManager::OnOpeningDialogueAsked.Subscribe(nullptr, &PlayOpeningDialogue);
-    PvEBattleManager::OnEndDialogueAsked.Subscribe(nullptr, &PlayEndDialogue);
+    PlayerBattleAvatarController::PortraitOf.Answer(&ShowPortrait);
+    PvEBattleManager::OpeningDialogue.Answer(&PlayOpeningDialogue);
+    PvEBattleManager::EndDialogue.Answer(&PlayEndDialogue);
     return true;
 }();
 

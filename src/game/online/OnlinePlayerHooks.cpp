@@ -14,9 +14,9 @@ namespace {
     PlayerManager::OnTimerSet.Subscribe(nullptr, [](PlayerServerTimers key, const PlayerManager::TimersAnswer& answer) {
         MatchmakingManager::Instance->SetPlayerTimer(key, answer);
     });
-    PlayerManager::OnGauntletEventAsked.Subscribe(nullptr, [](bool& offered) {
+    PlayerManager::GauntletEventOn.Answer([] {
         const auto* event = EventManager::Instance->GetActiveEventOrDefault();
-        offered = event && event->GauntletActive;
+        return event && event->GauntletActive;
     });
     return true;
 }();

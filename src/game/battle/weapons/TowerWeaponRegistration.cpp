@@ -13,11 +13,10 @@ const bool Registered = [] {
     });
     Castle::WeaponSelected.Subscribe(nullptr,
                                      [](TowerWeaponBase& weapon, bool selected) { weapon.Selected = selected; });
-    Castle::WeaponCanAttack = [](const TowerWeaponBase& weapon) { return weapon.CanAttack(); };
+    Castle::WeaponCanAttack.Answer([](const TowerWeaponBase& weapon) { return weapon.CanAttack(); });
 
-    TowerTop::WeaponOf = [](SceneObject& object) {
-        return Handle<TowerWeaponBase>(&object.Require<TowerWeaponBase>());
-    };
+    TowerTop::WeaponOf.Answer(
+        [](SceneObject& object) { return Handle<TowerWeaponBase>(&object.Require<TowerWeaponBase>()); });
     TowerTop::WeaponPlaced.Subscribe(
         nullptr, [](TowerWeaponBase& weapon, float facing) { weapon.Object().SetLocalScale({facing, 1}); });
     TowerTop::ElementBelowChanged.Subscribe(nullptr, [](TowerWeaponBase& weapon) { weapon.UpdateElemental(); });

@@ -7,7 +7,7 @@ namespace {
 
 // The builder merges stacks only once the forge stands, which is the kingdom's to say.
 const bool Answered = [] {
-    InventoryController::ForgeIsUnlocked = [] { return UnlockManager::Instance->PlayerHasUnlock(Unlock::Forge); };
+    InventoryController::ForgeIsUnlocked.Answer([] { return UnlockManager::Instance->PlayerHasUnlock(Unlock::Forge); });
     return true;
 }();
 

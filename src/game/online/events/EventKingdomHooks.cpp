@@ -10,8 +10,8 @@ namespace {
 [[maybe_unused]] const bool Registered = [] {
     KingdomStateManager::OnShownAfterTutorial.Subscribe(nullptr,
                                                         [] { EventManager::Instance->ShowActiveEventPopup(); });
-    StoreEventCategory::AskShown.Subscribe(nullptr, [](std::string_view eventId, std::string_view section, bool& show) {
-        show = EventManager::Instance->ShouldShowStoreEventCategory(eventId, section);
+    StoreEventCategory::IsShown.Answer([](std::string_view eventId, std::string_view section) {
+        return EventManager::Instance->ShouldShowStoreEventCategory(eventId, section);
     });
     return true;
 }();

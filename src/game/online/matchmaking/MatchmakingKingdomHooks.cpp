@@ -9,8 +9,7 @@ namespace {
 [[maybe_unused]] const bool Registered = [] {
     KingdomStateManager::OnCreatedAfterTutorial.Subscribe(nullptr,
                                                           [] { MatchmakingManager::Instance->FetchOpponents(); });
-    KingdomStateManager::AskFetchingOpponents.Subscribe(
-        nullptr, [](bool& fetching) { fetching = MatchmakingManager::Instance->FetchingOpponents(); });
+    KingdomStateManager::IsFetchingOpponents.Answer([] { return MatchmakingManager::Instance->FetchingOpponents(); });
     return true;
 }();
 
