@@ -9,12 +9,7 @@ namespace tarnhold {
 namespace {
 
 // The battle's own tuning, which the root of all tuning holds.
-const ConfigurationPresetField<&ConfigurationPreset::BotProfileAssets> BotProfileAssetsField{"BotProfileAssets"};
-const ConfigurationPresetField<&ConfigurationPreset::ThemedIslandData> ThemedIslandDataField{"ThemedIslandData"};
-const ConfigurationPresetField<&ConfigurationPreset::ThemedBattleEnvironmentData> ThemedBattleEnvironmentDataField{
-    "ThemedBattleEnvironmentData"};
-const ConfigurationPresetField<&ConfigurationPreset::CommonAIConfiguration> CommonAIConfigurationField{
-    "CommonAIConfiguration"};
+PRESET_FIELDS(BotProfileAssets, ThemedIslandData, ThemedBattleEnvironmentData, CommonAIConfiguration);
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace tarnhold {
 namespace {
 
 // The castle and its tower tops hold the weapons by name only; what is done with them is the weapons' own.
-const bool Registered = [] {
+[[maybe_unused]] const bool Registered = [] {
     Castle::WeaponEffectsCounted.Subscribe(nullptr, [](TowerWeaponBase& weapon) {
         if (weapon.WeaponType != TowerTopArmStatus::NotArmed) weapon.CheckEffects();
     });

@@ -9,7 +9,7 @@ namespace tarnhold {
 namespace {
 
 /// The progression formulas grow with the kingdom's buildings.
-[[maybe_unused]] const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     BuildingLevel::InKingdom.Answer([](BuildingType type) {
         const BuildingData* building = SaveLoadManager::Instance->CurrentKingdomData->Find(type);
         return building ? BuildingLevel{building->Tier, building->UpgradeLevel} : BuildingLevel{};

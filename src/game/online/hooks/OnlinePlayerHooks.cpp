@@ -7,7 +7,7 @@ namespace tarnhold {
 namespace {
 
 /// The player's timers live on the game's web service, and the live events decide whether the gauntlet is on.
-[[maybe_unused]] const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     PlayerManager::OnTimersFetched.Subscribe(nullptr, [](const PlayerManager::TimersAnswer& answer) {
         MatchmakingManager::Instance->FetchPlayerTimers(answer);
     });
