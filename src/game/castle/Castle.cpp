@@ -155,7 +155,7 @@ bool Castle::HasOffence() const {
 bool Castle::HasWeaponThatCanFire() const {
     // A weapon shut in under a room, or behind its own walls, counts again once a hit has set it free.
     return RemainingWeapons > 0 && std::ranges::any_of(Weapons, [](const Handle<TowerWeaponBase>& weapon) {
-               return weapon && WeaponCanAttack && WeaponCanAttack(*weapon);
+               return weapon && WeaponCanAttack(*weapon);
            });
 }
 

@@ -1,3 +1,4 @@
+#include "core/Question.h"
 #pragma once
 
 #include "engine/Scene.h"
@@ -91,8 +92,9 @@ public:
     static inline Event<TowerWeaponBase&> WeaponEffectsCounted;
     /// The touch driver's choice: true for the weapon that the player's drag fires, false for each other one.
     static inline Event<TowerWeaponBase&, bool> WeaponSelected;
-    /// `TowerWeaponBase::CanAttack`. Unset, no weapon can.
-    static inline bool (*WeaponCanAttack)(const TowerWeaponBase& weapon) = nullptr;
+    /// `TowerWeaponBase::CanAttack`. Unanswered, no weapon can.
+    static inline constinit Question<bool, const TowerWeaponBase&> WeaponCanAttack{
+        [](const TowerWeaponBase&) { return false; }};
 
     RoomGrid Y_XRoomGrid;
     tarnhold::CastleDirection CastleDirection = CastleDirection::LeftToRight;

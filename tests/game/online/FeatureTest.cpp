@@ -99,12 +99,8 @@ TEST_F(LiveEvents, FollowTheClockTheVersionAndTheInventory) {
     const EventManager& events = *EventManager::Instance;
     EXPECT_EQ(events.GetActiveEventOrDefault()->Id, "fair");
     EXPECT_TRUE(events.IsEventActive("bare"));
-    // The battle cannot name the live events, and asks them through its own event.
-    const auto isToldToTroops = [](std::string_view id) {
-        bool isActive = false;
-        Trooper::OnLiveEventAsked(id, isActive);
-        return isActive;
-    };
+    // The battle cannot name the live events, and asks them through its own question.
+    const auto isToldToTroops = [](std::string_view id) { return Trooper::LiveEventActive(id); };
     EXPECT_TRUE(isToldToTroops("bare"));
     EXPECT_FALSE(isToldToTroops("future"));
     std::vector<std::string> shown;

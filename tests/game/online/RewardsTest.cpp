@@ -48,7 +48,7 @@ TEST_F(Advertisements, InterstitialsKeepTheirPacingAndEndWithAPurchase) {
     EXPECT_EQ(Attempt(8, 60), std::vector<int>{});
 }
 
-// The battle cannot name the advertising and asks through its own event: only an interstitial that shows holds the
+// The battle cannot name the advertising and asks through its own question: only an interstitial that shows holds the
 // next battle, which then comes when it closes.
 TEST_F(Advertisements, TheNextBattleWaitsOnlyForAnInterstitialThatShows) {
     StartGame();
@@ -56,8 +56,7 @@ TEST_F(Advertisements, TheNextBattleWaitsOnlyForAnInterstitialThatShows) {
     for (int attempt = 1; attempt <= 4; ++attempt) {
         Clock::Advance(TimeSpan::FromSeconds(60));
         std::function<void()> goOn = [&] { ++continued; };
-        AutoBattleManager::OnNextBattleAsked(goOn);
-        EXPECT_FALSE(goOn) << attempt;
+        EXPECT_TRUE(AutoBattleManager::NextBattleHeld(goOn)) << attempt;
         EXPECT_EQ(continued, IsShown("HouseAd") ? attempt - 1 : attempt);
         EXPECT_EQ(IsShown("HouseAd"), attempt == 4);
         RunUntil([&] { return continued == attempt; });

@@ -50,7 +50,7 @@ void AutoBattleManager::InitializeBattle() {
 void AutoBattleManager::CreateCastles() {
     const PlayerData& player = PlayerData::Current();
     const Castle& own = CreateCastleFromBlueprint(CastleID::CastleA);
-    OnOpponentAsked(own.GetPowerScore(), player.WinStreak, _opponent);
+    _opponent = OpponentFor(own.GetPowerScore(), player.WinStreak);
     const Castle& enemy = CreateCastle(CastleID::CastleB, _opponent.RawCastleData);
 
     DriveByComputer(CastleID::CastleA, *_playerAIProfile);
@@ -146,8 +146,7 @@ void AutoBattleManager::RestartBattle() {
     if (PlayerData::Current().ActivateFirstTutorial != 0) return MoveToNextBattle();
     _moveToNextBattleInterstitialPending = true;
     std::function<void()> goOn = WhileAlive(this, [this] { MoveToNextBattle(); });
-    OnNextBattleAsked(goOn);
-    if (goOn) goOn();
+    if (!NextBattleHeld(goOn)) goOn();
 }
 
 void AutoBattleManager::MoveToNextBattle() {

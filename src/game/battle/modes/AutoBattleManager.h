@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/battle/BattleManagerBase.h"
 #include "game/battle/modes/MatchmakingOpponent.h"
 
@@ -19,8 +20,9 @@ public:
     // The matchmaking finds the opponent and tells the web service of the match: it registers for these at start-up,
     // and each is raised where the battle needs it.
 
-    /// The player's castle stands: with its power score and the win streak, put the opponent into the last argument.
-    static inline Event<int, int, MatchmakingOpponent&> OnOpponentAsked;
+    /// The player's castle stands: the opponent for its power score and the win streak. Unanswered, a default one.
+    static inline constinit Question<MatchmakingOpponent, int, int> OpponentFor{
+        [](int, int) { return MatchmakingOpponent{}; }};
     using MatchAnswer = std::function<void(bool success, int matchResultId)>;
     /// Both castles stand: report the start, with the opponent's id, the player's castle JSON and the opponent's.
     static inline Event<const MatchAnswer&, int, const std::string&, const std::string&> OnMatchStarted;
@@ -29,9 +31,10 @@ public:
     /// The result of a match whose start was never answered, with what the start would have carried.
     static inline Event<int, const std::string&, const std::string&, tarnhold::BattleResultState> OnMatchUnstarted;
 
-    /// Raised when the player asks for the next battle, outside the first tutorial. A listener that holds them first,
-    /// as an advertisement does, takes `goOn` and calls it when they may go on; if none takes it, they go on at once.
-    static inline Event<std::function<void()>&> OnNextBattleAsked;
+    /// Asked when the player asks for the next battle, outside the first tutorial. A layer that holds them first, as
+    /// an advertisement does, answers true and calls `goOn` when they may go on; otherwise they go on at once.
+    static inline constinit Question<bool, const std::function<void()>&> NextBattleHeld{
+        [](const std::function<void()>&) { return false; }};
 
     /// On to the next opponent, after an advertisement if one is due.
     void RestartBattle();

@@ -20,8 +20,7 @@ DESCRIBE(PvEBattleManager) {
 void PvEBattleManager::OnCreate() {
     BattleManagerBase::OnCreate();
     _questIdentifier = PlayerManager::Instance->ActiveBattleQuest;
-    PvEStage stage;
-    OnStageAsked(_questIdentifier, stage);
+    PvEStage stage = StageOf(_questIdentifier);
     if (!stage.Stage) {
         SetEnabled(false);
         throw std::runtime_error(fmt::format("The quest {} has no battle to fight", _questIdentifier));
@@ -40,8 +39,7 @@ void PvEBattleManager::InitializeBattle() {
 }
 
 Routine PvEBattleManager::PvECountdownOverTimer(float time) {
-    std::optional<Routine> dialogue;
-    OnOpeningDialogueAsked(*_questStage, dialogue);
+    std::optional<Routine> dialogue = OpeningDialogue(*_questStage);
     if (dialogue) _startDialogue = StartRoutine(std::move(*dialogue));
     co_await CountdownOverTimer(time);
 }
@@ -63,8 +61,7 @@ Routine PvEBattleManager::SetBattleResult(float time, tarnhold::BattleResultStat
     co_await BattleManagerBase::SetBattleResult(time, pending);
     const bool isLeaving = StateManager::Instance->HasRequest();
     if (BattleResultState != BattleResultState::Victory || VictoryEndsBattle() || isLeaving) co_return;
-    std::optional<Routine> dialogue;
-    OnEndDialogueAsked(*_questStage, dialogue);
+    std::optional<Routine> dialogue = EndDialogue(*_questStage);
     if (dialogue) co_await *dialogue;
     OnBattleOverVictory();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/battle/BattleManagerBase.h"
 #include "game/battle/modes/PvEStage.h"
 
@@ -20,13 +21,15 @@ public:
     // The quest's own part in its battle lies with the quests and the dialogues: they register for these at start-up,
     // and each is raised where the battle needs it.
 
-    /// On creation, with the quest under way: describe the stage to fight into the last argument.
-    static inline Event<QuestIdentifier, PvEStage&> OnStageAsked;
-    /// The stage's opening dialogue is due, as the islands set sail: put the routine that plays it into the last
-    /// argument. The fight waits for it.
-    static inline Event<const BattleQuestStage&, std::optional<Routine>&> OnOpeningDialogueAsked;
+    /// On creation, with the quest under way: the stage to fight. Unanswered, none.
+    static inline constinit Question<PvEStage, QuestIdentifier> StageOf{[](QuestIdentifier) { return PvEStage{}; }};
+    /// The stage's opening dialogue is due, as the islands set sail: the routine that plays it, if any. The fight
+    /// waits for it.
+    static inline constinit Question<std::optional<Routine>, const BattleQuestStage&> OpeningDialogue{
+        [](const BattleQuestStage&) { return std::optional<Routine>(); }};
     /// The same for the dialogue after a won fight, which the result screen waits for.
-    static inline Event<const BattleQuestStage&, std::optional<Routine>&> OnEndDialogueAsked;
+    static inline constinit Question<std::optional<Routine>, const BattleQuestStage&> EndDialogue{
+        [](const BattleQuestStage&) { return std::optional<Routine>(); }};
     /// The stage is won: grant its rewards, show them and advance the quest.
     static inline Event<QuestIdentifier, const BattleQuestStage&> OnStageWon;
 

@@ -19,7 +19,8 @@ DESCRIBE(PlayerBattleAvatarController) {
 
 void PlayerBattleAvatarController::UpdateContent(int level, AvatarType avatar, std::string profileName,
                                                  int powerScore) {
-    OnPortraitAsked(avatar, _playerAvatarImage->Sprite, _portraitBackground->Sprite);
+    if (auto portrait = PortraitOf(avatar))
+        std::tie(_playerAvatarImage->Sprite, _portraitBackground->Sprite) = std::move(*portrait);
     std::erase_if(profileName, [](char c) { return c == '<' || c == '>'; });
     _playerNameText->Text = "<noparse>" + profileName + "</noparse>";
     _playerLevelText->Text = std::to_string(level);

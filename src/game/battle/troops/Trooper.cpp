@@ -25,9 +25,7 @@ constexpr int TroopsPerHat = 3;
 } // namespace
 
 bool Trooper::IsLiveEventActive(std::string_view eventId) {
-    bool isActive = false;
-    OnLiveEventAsked(eventId, isActive);
-    return isActive;
+    return LiveEventActive(eventId);
 }
 
 DESCRIBE(Trooper) {

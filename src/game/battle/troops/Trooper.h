@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/battle/troops/BaseTrooper.h"
 
 namespace tarnhold {
@@ -14,9 +15,9 @@ class Trooper final : public BaseTrooper {
 public:
     static void Describe(Schema<Trooper>& schema);
 
-    /// Asked, as each soldier is made, whether the live event of that id runs; its answer goes into the flag. The live
-    /// events answer; without them none runs.
-    static inline Event<std::string_view, bool&> OnLiveEventAsked;
+    /// Asked, as each soldier is made, whether the live event of that id runs. The live events answer; without them
+    /// none runs.
+    static inline constinit Question<bool, std::string_view> LiveEventActive{[](std::string_view) { return false; }};
 
     void Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) override;
     void ChangeState(tarnhold::UnitState state);

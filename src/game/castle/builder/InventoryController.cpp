@@ -40,8 +40,7 @@ int SlotCount() {
 
 /// Why the stack cannot be merged now; nothing when it can.
 std::optional<LocalizationKey> FindMergeObstacle(const InventoryCellController* stack) {
-    if (const auto forge = InventoryController::ForgeIsUnlocked; forge && !forge())
-        return LocalizationKey::CastleInventoryErrorNoForge;
+    if (!InventoryController::ForgeIsUnlocked()) return LocalizationKey::CastleInventoryErrorNoForge;
     if (!stack || !stack->CatalogueData().Mergeable()) return LocalizationKey::CastleInventoryNonMergeable;
     if (!stack->MergePossibleInStack()) return LocalizationKey::CastleInventoryErrorLessThan3;
     return std::nullopt;

@@ -1,3 +1,4 @@
+#include "core/Question.h"
 #pragma once
 
 #include "engine/Scene.h"
@@ -38,8 +39,8 @@ public:
     /// Empty until the builder is first opened in this scene.
     static inline Handle<InventoryController> InvController;
     /// Whether the player has the forge, without which no stack merges. The kingdom, which holds the unlocks, sets it
-    /// at start-up; unset, stacks merge freely.
-    static inline bool (*ForgeIsUnlocked)() = nullptr;
+    /// at start-up; unanswered, stacks merge freely.
+    static inline constinit Question<bool> ForgeIsUnlocked{[] { return true; }};
 
     /// The buttons. The orders tab moves on to the next weapon or garrison with every press.
     void TabPressed(InventoryItemType type);

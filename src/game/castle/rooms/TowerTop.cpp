@@ -54,7 +54,7 @@ void TowerTop::UpdateActiveWeapon() {
 void TowerTop::Mount(const WeaponItemData& weapon) {
     _mounted = &weapon;
     SceneObject* object = weapon.Template.Instantiate(_weaponHolder);
-    CurrentWeapon = WeaponOf ? WeaponOf(*object) : nullptr;
+    CurrentWeapon = WeaponOf(*object);
     Castle->Weapons.push_back(CurrentWeapon);
     InitializeWeaponPriorityData();
 }

@@ -1,3 +1,4 @@
+#include "core/Question.h"
 #pragma once
 
 #include "game/castle/rooms/CastleRoomBase.h"
@@ -30,8 +31,9 @@ public:
     Handle<TowerWeaponBase> CurrentWeapon;
 
     /// The weapon is the battle's, which answers for it through these, set at start-up.
-    /// The weapon of an object made from a weapon item's template. Unset, there is none.
-    static inline Handle<TowerWeaponBase> (*WeaponOf)(SceneObject& object) = nullptr;
+    /// The weapon of an object made from a weapon item's template. Unanswered, there is none.
+    static inline constinit Question<Handle<TowerWeaponBase>, SceneObject&> WeaponOf{
+        [](SceneObject&) -> Handle<TowerWeaponBase> { return nullptr; }};
     /// The weapon stands on its tower top, facing its castle's way (1 for rightwards, -1 for leftwards).
     static inline Event<TowerWeaponBase&, float> WeaponPlaced;
     /// The element room below may have come or gone: the weapon looks for it again.

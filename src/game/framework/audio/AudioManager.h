@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/audio/AudioType.h"
 #include "game/framework/audio/ButtonAudioType.h"
 #include "game/framework/audio/MusicType.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/framework/core/Question.h"
 #include "game/framework/player/IslandTheme.h"
 
 #include <unordered_map>

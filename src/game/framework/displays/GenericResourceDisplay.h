@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
-#include "game/framework/core/Question.h"
 #include "game/framework/resources/ResourceType.h"
 
 namespace tarnhold {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Question.h"
 #include "core/Schema.h"
 #include "engine/render/Sprite.h"
-#include "game/framework/core/Question.h"
 #include "game/framework/resources/ResourceType.h"
 #include "game/framework/text/TextKey.h"
 

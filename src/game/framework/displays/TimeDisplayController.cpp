@@ -23,8 +23,7 @@ bool TimeDisplayController::RemainingTime(DateTime end) {
 
     std::optional<bool> offer = isRunning;
     if (isRunning && PlayerData::Current().InFirstTutorial()) {
-        offer.reset();
-        OnTutorialSkipOffer(offer);
+        offer = TutorialSkipOffer();
     }
     if (offer) ShowSkipButton(*offer);
     return isRunning;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
 
 #include <optional>
@@ -13,9 +14,9 @@ class TimeDisplayController final : public Component {
 public:
     static void Describe(Schema<TimeDisplayController>& schema);
 
-    /// Asked while a countdown runs in the first tutorial, which decides itself when to offer the skip: a listener
-    /// sets whether the button shows, and an answer left empty keeps it as it is.
-    static inline constinit Event<std::optional<bool>&> OnTutorialSkipOffer;
+    /// Asked while a countdown runs in the first tutorial, which decides itself when to offer the skip: whether the
+    /// button shows; an empty answer keeps it as it is.
+    static inline constinit Question<std::optional<bool>> TutorialSkipOffer{[] { return std::optional<bool>(); }};
 
     /// "04:07" or "30:00:00", followed by the clock icon.
     static std::string FormatRemaining(TimeSpan remaining);

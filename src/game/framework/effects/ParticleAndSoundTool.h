@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/scene/SceneObject.h"
-#include "game/framework/core/Question.h"
 #include "game/framework/effects/EffectEvents.h"
 
 namespace tarnhold {

@@ -112,9 +112,7 @@ bool PlayerManager::LevelUpToNextLevel() {
 }
 
 bool PlayerManager::ShouldShowGauntletMode() const {
-    bool eventOffersIt = false;
-    OnGauntletEventAsked(eventOffersIt);
-    return eventOffersIt && PlayerData().PlayerLevel >= GauntletLevel && !PlayerData().InFirstTutorial();
+    return GauntletEventOn() && PlayerData().PlayerLevel >= GauntletLevel && !PlayerData().InFirstTutorial();
 }
 
 bool PlayerManager::CanStartGauntletChallenge() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/PlayerResourceData.h"
@@ -77,8 +78,8 @@ public:
     using TimersAnswer = std::function<void(bool success, std::shared_ptr<const PlayerTimersDTO>)>;
     static inline constinit Event<const TimersAnswer&> OnTimersFetched;
     static inline constinit Event<PlayerServerTimers, const TimersAnswer&> OnTimerSet;
-    /// The live events set it when the active one offers the gauntlet.
-    static inline constinit Event<bool&> OnGauntletEventAsked;
+    /// Whether the active live event offers the gauntlet, which the live events answer.
+    static inline constinit Question<bool> GauntletEventOn{[] { return false; }};
 
     std::vector<const IslandThemeData*> AllIslandThemes;
     const IslandThemeData* CurrentThemeData = nullptr;

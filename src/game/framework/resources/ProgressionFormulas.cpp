@@ -156,4 +156,8 @@ int ResourceManager::HardCurrencySubstitution(HardCurrencySubstitutionType type,
     return type == JobTime ? HardCurrencySubstitutionForTime(amount, JobTimePricePower) : 0;
 }
 
+int ResourceManager::HardCurrencyCostForChestRewardUnlock(const RewardItemBase& rewardItem) {
+    return ChestRewardUnlockPrice(rewardItem);
+}
+
 } // namespace tarnhold

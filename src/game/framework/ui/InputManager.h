@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/framework/core/Question.h"
 
 namespace tarnhold {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/Question.h"
 #include "engine/Scene.h"
-#include "game/framework/core/Question.h"
 #include "game/framework/ui/Unlock.h"
 
 namespace tarnhold {

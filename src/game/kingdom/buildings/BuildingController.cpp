@@ -48,9 +48,7 @@ void Pay(const JobReward& reward, const std::string& taskName) {
 bool InterfaceIsInTheWay() {
     const UIMasterController& ui = *UIMasterController::Instance;
     if (ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen()) return true;
-    bool covered = false;
-    BuildingController::AskCovered(covered);
-    return covered;
+    return BuildingController::IsCovered();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/kingdom/buildings/BuildingSettings.h"
@@ -20,9 +21,9 @@ class BuildingController final : public Component {
 public:
     static void Describe(Schema<BuildingController>& schema);
 
-    /// Asked before a tap on a building opens anything. A listener whose screen lies over the island, as a dialogue
+    /// Asked before a tap on a building opens anything. A layer whose screen lies over the island, as a dialogue
     /// does, answers true, and the tap is ignored.
-    static constinit inline Event<bool&> AskCovered;
+    static inline constinit Question<bool> IsCovered{[] { return false; }};
 
     tarnhold::BuildingData& BuildingData() const;
     const BuildingSettings& Settings() const;

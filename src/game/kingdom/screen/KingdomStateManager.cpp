@@ -42,9 +42,7 @@ bool TutorialIsOver() {
 }
 
 bool FetchingOpponents() {
-    bool fetching = false;
-    KingdomStateManager::AskFetchingOpponents(fetching);
-    return fetching;
+    return KingdomStateManager::IsFetchingOpponents();
 }
 
 } // namespace

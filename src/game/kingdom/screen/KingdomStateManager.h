@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
 #include "game/framework/state/IStateManager.h"
 
@@ -22,9 +23,9 @@ public:
     /// into view, once its options panel shows, for what greets the player there.
     static constinit inline Event<> OnCreatedAfterTutorial;
     static constinit inline Event<> OnShownAfterTutorial;
-    /// Asked before a battle against another player's castle. A listener answers true while the opponents are still
-    /// being looked for, and the kingdom then waits a little for them.
-    static constinit inline Event<bool&> AskFetchingOpponents;
+    /// Asked before a battle against another player's castle. The matchmaking answers true while the opponents are
+    /// still being looked for, and the kingdom then waits a little for them.
+    static inline constinit Question<bool> IsFetchingOpponents{[] { return false; }};
 
     void BeginState() override;
     void RunState() override;

@@ -9,8 +9,7 @@ DESCRIBE(StoreEventCategory) {
 }
 
 void StoreEventCategory::Refresh() {
-    bool show = false;
-    AskShown(EventID, StoreEventCategoryID, show);
+    const bool show = IsShown(EventID, StoreEventCategoryID);
     Log::Info("Show category? {}, {}: {}", EventID, StoreEventCategoryID, show ? "True" : "False");
     Object().SetActive(show);
 }

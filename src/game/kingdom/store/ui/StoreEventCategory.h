@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/scene/Component.h"
 
 namespace tarnhold {
@@ -13,7 +14,8 @@ public:
 
     /// Asked at each refresh with the section's event and its own id; the live events answer whether it shows. With
     /// nobody to answer it stays hidden.
-    static constinit inline Event<std::string_view, std::string_view, bool&> AskShown;
+    static inline constinit Question<bool, std::string_view, std::string_view> IsShown{
+        [](std::string_view, std::string_view) { return false; }};
 
     std::string EventID;
     std::string StoreEventCategoryID;

@@ -7,8 +7,7 @@ namespace {
 /// A running dialogue lies over the island, so a tap on a building is meant for the dialogue. Registered at the start
 /// of the program, before any building can be tapped.
 [[maybe_unused]] const bool Registered = [] {
-    BuildingController::AskCovered.Subscribe(
-        nullptr, [](bool& covered) { covered = covered || DialogueManager::Instance->DialogueRunning(); });
+    BuildingController::IsCovered.Answer([] { return DialogueManager::Instance->DialogueRunning(); });
     return true;
 }();
 

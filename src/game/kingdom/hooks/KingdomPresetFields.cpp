@@ -8,11 +8,7 @@ namespace tarnhold {
 namespace {
 
 // The kingdom's own tuning, which the root of all tuning holds.
-const ConfigurationPresetField<&ConfigurationPreset::KingdomDataStore> KingdomDataStoreField{"KingdomDataStore"};
-const ConfigurationPresetField<&ConfigurationPreset::ChestLootTables> ChestLootTablesField{"ChestLootTables"};
-const ConfigurationPresetField<&ConfigurationPreset::TutorialChestLootTable> TutorialChestLootTableField{
-    "TutorialChestLootTable"};
-const ConfigurationPresetField<&ConfigurationPreset::QuestDataStore> QuestDataStoreField{"QuestDataStore"};
+PRESET_FIELDS(KingdomDataStore, ChestLootTables, TutorialChestLootTable, QuestDataStore);
 
 /// The quest catalogue builds its lookup once, before any quest is used.
 [[maybe_unused]] const bool QuestCatalogueInitialized = [] {

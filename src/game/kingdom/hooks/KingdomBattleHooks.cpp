@@ -18,12 +18,12 @@ void GoToGauntlet() {
 }
 
 /// The stage at the quest's saved progress, if the quest is a battle quest with a stage left.
-void DescribeStage(QuestIdentifier quest, PvEStage& stage) {
+PvEStage DescribeStage(QuestIdentifier quest) {
     const auto* data = QuestDataStore::Reference().GetQuestDataOrDefault<MultistageBattleQuestData>(quest);
     const QuestProgression* progression = QuestManager::Instance->GetQuestProgressionOrDefault(quest);
-    if (!data || !progression || progression->CurrentStageIndex >= data->StageCount()) return;
+    if (!data || !progression || progression->CurrentStageIndex >= data->StageCount()) return {};
     const BattleQuestStage& fought = data->Stage(progression->CurrentStageIndex);
-    stage = {
+    return {
         .Quest = data,
         .Stage = &fought,
         .OpponentCastle = fought.RawOpponentData(),
@@ -44,7 +44,7 @@ void WinStage(QuestIdentifier quest, const BattleQuestStage& stage) {
 
 [[maybe_unused]] const bool Registered = [] {
     GauntletPopupController::OnRunStarted.Subscribe(nullptr, &GoToGauntlet);
-    PvEBattleManager::OnStageAsked.Subscribe(nullptr, &DescribeStage);
+    PvEBattleManager::StageOf.Answer(&DescribeStage);
     PvEBattleManager::OnStageWon.Subscribe(nullptr, &WinStage);
     return true;
 }();

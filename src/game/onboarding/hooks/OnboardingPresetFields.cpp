@@ -7,9 +7,7 @@ namespace tarnhold {
 namespace {
 
 // The starting values and slots that the save migrations use, which the root of all tuning holds.
-const ConfigurationPresetField<&ConfigurationPreset::CastleFileSavingSlots> CastleFileSavingSlotsField{
-    "CastleFileSavingSlots"};
-const ConfigurationPresetField<&ConfigurationPreset::StartingValues> StartingValuesField{"StartingValues"};
+PRESET_FIELDS(CastleFileSavingSlots, StartingValues);
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace tarnhold {
 namespace {
 
 // A castle that has changed in the builder goes to the server, and the opponents are found anew against it.
-const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     CastleBuildManager::CastlesToUpload.Subscribe(nullptr, [](const std::function<void(bool)>& stored) {
         MatchmakingManager::Instance->StorePlayerCastleData(stored);
         MatchmakingManager::Instance->FetchOpponents();

@@ -30,11 +30,10 @@ void GoTo(TutorialState step) {
 }
 
 /// No skip while the farm is being built: the skip is introduced with the farm's first task.
-void OfferSkip(std::optional<bool>& offer) {
-    if (Step() == FarmConstructionTaskReady)
-        offer = true;
-    else if (Step() == BuildingFarm)
-        offer = false;
+std::optional<bool> OfferSkip() {
+    if (Step() == FarmConstructionTaskReady) return true;
+    if (Step() == BuildingFarm) return false;
+    return std::nullopt;
 }
 
 /// The finger waits while the chest opens or a payment is asked, and points at what is to be taken next.
@@ -59,7 +58,7 @@ void TakeTaskResult() {
 }
 
 [[maybe_unused]] const bool Registered = [] {
-    TimeDisplayController::OnTutorialSkipOffer.Subscribe(nullptr, &OfferSkip);
+    TimeDisplayController::TutorialSkipOffer.Answer(&OfferSkip);
     BattleManagerBase::OnTutorialResultSettled.Subscribe(nullptr, [] { Step() = TapToReturnKingdomFromBattle; });
     Chest::OnMoment.Subscribe(nullptr, &FollowChest);
     ChestViewManager::OnLeaving.Subscribe(nullptr, [] { GoTo(ReturnToKingdomFromChest); });

@@ -16,13 +16,13 @@ void ShowReturnInterstitial() {
 }
 
 /// The next battle waits for the advertisement, if one is due.
-void ShowNextBattleInterstitial(std::function<void()>& goOn) {
-    const auto next = std::exchange(goOn, {});
-    AdManager::Instance->AttemptToShowInterstitial(InterstitialAdSource::NextBattle, next, next);
+bool ShowNextBattleInterstitial(const std::function<void()>& goOn) {
+    AdManager::Instance->AttemptToShowInterstitial(InterstitialAdSource::NextBattle, goOn, goOn);
+    return true;
 }
 
-void FindOpponent(int playerPowerScore, int winStreak, MatchmakingOpponent& opponent) {
-    opponent = MatchmakingManager::Instance->GetOpponent(playerPowerScore, winStreak);
+MatchmakingOpponent FindOpponent(int playerPowerScore, int winStreak) {
+    return MatchmakingManager::Instance->GetOpponent(playerPowerScore, winStreak);
 }
 
 void ReportStart(const AutoBattleManager::MatchAnswer& onAnswer, int opponentId, const std::string& playerCastle,
@@ -39,18 +39,18 @@ void ReportAfresh(int opponentId, const std::string& playerCastle, const std::st
     MatchmakingManager::Instance->ReportMatchAfresh(opponentId, playerCastle, opponentCastle, result);
 }
 
-void TellLiveEvent(std::string_view eventId, bool& isActive) {
-    isActive = EventManager::Instance && EventManager::Instance->IsEventActive(eventId);
+bool TellLiveEvent(std::string_view eventId) {
+    return EventManager::Instance && EventManager::Instance->IsEventActive(eventId);
 }
 
 [[maybe_unused]] const bool Registered = [] {
     BattleManagerBase::OnLeavingForKingdom.Subscribe(nullptr, &ShowReturnInterstitial);
-    AutoBattleManager::OnNextBattleAsked.Subscribe(nullptr, &ShowNextBattleInterstitial);
-    AutoBattleManager::OnOpponentAsked.Subscribe(nullptr, &FindOpponent);
+    AutoBattleManager::NextBattleHeld.Answer(&ShowNextBattleInterstitial);
+    AutoBattleManager::OpponentFor.Answer(&FindOpponent);
     AutoBattleManager::OnMatchStarted.Subscribe(nullptr, &ReportStart);
     AutoBattleManager::OnMatchSettled.Subscribe(nullptr, &ReportResult);
     AutoBattleManager::OnMatchUnstarted.Subscribe(nullptr, &ReportAfresh);
-    Trooper::OnLiveEventAsked.Subscribe(nullptr, &TellLiveEvent);
+    Trooper::LiveEventActive.Answer(&TellLiveEvent);
     return true;
 }();
 

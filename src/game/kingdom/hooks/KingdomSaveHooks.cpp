@@ -26,7 +26,7 @@ const SaveSection<&SaveLoadManager::CurrentStoreData> StoreSection{
     }};
 
 /// The running jobs live in the job manager between saves, and the kingdom keeps one entry for every building type.
-[[maybe_unused]] const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     SaveLoadManager::OnRecordsRead.Subscribe(nullptr, [] { JobManager::Instance->ReadActiveJobsFromKingdomData(); });
     SaveLoadManager::OnSaving.Subscribe(nullptr, [] {
         JobManager::Instance->WriteActiveJobsToKingdomData(false);

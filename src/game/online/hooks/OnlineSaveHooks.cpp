@@ -10,7 +10,7 @@ namespace {
 const SaveSection<&SaveLoadManager::CurrentFeatureData> FeatureSection{SaveLoadManager::FEATURE_SAVE_KEY};
 
 /// Live events start once the save is migrated; the social network's SDK only with the player's consent.
-[[maybe_unused]] const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     SaveLoadManager::OnMigrationsApplied.Subscribe(nullptr, [] { EventManager::Instance->Initialize(); });
     SaveLoadManager::OnFocusGained.Subscribe(nullptr, [] {
         if (SaveLoadManager::Instance->IsPrivacyPolicyAccepted()) FacebookManager::Instance->Activate();

@@ -7,10 +7,7 @@ namespace tarnhold {
 namespace {
 
 // The online services' own tuning, which the root of all tuning holds.
-const ConfigurationPresetField<&ConfigurationPreset::ServerConfiguration> ServerConfigurationField{
-    "ServerConfiguration"};
-const ConfigurationPresetField<&ConfigurationPreset::PlayFabConfiguration> PlayFabConfigurationField{
-    "PlayFabConfiguration"};
+PRESET_FIELDS(ServerConfiguration, PlayFabConfiguration);
 
 } // namespace
 

@@ -11,7 +11,7 @@ constexpr int AlphaTesterItemCount = 25;
 constexpr int HighestElementTier = 3;
 
 /// The early-access banners, the alpha tester's element interiors and the developer's pile of decorations.
-[[maybe_unused]] const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     PlayerManager::OnEarlyAccessBenefitsDue.Subscribe(nullptr, [] {
         for (const Decoration banner : {Decoration::BannerAlpha, Decoration::BannerBeta})
             InventoryManager::Instance->AddDecorationsUntilRequiredCount(banner, 1, EarlyAccessBannerCount);

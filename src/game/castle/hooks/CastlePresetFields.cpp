@@ -7,8 +7,7 @@ namespace tarnhold {
 namespace {
 
 // The castle's own tuning, which the root of all tuning holds.
-const ConfigurationPresetField<&ConfigurationPreset::CastlePhysics> CastlePhysicsField{"CastlePhysics"};
-const ConfigurationPresetField<&ConfigurationPreset::ItemDataStore> ItemDataStoreField{"ItemDataStore"};
+PRESET_FIELDS(CastlePhysics, ItemDataStore);
 
 } // namespace
 

@@ -6,8 +6,8 @@ namespace tarnhold {
 namespace {
 
 // The builder merges stacks only once the forge stands, which is the kingdom's to say.
-const bool Answered = [] {
-    InventoryController::ForgeIsUnlocked = [] { return UnlockManager::Instance->PlayerHasUnlock(Unlock::Forge); };
+[[maybe_unused]] const bool Registered = [] {
+    InventoryController::ForgeIsUnlocked.Answer([] { return UnlockManager::Instance->PlayerHasUnlock(Unlock::Forge); });
     return true;
 }();
 

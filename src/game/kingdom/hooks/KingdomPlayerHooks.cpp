@@ -8,7 +8,7 @@ namespace tarnhold {
 namespace {
 
 /// The kingdom's scenery follows the player's theme, and a new level can open quests.
-[[maybe_unused]] const bool Subscribed = [] {
+[[maybe_unused]] const bool Registered = [] {
     PlayerManager::OnIslandThemeApplied.Subscribe(nullptr, [] {
         if (KingdomStateManager::Instance) KingdomStateManager::Instance->KingdomController->UpdateTheme();
     });

@@ -7,17 +7,16 @@ namespace tarnhold {
 namespace {
 
 // The castle and its tower tops hold the weapons by name only; what is done with them is the weapons' own.
-const bool Registered = [] {
+[[maybe_unused]] const bool Registered = [] {
     Castle::WeaponEffectsCounted.Subscribe(nullptr, [](TowerWeaponBase& weapon) {
         if (weapon.WeaponType != TowerTopArmStatus::NotArmed) weapon.CheckEffects();
     });
     Castle::WeaponSelected.Subscribe(nullptr,
                                      [](TowerWeaponBase& weapon, bool selected) { weapon.Selected = selected; });
-    Castle::WeaponCanAttack = [](const TowerWeaponBase& weapon) { return weapon.CanAttack(); };
+    Castle::WeaponCanAttack.Answer([](const TowerWeaponBase& weapon) { return weapon.CanAttack(); });
 
-    TowerTop::WeaponOf = [](SceneObject& object) {
-        return Handle<TowerWeaponBase>(&object.Require<TowerWeaponBase>());
-    };
+    TowerTop::WeaponOf.Answer(
+        [](SceneObject& object) { return Handle<TowerWeaponBase>(&object.Require<TowerWeaponBase>()); });
     TowerTop::WeaponPlaced.Subscribe(
         nullptr, [](TowerWeaponBase& weapon, float facing) { weapon.Object().SetLocalScale({facing, 1}); });
     TowerTop::ElementBelowChanged.Subscribe(nullptr, [](TowerWeaponBase& weapon) { weapon.UpdateElemental(); });
