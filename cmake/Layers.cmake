@@ -128,6 +128,8 @@ function(tarnhold_layer name)
     if(ARG_SERVICES)
         get_property(shared GLOBAL PROPERTY tarnhold_services)
         list(APPEND headers ${shared})
+        # A layer's own services are among its headers already.
+        list(REMOVE_DUPLICATES headers)
     endif()
     list(TRANSFORM headers REPLACE "(.+)" "#include \"\\1\"")
     list(JOIN headers "\n" content)
