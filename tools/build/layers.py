@@ -77,7 +77,8 @@ def symbols(layer):
                 continue
             if parts[1] == "U":
                 used.add(parts[0])
-            elif parts[1] not in "wUN":
+            # Only what other objects can link to: a local symbol may share a name with one of a library.
+            elif parts[1] in "ABCDGIRSTVWiu":
                 defined.add(parts[0])
                 here.add(parts[0])
     return defined, used, by_source
