@@ -31,7 +31,10 @@ endif()
 # of them use. A layer declared with SERVICES sees them, each by its own link, and no other file of their folders.
 function(tarnhold_services)
     foreach(header IN LISTS ARGN)
-        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${header})
+        # Each is linked as given, so a folder, or a path that climbs out of its own, would open more than one header.
+        cmake_path(NORMAL_PATH header OUTPUT_VARIABLE normal)
+        if(NOT header STREQUAL normal OR header MATCHES "^\\.\\./" OR NOT header MATCHES "\\.h$"
+           OR NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${header} OR IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${header})
             message(FATAL_ERROR "The shared service ${header} is not a header of src/")
         endif()
     endforeach()
@@ -83,6 +86,8 @@ endfunction()
 # its own view (`<layer>-headers`, which nothing links): a header that reaches past what its layer sees fails there.
 function(tarnhold_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "SERVICES" "FOLDER" "USES;LIBRARIES")
+    cmake_path(NORMAL_PATH ARG_FOLDER)
+    string(REGEX REPLACE "/$" "" ARG_FOLDER "${ARG_FOLDER}")
     get_property(folders GLOBAL PROPERTY tarnhold_folders)
     foreach(other IN LISTS folders)
         string(FIND "${ARG_FOLDER}/" "${other}/" inside)
@@ -92,6 +97,15 @@ function(tarnhold_layer name)
         endif()
     endforeach()
     set_property(GLOBAL APPEND PROPERTY tarnhold_folders ${ARG_FOLDER})
+    # Only .cpp files are built and only .h files have their headers checked, so a file of C++ by another name would
+    # either be left out or reach past the layer unchecked.
+    file(GLOB_RECURSE others CONFIGURE_DEPENDS ${ARG_FOLDER}/*.hpp ${ARG_FOLDER}/*.hh ${ARG_FOLDER}/*.hxx
+         ${ARG_FOLDER}/*.inl ${ARG_FOLDER}/*.ipp ${ARG_FOLDER}/*.tpp ${ARG_FOLDER}/*.inc ${ARG_FOLDER}/*.cc
+         ${ARG_FOLDER}/*.cxx ${ARG_FOLDER}/*.c ${ARG_FOLDER}/*.ixx ${ARG_FOLDER}/*.cppm)
+    if(others)
+        list(JOIN others ", " others)
+        message(FATAL_ERROR "Layer ${name} holds ${others}: its sources end in .cpp and its headers in .h")
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
     list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${ARG_FOLDER}/main.cpp)
     set_property(GLOBAL PROPERTY tarnhold_folder_${name} ${ARG_FOLDER})
@@ -114,6 +128,8 @@ function(tarnhold_layer name)
     if(ARG_SERVICES)
         get_property(shared GLOBAL PROPERTY tarnhold_services)
         list(APPEND headers ${shared})
+        # A layer's own services are among its headers already.
+        list(REMOVE_DUPLICATES headers)
     endif()
     list(TRANSFORM headers REPLACE "(.+)" "#include \"\\1\"")
     list(JOIN headers "\n" content)

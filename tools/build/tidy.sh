@@ -16,6 +16,16 @@ while IFS= read -r -d '' file; do
     # Only files that some target compiles have commands to check them with.
     if grep -qF "\"file\": \"$root/$file\"" build/compile_commands.json; then files+=("$file"); fi
 done < <(git diff -z --name-only --diff-filter=d "$base" -- '*.cpp')
+# A header is checked where a source includes it, and a changed one may have no changed source beside it: the check of
+# its layer's headers includes every header of that layer.
+while IFS= read -r -d '' header; do
+    for check in build/headers/*.cpp; do
+        if grep -qxF "#include \"${header#*/}\"" "$check"; then
+            [[ " ${files[*]} " == *" $check "* ]] || files+=("$check")
+            break
+        fi
+    done
+done < <(git diff -z --name-only --diff-filter=d "$base" -- 'src/*.h' 'tools/*.h')
 
 echo "clang-tidy on ${#files[@]} changed files" >&2
 ((${#files[@]})) || exit 0
