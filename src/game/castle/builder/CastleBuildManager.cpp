@@ -170,6 +170,19 @@ void CastleBuildManager::HandlePress() {
     if (CurrentlyOverCell) CurrentlyOverCell->OnActivate();
 }
 
+int CastleBuildManager::CastlePower() const {
+    return Castle->GetPowerScore();
+}
+
+void CastleBuildManager::RefreshGrid() {
+    Castle->UpdateGridStatus();
+}
+
+void CastleBuildManager::Lock(bool locked) {
+    ItemVessel::ItemVesselRef->IsDisabled = locked;
+    IsDisabled = locked;
+}
+
 void CastleBuildManager::ContinueToKingdom() {
     if (StateManager::Instance->HasRequest()) return;
     SaveLoadManager::Instance->Save();

@@ -54,6 +54,14 @@ public:
     /// While an item is in hand or a stack is selected.
     bool GridCellsShouldBeVisible() const;
 
+    /// The castle's power score as it stands.
+    int CastlePower() const;
+    /// Has the grid cells work out again where the item in hand can go, after the inventory changed from outside.
+    void RefreshGrid();
+    /// Stops or frees both the builder's steps and the drags of the hand: a guide that has the player watch needs
+    /// neither to move.
+    void Lock(bool locked);
+
     Handle<tarnhold::Castle> Castle;
     /// The grid cell under the pointer, if any.
     Handle<CastleGridCell> CurrentlyOverCell;

@@ -187,6 +187,28 @@ void InventoryController::ClearSelectedItems(const RoomData& cell) {
         if (item && item->GridCell && &item->GridCell->GetRoomData() == &cell) item = nullptr;
 }
 
+InventoryCellController* InventoryController::CellOfBlocks(BlockMaterial material) const {
+    for (InventoryCellController* cell : UICells) {
+        const auto* blocks = cell ? dynamic_cast<const RoomBlockInventoryItem*>(cell->ItemData.get()) : nullptr;
+        if (blocks && blocks->Material == material) return cell;
+    }
+    return nullptr;
+}
+
+InventoryCellController* InventoryController::CellToPlaceFrom(InventoryItemType type) const {
+    for (InventoryCellController* cell : UICells)
+        if (cell && cell->ItemData->ItemType == type && cell->ThereIsEnoughItems()) return cell;
+    return nullptr;
+}
+
+bool InventoryController::MergeIsPossible() const {
+    return MergePopup->MergeIsPossible();
+}
+
+bool InventoryController::MergeIsReady() const {
+    return MergePopup->IsReady;
+}
+
 std::vector<CastleGridCell*> InventoryController::OrderableCells() const {
     const Castle& castle = EditedCastle();
     std::vector<CastleGridCell*> cells;

@@ -83,6 +83,17 @@ public:
     /// Whether the pointer is over the panel or its buttons.
     bool CursorInBuildingView() const;
 
+    /// Whether the tab of this kind of item is the open one.
+    bool IsOnTab(InventoryItemType type) const { return SelectedLayer == type; }
+    /// The first cell, in the panel's order, of a stack of room blocks of this material; null if there is none.
+    InventoryCellController* CellOfBlocks(BlockMaterial material) const;
+    /// The first cell of this kind of item that still has some to place; null if there is none.
+    InventoryCellController* CellToPlaceFrom(InventoryItemType type) const;
+    /// Whether the merge screen waits for the player, with enough to merge.
+    bool MergeIsPossible() const;
+    /// Whether the merge screen has revealed its product.
+    bool MergeIsReady() const;
+
     InventoryItemType SelectedLayer = InventoryItemType::RoomBlockItem;
     /// Whether the open tab shows the rooms from inside.
     bool ShowInteriors = true;
