@@ -140,7 +140,11 @@ void SaveLoadManager::Save(bool force) {
     // A version at the top of its range stays there: equal versions keep the main file, a wrapped one would lose it.
     SaveVersion = std::min(SaveVersion + 1, SaveSystem::MaxSaveVersion);
     OnSaving();
-    if (_saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion())) OnSaved();
+    if (_saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion())) {
+        if (_legacyCodeToDelete && !LastStoredMigrationVersion.empty())
+            _legacyCodeToDelete = !Device().DeleteSetting(_playerPrefsVersionCodeKey);
+        OnSaved();
+    }
     if (_keyValueStoreIsAhead)
         _keyValueStoreIsAhead = !_keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
 }
@@ -239,8 +243,10 @@ void SaveLoadManager::OnUpdate() {
 
 std::string SaveLoadManager::GetMigrationVersionCode() {
     const std::string legacyCode = Device().GetSetting(_playerPrefsVersionCodeKey).value_or("");
-    Device().DeleteSetting(_playerPrefsVersionCodeKey);
-    return legacyCode.empty() ? LastStoredMigrationVersion : legacyCode;
+    // The old setting goes only once a save holds the code; until then a failed write would lose it, and a setting
+    // whose deletion could not be written must not take a save's newer code back and run its migrations again.
+    _legacyCodeToDelete = !legacyCode.empty();
+    return legacyCode.empty() || !LastStoredMigrationVersion.empty() ? LastStoredMigrationVersion : legacyCode;
 }
 
 std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
@@ -312,6 +318,8 @@ void SaveLoadManager::ResetKeyValueStore() {
 
 void SaveLoadManager::ClearAllSaveData() {
     _saveSystem->RemoveAllData();
+    // Without the save the old setting would be the only code, and a new game would start from it.
+    if (_legacyCodeToDelete) _legacyCodeToDelete = !Device().DeleteSetting(_playerPrefsVersionCodeKey);
 }
 
 void SaveLoadManager::ClearAllData() {

@@ -57,7 +57,8 @@ public:
     /// Replaces the records; one whose section is missing or unreadable stays.
     void SetCurrentData(const SaveDictionary& data, uint64_t version);
 
-    /// The last migration that this save has been through; empty for a new one.
+    /// The last migration that this save has been through; empty for a new one. A code kept in the save wins over the
+    /// setting in which old installations kept it, which is deleted after the first save that holds the code.
     std::string GetMigrationVersionCode();
     /// Copies the counters from a save file of the time when gems were kept locally, and answers that record.
     std::shared_ptr<PlayerResourceData_Old> PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55();
@@ -139,6 +140,8 @@ private:
     static constexpr const char* _keyValueStoreFilename = "KeyValueStore";
     /// The setting in which old installations kept their migration code.
     static constexpr const char* _playerPrefsVersionCodeKey = "PreviousVersionCode";
+    /// The old setting still holds a code, which goes once a save file holds one.
+    bool _legacyCodeToDelete = false;
 
     /// A section's JSON text; empty, with the fault logged, when the record cannot be written.
     std::pair<std::string, std::string> Serialize(const std::string& key, const SectionCodec& codec) const;
