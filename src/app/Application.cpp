@@ -1,9 +1,10 @@
 #include "app/Application.h"
 
+#include "core/DataFault.h"
+#include "core/Files.h"
+#include "core/Strings.h"
 #include "engine/MainLoop.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "game/framework/popups/PopupManager.h"
@@ -63,17 +64,11 @@ Application::~Application() {
 }
 
 bool Application::Run() {
-    // Data is read when it is first needed, mostly in a callback whose exception is only logged. Playing on would
+    // Data is read when it is first needed, mostly in a callback whose exception ends only itself. Playing on would
     // leave the player waiting for something that was never made.
-    bool dataIsSound = true;
-    const Log::Hook watch([&](LogLevel level, const std::string& line) {
-        if (level != LogLevel::Error || line.find((Paths::Data() / "").string()) == std::string::npos) return;
-        dataIsSound = false;
-        World::Quit();
-    });
-    RunMainLoop(_engine, _window, _renderer);
+    RunMainLoop(_engine, _window, _renderer, [] { return DataFault::First().empty(); });
     Quit();
-    return dataIsSound;
+    return DataFault::First().empty();
 }
 
 void Application::Step() {

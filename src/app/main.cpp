@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "engine/core/Log.h"
+#include "core/Log.h"
 
 #include <CLI/CLI.hpp>
 

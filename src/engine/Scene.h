@@ -2,8 +2,8 @@
 
 // All that a component, an asset or their source files usually need of the engine.
 
-#include "engine/core/Format.h"
-#include "engine/core/Random.h"
+#include "core/Format.h"
+#include "core/Random.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Template.h"

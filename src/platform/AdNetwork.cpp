@@ -1,6 +1,6 @@
 #include "platform/AdNetwork.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "platform/HttpClient.h"
 #include "platform/Mailbox.h"
 

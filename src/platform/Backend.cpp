@@ -1,6 +1,6 @@
 #include "platform/Backend.h"
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "platform/HttpClient.h"
 
 namespace tarnhold::platform {

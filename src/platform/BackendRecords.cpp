@@ -1,6 +1,6 @@
 #include "platform/BackendRecords.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 
 namespace tarnhold::platform {
 

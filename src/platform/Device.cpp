@@ -1,10 +1,10 @@
 #include "platform/Device.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "core/Digest.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/Strings.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -130,23 +130,26 @@ std::optional<std::string> Device::GetSetting(std::string_view key) const {
     return setting ? std::optional(setting->ToString()) : std::nullopt;
 }
 
-void Device::SetSetting(std::string_view key, std::string value) {
+bool Device::SetSetting(std::string_view key, std::string value) {
     _settings[key] = std::move(value);
-    WriteSettings();
+    return WriteSettings();
 }
 
-void Device::DeleteSetting(std::string_view key) {
-    if (!_settings.Find(key)) return;
+bool Device::DeleteSetting(std::string_view key) {
+    if (!_settings.Find(key) && !_settingsAreAhead) return true;
     _settings.Erase(key);
-    WriteSettings();
+    return WriteSettings();
 }
 
-void Device::WriteSettings() const {
+bool Device::WriteSettings() {
     try {
         WriteFile(_userFolder / SettingsFile, WriteJson(_settings, true));
+        _settingsAreAhead = false;
     } catch (const std::system_error& error) {
         Log::Warning("Could not store the settings: {}", error.what());
+        _settingsAreAhead = true;
     }
+    return !_settingsAreAhead;
 }
 
 void Device::AllowScreenSleep(bool allowed) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "core/Value.h"
 
 #include <filesystem>
 #include <optional>
@@ -34,10 +34,11 @@ public:
     /// What befell the identity before this run, for the log once it is open; empty when nothing did.
     const std::string& IdentityMishap() const { return _identityMishap; }
 
-    /// Small texts kept apart from the save. Changes are written at once.
+    /// Small texts kept apart from the save. Changes are written at once; each answers whether the file holds it, and
+    /// one that the file could not take is written again with the next.
     std::optional<std::string> GetSetting(std::string_view key) const;
-    void SetSetting(std::string_view key, std::string value);
-    void DeleteSetting(std::string_view key);
+    bool SetSetting(std::string_view key, std::string value);
+    bool DeleteSetting(std::string_view key);
 
     void AllowScreenSleep(bool allowed) const;
 
@@ -49,13 +50,15 @@ private:
     /// Reads the identity, or recovers it from its copy, or makes a new one.
     void TakeId();
     void KeepId() const;
-    void WriteSettings() const;
+    bool WriteSettings();
 
     std::filesystem::path _userFolder;
     bool _useDesktop;
     std::string _id;
     std::string _identityMishap;
     Value _settings;
+    /// Whether `_settings` holds changes that its file does not.
+    bool _settingsAreAhead = false;
     int _lock = -1;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "core/Value.h"
 
 #include <filesystem>
 
@@ -13,8 +13,9 @@ public:
 
     explicit EventJournal(std::filesystem::path file) : _file(std::move(file)) {}
 
-    /// Adds the time and the kind to `fields`. An event that cannot be written is lost without a word.
-    void Append(std::string_view kind, const Value& fields) const;
+    /// Adds the time and the kind to `fields`, and answers whether the event was kept. One that cannot be written is
+    /// lost whole, leaving no part of its line.
+    bool Append(std::string_view kind, const Value& fields) const;
 
 private:
     std::filesystem::path _file;

@@ -1,6 +1,6 @@
 #include "platform/HttpClient.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>

@@ -1,6 +1,6 @@
 #include "platform/Mailbox.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 
 #include <utility>
 

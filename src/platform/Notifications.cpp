@@ -1,7 +1,7 @@
 #include "platform/Notifications.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
+#include "core/Files.h"
+#include "core/Log.h"
 
 #include <libnotify/notify.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Purchases.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Log.h"
+#include "core/Digest.h"
+#include "core/Log.h"
 #include "platform/Backend.h"
 #include "platform/Mailbox.h"
 

@@ -1,9 +1,9 @@
 #include "platform/SocialSignIn.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Files.h"
-#include "engine/core/Signature.h"
-#include "engine/core/Strings.h"
+#include "core/Digest.h"
+#include "core/Files.h"
+#include "core/Signature.h"
+#include "core/Strings.h"
 #include "platform/Mailbox.h"
 
 namespace tarnhold::platform {

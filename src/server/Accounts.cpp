@@ -1,8 +1,8 @@
 #include "server/Accounts.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Signature.h"
-#include "engine/core/Strings.h"
+#include "core/Digest.h"
+#include "core/Signature.h"
+#include "core/Strings.h"
 #include "server/ApiError.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "server/ApiError.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Value.h"
+#include "core/Log.h"
+#include "core/Value.h"
 
 namespace tarnhold::server {
 

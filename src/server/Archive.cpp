@@ -1,6 +1,6 @@
 #include "server/Archive.h"
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "server/ApiError.h"
 
 #include <algorithm>

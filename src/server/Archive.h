@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "engine/core/OrderedMap.h"
-#include "engine/core/Value.h"
+#include "core/DateTime.h"
+#include "core/OrderedMap.h"
+#include "core/Value.h"
 #include "server/Accounts.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
-#include "engine/core/Random.h"
+#include "core/OrderedMap.h"
+#include "core/Random.h"
 #include "server/Accounts.h"
 
 #include <optional>

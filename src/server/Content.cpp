@@ -1,9 +1,9 @@
 #include "server/Content.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Schema.h"
+#include "core/Digest.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Schema.h"
 
 namespace tarnhold::server {
 namespace {

@@ -1,6 +1,6 @@
 #include "server/Database.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #include "server/Economy.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "server/ApiError.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #include "server/Realm.h"
 
-#include "engine/core/DataLibrary.h"
+#include "core/DataLibrary.h"
 
 namespace tarnhold::server {
 

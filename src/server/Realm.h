@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/castle/rules/CastleRules.h"
+#include "rules/CastleRules.h"
 #include "server/Archive.h"
 #include "server/Arena.h"
 #include "server/Economy.h"

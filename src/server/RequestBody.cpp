@@ -1,7 +1,7 @@
 #include "server/RequestBody.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "core/Json.h"
+#include "core/Strings.h"
 
 namespace tarnhold::server {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "core/Value.h"
 
 namespace tarnhold::server {
 

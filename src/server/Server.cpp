@@ -1,8 +1,8 @@
 #include "server/Server.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Strings.h"
 #include "server/ApiError.h"
 #include "server/BackendApi.h"
 #include "server/GameService.h"
@@ -298,7 +298,8 @@ private:
         _bodyBytes -= exchange.Reserved;
         if (!_isCountedByAddress) return;
         const auto ofClient = _bodyBytesByClient.find(exchange.Client);
-        if ((ofClient->second -= exchange.Reserved) == 0) _bodyBytesByClient.erase(ofClient);
+        ofClient->second -= exchange.Reserved;
+        if (ofClient->second == 0) _bodyBytesByClient.erase(ofClient);
     }
 
     static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {

@@ -1,6 +1,6 @@
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
-#include "game/castle/rules/CastleRules.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "rules/CastleRules.h"
 
 using namespace tarnhold;
 

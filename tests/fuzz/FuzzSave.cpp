@@ -1,7 +1,7 @@
 #include "app/Application.h"
+#include "core/Files.h"
+#include "core/Log.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/framework/save/SaveLoadManager.h"
 

@@ -1,5 +1,5 @@
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 #include "server/BackendApi.h"
 #include "server/GameService.h"
 #include "server/Realm.h"

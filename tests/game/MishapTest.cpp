@@ -1,6 +1,6 @@
+#include "core/Files.h"
+#include "core/Json.h"
 #include "dev/play/ServerState.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/core/Utility.h"
 #include "game/framework/player/PlayerData.h"

@@ -1,6 +1,6 @@
 #include "platform/HttpClient.h"
+#include "core/Json.h"
 #include "dev/play/Link.h"
-#include "engine/core/Json.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Strings.h"
+#include "support/FullDisk.h"
 #include "support/ServerTest.h"
 
 #include <httplib.h>
@@ -37,6 +39,21 @@ TEST_F(PlatformTest, AUserFolderKeepsItsPrivateIdAndTakesOneGameAtATime) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder / "device-id").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
+}
+
+TEST_F(PlatformTest, ASettingThatCannotBeWrittenIsNotReportedAsKeptAndIsWrittenWithTheNext) {
+    const auto folder = _folder.Path() / "other";
+    {
+        Device device(folder, false);
+        ASSERT_TRUE(device.SetSetting("Version", "7"));
+        {
+            const FullDisk disk;
+            EXPECT_FALSE(device.DeleteSetting("Version"));
+            EXPECT_FALSE(device.DeleteSetting("Version"));
+        }
+        EXPECT_TRUE(device.DeleteSetting("Version"));
+    }
+    EXPECT_EQ(Device(folder, false).GetSetting("Version"), std::nullopt);
 }
 
 TEST_F(PlatformTest, TheIdentityOutlivesTheLossOrRuinOfItsFile) {
@@ -165,12 +182,16 @@ TEST_F(PlatformTest, APurchaseEndsOnceWhateverHappens) {
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(observer.Gems(), 300);
 
-    // The server tells what became of each: the one it never heard of is never made.
-    results.clear();
+    // The server tells what became of each: the one it never heard of is never made. The confirmations are reads,
+    // which go side by side, so their answers may come in either order.
+    std::vector<std::pair<std::string, PurchaseResult>> confirmed;
     for (const std::string& order : orders)
-        store.Confirm(order, [&](PurchaseResult result) { results.push_back(result); });
+        store.Confirm(order, [&, order](PurchaseResult result) { confirmed.emplace_back(order, result); });
     Settle();
-    EXPECT_EQ(results, (std::vector{Completed, Failed}));
+    std::ranges::sort(confirmed);
+    auto expected = std::vector{std::pair{orders[0], Completed}, {orders[1], Failed}};
+    std::ranges::sort(expected);
+    EXPECT_EQ(confirmed, expected);
 }
 
 TEST_F(PlatformTest, AnalyticsWaitForConsentAndStayBounded) {
@@ -184,6 +205,21 @@ TEST_F(PlatformTest, AnalyticsWaitForConsentAndStayBounded) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) size += file.file_size();
     EXPECT_GT(size, 0u);
     EXPECT_LT(size, 3 * EventJournal::LargestFile);
+}
+
+TEST_F(PlatformTest, AnEventThatCannotBeWrittenIsLostWholeAndSaysSo) {
+    const auto file = _folder.Path() / "events.jsonl";
+    const EventJournal journal(file);
+    ASSERT_TRUE(journal.Append("First", Value::Map()));
+    {
+        const FullDisk disk(std::filesystem::file_size(file) + 5);
+        EXPECT_FALSE(journal.Append("Second", Value::Map()));
+    }
+    ASSERT_TRUE(journal.Append("Third", Value::Map()));
+    std::vector<std::string> kinds;
+    for (const std::string& line : Split(ReadFile(file), '\n'))
+        if (!line.empty()) kinds.push_back(ParseJson(line).At("Kind").AsText());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"First", "Third"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "engine/core/Files.h"
-#include "engine/core/Signature.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Signature.h"
+#include "core/Strings.h"
 #include "support/ServerTest.h"
 
 #include <csignal>

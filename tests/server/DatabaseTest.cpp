@@ -1,6 +1,6 @@
 #include "server/Database.h"
+#include "core/Files.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 

@@ -1,5 +1,5 @@
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Strings.h"
 #include "support/ServerTest.h"
 
 namespace tarnhold {

@@ -1,11 +1,12 @@
+#include "core/Strings.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Strings.h"
 #include "server/Server.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -59,7 +60,8 @@ Socket Connect(const char* from, int port) {
     if (bind(socket.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "bind";
     address.sin_port = htons(static_cast<uint16_t>(port));
     inet_pton(AF_INET, Honest, &address.sin_addr);
-    connect(socket.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (connect(socket.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
+        ADD_FAILURE() << "connect";
     return socket;
 }
 

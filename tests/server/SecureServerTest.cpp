@@ -1,5 +1,5 @@
+#include "core/Files.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
 #include "server/Server.h"
 
 #include <gtest/gtest.h>

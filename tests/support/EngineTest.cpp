@@ -1,7 +1,7 @@
 #include "support/EngineTest.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Yaml.h"
+#include "core/Random.h"
+#include "core/Yaml.h"
 
 namespace tarnhold {
 

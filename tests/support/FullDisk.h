@@ -6,13 +6,13 @@
 
 namespace tarnhold {
 
-/// While this lives, no file of the process can take a byte, as on a full disk.
+/// While this lives, no file of the process can grow past `room` bytes, as on a full disk.
 class FullDisk final {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit full{0, _before.rlim_max};
+        const rlimit full{room, _before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }

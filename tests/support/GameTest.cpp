@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 #include "engine/ui/Ui.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"

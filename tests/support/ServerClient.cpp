@@ -1,6 +1,6 @@
 #include "support/ServerClient.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 
 #include <httplib.h>
 

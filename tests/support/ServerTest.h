@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Json.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Json.h"
 #include "server/Realm.h"
 #include "server/Server.h"
 #include "support/ServerClient.h"

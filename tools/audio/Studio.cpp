@@ -1,9 +1,9 @@
 #include "Studio.h"
 
-#include "engine/core/Codec.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
-#include "engine/core/Yaml.h"
+#include "core/Codec.h"
+#include "core/Files.h"
+#include "core/Strings.h"
+#include "core/Yaml.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sound.h"
-#include "engine/core/Value.h"
+#include "core/Value.h"
 
 #include <filesystem>
 #include <map>

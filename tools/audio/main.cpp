@@ -1,7 +1,7 @@
 // The build step that renders data/audio/: tarnhold-audio SOURCE_FOLDER OUTPUT_FOLDER
 
 #include "Studio.h"
-#include "engine/core/Yaml.h"
+#include "core/Yaml.h"
 
 #include <fmt/core.h>
 

@@ -1,9 +1,9 @@
 #include "dev/CheckData.h"
 
+#include "core/Files.h"
 #include "dev/CheckServerContent.h"
 #include "dev/CheckTranslations.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/core/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/ObjectBuilder.h"

@@ -1,8 +1,8 @@
 #include "dev/CheckServerContent.h"
 
+#include "core/Files.h"
+#include "core/Json.h"
 #include "dev/CheckData.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/kingdom/store/ProductManager.h"
 #include "game/kingdom/store/PurchaseHandler.h"

@@ -1,9 +1,9 @@
 #include "dev/CheckTranslations.h"
 
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Strings.h"
 #include "dev/CheckData.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
 #include "engine/ui/text/TextBlock.h"
 #include "game/framework/text/LocalizationKey.h"
 #include "game/framework/text/TranslationSet.h"

@@ -1,15 +1,15 @@
 #include "dev/Duel.h"
 
 #include "app/Application.h"
+#include "core/Files.h"
+#include "core/Json.h"
 #include "dev/StagedBattle.h"
 #include "dev/TemporaryFolder.h"
 #include "engine/Scene.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/start/ManagerLoader.h"
 #include "game/framework/start/StartManager.h"
+#include "rules/CastleRules.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

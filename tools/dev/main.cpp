@@ -1,9 +1,9 @@
+#include "core/Files.h"
+#include "core/Log.h"
 #include "dev/CheckData.h"
 #include "dev/Duel.h"
 #include "dev/bench/Bench.h"
 #include "dev/play/Play.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
 

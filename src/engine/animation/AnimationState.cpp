@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationState.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 
 namespace tarnhold {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/animation/Ease.h"
 
-#include "engine/core/Math.h"
+#include "core/Math.h"
 
 namespace tarnhold {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Codec.h"
 #include "engine/animation/Ease.h"
-#include "engine/core/Codec.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "core/Files.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/core/Files.h"
 
 namespace tarnhold {
 namespace {

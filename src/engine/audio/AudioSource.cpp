@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "core/Random.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/Random.h"
 
 namespace tarnhold {
 namespace {

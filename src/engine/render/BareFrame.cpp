@@ -1,6 +1,6 @@
 #include "engine/render/BareFrame.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 #include "engine/render/Window.h"
 
 #include <SDL.h>

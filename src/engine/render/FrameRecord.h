@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/Math.h"
 
 #include <SDL_rect.h>
 #include <SDL_render.h>

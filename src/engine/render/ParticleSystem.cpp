@@ -1,6 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 #include "engine/render/Emitter.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Particles.h"

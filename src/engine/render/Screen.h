@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/Math.h"
 
 /// The surface that the game is laid out on, in pixels from the lower left corner. The window keeps it up to date;
 /// without one it measures 1280x720 until told otherwise.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Math.h"
+#include "core/Color.h"
+#include "core/Enum.h"
+#include "core/Math.h"
 
 namespace tarnhold {
 

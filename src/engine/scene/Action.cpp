@@ -1,7 +1,7 @@
 #include "engine/scene/Action.h"
 
-#include "engine/core/Strings.h"
-#include "engine/core/Yaml.h"
+#include "core/Strings.h"
+#include "core/Yaml.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 
 namespace tarnhold {
 

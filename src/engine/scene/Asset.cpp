@@ -1,7 +1,7 @@
 #include "engine/scene/Asset.h"
 
-#include "engine/core/DataLibrary.h"
-#include "engine/core/Files.h"
+#include "core/DataLibrary.h"
+#include "core/Files.h"
 
 namespace tarnhold {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/Log.h"
-#include "engine/core/Schema.h"
+#include "core/Event.h"
+#include "core/Log.h"
+#include "core/Schema.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 

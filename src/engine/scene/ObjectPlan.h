@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TypeInfo.h"
+#include "core/TypeInfo.h"
 #include "engine/scene/Pose.h"
 
 namespace tarnhold {

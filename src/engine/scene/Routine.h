@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handle.h"
+#include "core/Handle.h"
 
 #include <coroutine>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
 

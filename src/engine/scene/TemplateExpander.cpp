@@ -1,7 +1,7 @@
 #include "engine/scene/TemplateExpander.h"
 
-#include "engine/core/Codec.h"
-#include "engine/core/Strings.h"
+#include "core/Codec.h"
+#include "core/Strings.h"
 
 namespace tarnhold {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DataLibrary.h"
+#include "core/DataLibrary.h"
 #include "engine/scene/ObjectPlan.h"
 
 #include <set>

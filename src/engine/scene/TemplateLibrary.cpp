@@ -1,7 +1,7 @@
 #include "engine/scene/TemplateLibrary.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Yaml.h"
+#include "core/Files.h"
+#include "core/Yaml.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextBlock.h"

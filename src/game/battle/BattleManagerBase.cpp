@@ -20,13 +20,9 @@
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/onboarding/tutorial/FirstTimeAutoBattleController.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
-#include "game/online/ads/AdManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 
 namespace tarnhold {
 namespace {
@@ -123,8 +119,7 @@ void BattleManagerBase::BackToKingdom() {
     if (StateManager::Instance->HasRequest()) return;
     Log::Info("BackToKingdom");
     PlayerData& player = PlayerData::Current();
-    if (player.ActivateFirstTutorial == 0)
-        AdManager::Instance->AttemptToShowInterstitial(InterstitialAdSource::ReturnToKingdom);
+    if (player.ActivateFirstTutorial == 0) OnLeavingForKingdom();
     StateManager::Instance->FadeTo(NextGameState::ToKingdom);
     if (Mode == GameMode::Skirmish && BattleState != BattleState::BattleOverExit) {
         player.WinStreak = 0;
@@ -351,10 +346,9 @@ void BattleManagerBase::DisplayBattleRewards() {
 }
 
 Routine BattleManagerBase::WaitForTutorial() {
-    if (FirstTimeAutoBattleController::Instance)
-        FirstTimeAutoBattleController::Instance->ToNextBattleButton->SetActive(false);
+    OnTutorialResultShown();
     co_await NextFrame();
-    TutorialManager::Instance->TutorialState = TutorialState::TapToReturnKingdomFromBattle;
+    OnTutorialResultSettled();
 }
 
 void BattleManagerBase::BattleOver() {

@@ -2,10 +2,10 @@
 
 #include "engine/Scene.h"
 #include "game/battle/BattleCombatType.h"
-#include "game/battle/BattleResultState.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/GameMode.h"
 #include "game/framework/player/IslandTheme.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/framework/state/GameState.h"
 #include "game/framework/state/IStateManager.h"
 
@@ -26,6 +26,14 @@ public:
 
     /// Empty outside a battle scene.
     static inline Handle<BattleManagerBase> Instance;
+    /// Raised as the player leaves for the kingdom, outside the first tutorial, before the fade. The advertising may
+    /// show an advertisement then; the return does not wait for it.
+    static inline Event<> OnLeavingForKingdom;
+
+    /// A battle of the first tutorial has shown its result: the tutorial takes away the way to another battle.
+    static inline constinit Event<> OnTutorialResultShown;
+    /// A frame later: the tutorial may lead the player back to the kingdom.
+    static inline constinit Event<> OnTutorialResultSettled;
 
     /// A horizontal force within ±`WindScale`.
     float WindPower() const { return _windDirection * WindScale; }
@@ -127,6 +135,7 @@ private:
     void OnBattle();
     bool GameIsDraw(tarnhold::BattleResultState pending) const;
     void FadeBattleMusicOff();
+    /// Tells the first tutorial that the result shows, and a frame later that it may lead on.
     Routine WaitForTutorial();
     void BattleOver();
     void ShowResult(tarnhold::BattleResultState state);

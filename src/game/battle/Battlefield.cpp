@@ -7,8 +7,8 @@
 #include "game/battle/scenery/BattleEnvironmentController.h"
 #include "game/battle/scenery/IslandController.h"
 #include "game/battle/screens/BattleResultScreen.h"
-#include "game/castle/rules/CastleDirection.h"
 #include "game/framework/state/TransitionManager.h"
+#include "rules/CastleDirection.h"
 
 namespace tarnhold {
 namespace {

@@ -1,16 +1,13 @@
 #include "game/castle/Castle.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/spells/BlackHole.h"
-#include "game/battle/spells/StarCaller.h"
-#include "game/battle/troops/Garrison.h"
-#include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/builder/CastleGridCell.h"
+#include "game/castle/interiors/InteriorBase.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/CastleRoom.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/ui/InputManager.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 
@@ -20,12 +17,9 @@ bool DragIsLongEnoughFor(TowerTopArmStatus weapon) {
     return InputManager::BattleDragDistance() > ItemDataStore::Reference().WeaponData(weapon, 1)->MinDragDistance;
 }
 
-template <class Kind>
 bool AnyInterior(const Castle& castle, auto test) {
-    return std::ranges::any_of(castle.Interiors, [&](const InteriorBase* interior) {
-        const auto* match = dynamic_cast<const Kind*>(interior);
-        return match && std::invoke(test, *match);
-    });
+    return std::ranges::any_of(castle.Interiors,
+                               [&](const InteriorBase* interior) { return interior && test(*interior); });
 }
 
 } // namespace
@@ -151,7 +145,7 @@ void Castle::CountRoomEffects() {
     }
     for (InteriorBase* interior : Interiors) interior->CheckEffects();
     for (TowerWeaponBase* weapon : Weapons)
-        if (weapon && weapon->WeaponType != TowerTopArmStatus::NotArmed) weapon->CheckEffects();
+        if (weapon) WeaponEffectsCounted(*weapon);
 }
 
 bool Castle::HasOffence() const {
@@ -161,21 +155,23 @@ bool Castle::HasOffence() const {
 bool Castle::HasWeaponThatCanFire() const {
     // A weapon shut in under a room, or behind its own walls, counts again once a hit has set it free.
     return RemainingWeapons > 0 && std::ranges::any_of(Weapons, [](const Handle<TowerWeaponBase>& weapon) {
-               return weapon && weapon->CanAttack();
+               return weapon && WeaponCanAttack(*weapon);
            });
 }
 
 bool Castle::HasTotalTroopsLeft() const {
     return std::ranges::any_of(AttackingTrooper, &Handle<BaseTrooper>::Get) ||
-           AnyInterior<Garrison>(*this, [](const Garrison& garrison) { return garrison.TroopsLeft > 0; });
+           AnyInterior(*this, [](const InteriorBase& interior) { return interior.HasTroopsLeft(); });
 }
 
 bool Castle::HasActivatedBlackHole() const {
-    return AnyInterior<BlackHole>(*this, &BlackHole::IsActivated);
+    return AnyInterior(*this,
+                       [](const InteriorBase& interior) { return interior.IsBlackHole() && interior.IsActivated(); });
 }
 
 bool Castle::HasActivatedStarCaller() const {
-    return AnyInterior<StarCaller>(*this, &StarCaller::IsActivated);
+    return AnyInterior(*this,
+                       [](const InteriorBase& interior) { return interior.IsStarCaller() && interior.IsActivated(); });
 }
 
 void Castle::RemoveWeaponInBattle(const TowerWeaponBase* weapon) {
@@ -186,7 +182,7 @@ void Castle::RemoveWeaponInBattle(const TowerWeaponBase* weapon) {
 void Castle::SetDefaultCurrentWeapon() {
     if (_currentWeaponIndex >= Weapons.size() || !Weapons[_currentWeaponIndex]) return;
     CurrentWeapon = Weapons[_currentWeaponIndex];
-    CurrentWeapon->Selected = true;
+    WeaponSelected(*CurrentWeapon, true);
 }
 
 void Castle::SwitchNextWeapon() {
@@ -194,7 +190,7 @@ void Castle::SwitchNextWeapon() {
         const size_t index = (_currentWeaponIndex + step) % Weapons.size();
         if (!Weapons[index]) continue;
         for (TowerWeaponBase* weapon : Weapons)
-            if (weapon) weapon->Selected = false;
+            if (weapon) WeaponSelected(*weapon, false);
         _currentWeaponIndex = index;
         return SetDefaultCurrentWeapon();
     }

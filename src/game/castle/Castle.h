@@ -1,11 +1,12 @@
+#include "core/Question.h"
 #pragma once
 
 #include "engine/Scene.h"
 #include "game/castle/WeaponInputState.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/CastleData.h"
-#include "game/castle/rules/CastleID.h"
 #include "game/framework/player/AvatarType.h"
+#include "rules/CastleData.h"
+#include "rules/CastleID.h"
 
 namespace tarnhold {
 
@@ -85,6 +86,15 @@ public:
     Event<> Changed;
     /// An update is discarding the room object of this cell.
     Event<const RoomData&> RoomRemoved;
+
+    /// The weapons are the battle's, which answers for them through these, set at start-up.
+    /// The effects have been counted anew: an armed weapon derives its cooldown and health from them.
+    static inline Event<TowerWeaponBase&> WeaponEffectsCounted;
+    /// The touch driver's choice: true for the weapon that the player's drag fires, false for each other one.
+    static inline Event<TowerWeaponBase&, bool> WeaponSelected;
+    /// `TowerWeaponBase::CanAttack`. Unanswered, no weapon can.
+    static inline constinit Question<bool, const TowerWeaponBase&> WeaponCanAttack{
+        [](const TowerWeaponBase&) { return false; }};
 
     RoomGrid Y_XRoomGrid;
     tarnhold::CastleDirection CastleDirection = CastleDirection::LeftToRight;

@@ -1,13 +1,13 @@
 #include "game/castle/CastleSaveLoader.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 #include "game/castle/Castle.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 

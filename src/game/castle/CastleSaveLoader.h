@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/castle/CastleTextAssets.h"
-#include "game/castle/rules/CastleData.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "rules/CastleData.h"
 
 #include <filesystem>
 

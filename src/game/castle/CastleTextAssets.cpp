@@ -1,8 +1,8 @@
 #include "game/castle/CastleTextAssets.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "game/castle/rules/CastleRules.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 

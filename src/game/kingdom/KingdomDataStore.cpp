@@ -3,9 +3,9 @@
 #include "game/framework/config/ConfigurationPreset.h"
 #include "game/framework/config/RawObjectTemplateList.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/buildings/BuildingSettings.h"
 #include "game/kingdom/jobs/JobSettingsGroup.h"
-#include "game/onboarding/profile/AvatarData.h"
 
 namespace tarnhold {
 

@@ -4,7 +4,7 @@
 #include "game/framework/displays/ResourceSettings.h"
 #include "game/framework/player/AvatarType.h"
 #include "game/framework/player/IslandTheme.h"
-#include "game/kingdom/buildings/BuildingType.h"
+#include "game/framework/resources/BuildingType.h"
 #include "game/kingdom/jobs/JobIdentifier.h"
 #include "game/kingdom/jobs/JobState.h"
 #include "game/kingdom/jobs/JobType.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Files.h"
+#include "core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"

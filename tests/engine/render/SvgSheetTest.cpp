@@ -1,7 +1,7 @@
 #include "engine/render/pictures/SvgSheet.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Value.h"
+#include "core/Files.h"
+#include "core/Value.h"
 #include "engine/render/pictures/Rasteriser.h"
 
 #include <gtest/gtest.h>

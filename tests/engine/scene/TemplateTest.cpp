@@ -1,5 +1,5 @@
+#include "core/Files.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
 #include "engine/physics/Contact.h"
 #include "support/EngineTest.h"
 

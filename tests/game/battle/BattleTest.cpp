@@ -1,4 +1,5 @@
 #include "engine/physics/FixedJoint.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/Battlefield.h"
 #include "game/battle/SiegeFixture.h"
@@ -11,6 +12,8 @@
 #include "game/castle/items/SpellItemData.h"
 #include "game/castle/rooms/TowerTop.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/kingdom/AvatarData.h"
+#include "game/kingdom/KingdomDataStore.h"
 #include "game/kingdom/quests/QuestManager.h"
 #include "game/onboarding/dialogue/DialogueManager.h"
 
@@ -112,6 +115,23 @@ TEST_F(BattleTest, TheCastlesFaceEachOtherWhicheverWayTheyWereBuilt) {
             EXPECT_EQ(CastleOf(Enemy).Object().Scale().x, own == enemy ? -1 : 1);
         }
     }
+}
+
+// The cards ask the rulers' data for the portraits; without an answer they would keep the King of their template.
+TEST_F(BattleTest, EachCardShowsTheRulerOfItsSide) {
+    PrepareSave("kingdom", R"({"PLAYER": {"CurrentAvatarType": 2}})");
+    StartGame();
+    Enter(NextGameState::ToAutoBattle);
+    const auto expectPortrait = [](std::string_view card, AvatarType ruler) {
+        const AvatarData& data = KingdomDataStore::AvatarDataByType(ruler);
+        const auto sprite = [&](std::string_view part) {
+            return World::Find(fmt::format("{}/{}", card, part))->Require<Image>().Sprite;
+        };
+        EXPECT_EQ(sprite("Face"), data.AvatarImageUI) << card;
+        EXPECT_EQ(sprite("Portrait"), data.AvatarImageBG) << card;
+    };
+    expectPortrait("PlayerCard", AvatarType::Halloween1);
+    expectPortrait("OpponentCard", CastleOf(Enemy).ActiveAvatar);
 }
 
 TEST_F(BattleTest, AVictoryPaysForTheStakeAndLengthensTheStreak) {

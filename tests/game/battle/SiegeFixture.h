@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "game/battle/ai/AiAgentProfile.h"
 #include "game/battle/drivers/AIPlayerAgentBeta.h"
 #include "game/battle/modes/DebugBattleManager.h"

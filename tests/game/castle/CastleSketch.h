@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/castle/rules/CastleData.h"
+#include "rules/CastleData.h"
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "game/castle/Castle.h"
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "engine/physics/Physics.h"
+#include "game/battle/spells/StarCaller.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/CastleSketch.h"
@@ -9,8 +10,8 @@
 #include "game/castle/rooms/CastleBrick.h"
 #include "game/castle/rooms/CastleRoom.h"
 #include "game/castle/rooms/TowerTop.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/state/StateManager.h"
+#include "rules/CastleRules.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -190,6 +191,29 @@ TEST_F(CastleTest, SwitchingWeaponsPassesOverTheLostOnes) {
     castle.RemoveWeaponInBattle(weapons[0]);
     castle.SwitchNextWeapon();
     EXPECT_EQ(castle.CurrentWeapon.Get(), weapons[2].Get());
+}
+
+// A star caller's turn in battle is its place in the castle's list: one that the builder replaces gives its place up,
+// and one built later takes the last.
+TEST_F(CastleTest, StarCallersKeepTheirPlacesInTheCastlesList) {
+    Castle& castle = Build(Sketch({"S#S", "###"}));
+    const auto callerAt = [&](int x) -> const InteriorBase* {
+        return dynamic_cast<const CastleRoom&>(RoomAt(castle, 1, x)).Interior();
+    };
+    const auto listed = [&] {
+        std::vector<const InteriorBase*> callers;
+        for (const StarCaller* caller : castle.StarCallerList) callers.push_back(caller);
+        return callers;
+    };
+    EXPECT_EQ(listed(), (std::vector{callerAt(0), callerAt(2)}));
+
+    castle.GetRoomData(1, 0)->RoomInterior = RoomInterior::Footmen;
+    castle.UpdateCastle();
+    EXPECT_EQ(listed(), std::vector{callerAt(2)});
+
+    castle.GetRoomData(1, 0)->RoomInterior = RoomInterior::StarCaller;
+    castle.UpdateCastle();
+    EXPECT_EQ(listed(), (std::vector{callerAt(2), callerAt(0)}));
 }
 
 TEST_F(CastleTest, TheLadderShowsEveryInterior) {

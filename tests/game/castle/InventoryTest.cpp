@@ -1,11 +1,11 @@
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "game/castle/Castle.h"
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/CastleRoomBase.h"
-#include "game/castle/rules/CastleRules.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "rules/CastleRules.h"
 #include "support/GameTest.h"
 
 namespace tarnhold {

@@ -1,6 +1,6 @@
 #include "game/framework/player/PlayerManager.h"
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/resources/ResourceManager.h"

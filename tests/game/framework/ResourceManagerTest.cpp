@@ -1,8 +1,8 @@
 #include "game/framework/resources/ResourceManager.h"
 
-#include "game/battle/BattleResultState.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/KingdomManager.h"
 #include "game/online/backend/PlayFabManager.h"

@@ -1,7 +1,7 @@
 #include "game/framework/save/SaveLoadManager.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/kingdom/KingdomDataStore.h"
@@ -102,6 +102,20 @@ TEST_F(SaveLoadManagerTest, FlagsGoToTheirOwnFile) {
     Saves().SetValue("Lit", false);
     EXPECT_FALSE(Saves().GetValue("Lit", true));
     EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "False");
+}
+
+TEST_F(SaveLoadManagerTest, AFlagThatCannotBeWrittenIsNotReportedAsKeptAndIsWrittenAtTheNextSave) {
+    Saves().ResetKeyValueStore();
+    ASSERT_TRUE(Saves().SetValue("Lit", false));
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(Saves().SetValue("Lit", true));
+        EXPECT_FALSE(Saves().SetValue("Lit", true));
+    }
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "False");
+    Saves().Save();
+    EXPECT_EQ(Saved("KeyValueStore").At("Lit").AsText(), "True");
 }
 
 TEST_F(SaveLoadManagerTest, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {

@@ -1,9 +1,9 @@
 #include "game/framework/save/SaveSystem.h"
 
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Random.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Random.h"
 #include "support/EngineTest.h"
 
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 #include "game/framework/text/TranslationService.h"
 
+#include "core/Files.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
 #include "support/EngineTest.h"
 
 namespace tarnhold {

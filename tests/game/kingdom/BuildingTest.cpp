@@ -1,6 +1,6 @@
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Yaml.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Yaml.h"
 #include "engine/render/Camera.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
@@ -15,6 +15,7 @@
 #include "game/kingdom/panels/HardCurrencyTimeSkip.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
+#include "game/onboarding/dialogue/DialogueManager.h"
 #include "support/GameTest.h"
 
 namespace tarnhold {
@@ -172,6 +173,22 @@ TEST_F(BuildingTest, ATavernTaskIsTestedAndFreesItsWorkersEvenBeforeTheTick) {
         failures += failed;
     }
     EXPECT_NEAR(failures, Attempts * (99 - *dragon.JobReward.ProbabilityFor(3)) / 99.0, 15);
+}
+
+TEST_F(BuildingTest, ATapOnABuildingIsLeftToADialogueThatRuns) {
+    PrepareSave("veteran");
+    StartGame();
+    Building(Tavern).StartTask(Task(JobIdentifier::TavernTier1Job6), 3);
+    RunOut(Building(Tavern));
+    const BuildingPanelMasterController& panel = *BuildingPanelMasterController::Instance;
+
+    DialogueManager::Instance->StartDialogue(DialogueType::QuestDialogueStarCaller2);
+    Building(Tavern).BuildingOpened();
+    EXPECT_EQ(panel.GetStatus(), BuildingMasterPanelStatus::Closed);
+
+    DialogueManager::Instance->DialogueEnd();
+    Building(Tavern).BuildingOpened();
+    EXPECT_NE(panel.GetStatus(), BuildingMasterPanelStatus::Closed);
 }
 
 TEST_F(BuildingTest, ATavernTaskThatFailedIsSavedSoAndStaysFailedWhenReadBack) {

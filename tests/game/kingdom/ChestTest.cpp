@@ -1,5 +1,5 @@
 #include "game/kingdom/chests/Chest.h"
-#include "engine/core/Yaml.h"
+#include "core/Yaml.h"
 #include "engine/ui/Label.h"
 #include "game/castle/items/BaseItemData.h"
 #include "game/castle/items/ItemDataStore.h"

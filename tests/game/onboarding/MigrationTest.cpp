@@ -1,7 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/rules/CastleData.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/LevelUpRewards.h"
@@ -10,6 +9,8 @@
 #include "game/kingdom/KingdomManager.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/onboarding/migrations/MigrationCode.h"
+#include "rules/CastleData.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace tarnhold {
@@ -87,6 +88,29 @@ TEST_F(MigrationTest, TheLegacySettingSparesASaveWithoutACodeTheReset) {
     EXPECT_EQ(PlayerData::Current().PlayerLevel, 2);
     EXPECT_FALSE(device.GetSetting("PreviousVersionCode"));
     EXPECT_EQ(Count(InventoryItemType::InteriorItem, {RoomInterior::StarCaller, 1}), 1) << "the finished quest's prize";
+}
+
+TEST_F(MigrationTest, AnOldSettingWhoseDeletionFailedDoesNotRunTheMigrationsAgainAtTheNextStart) {
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": ""})");
+    Launch();
+    platform::Device& device = platform::Platform::Get().Device;
+    device.SetSetting("PreviousVersionCode", "1.0.9");
+    // The settings file outgrows the room that the disk has left, the save does not.
+    device.SetSetting("Padding", std::string(4 << 20, 'x'));
+    {
+        const FullDisk disk(2 << 20);
+        RunUntil([] { return SaveLoadManager::Instance->MigrationsDone; });
+    }
+    EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.2");
+    EXPECT_EQ(Saved("settings.json").At("PreviousVersionCode").AsText(), "1.0.9");
+
+    // The next start reads both files again.
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    device.SetSetting("PreviousVersionCode", Saved("settings.json").At("PreviousVersionCode").AsText());
+    saves.Load();
+    EXPECT_EQ(saves.GetMigrationVersionCode(), "1.1.2");
+    saves.Save();
+    EXPECT_FALSE(Saved("settings.json").Find("PreviousVersionCode"));
 }
 
 TEST_F(MigrationTest, AForgeUnderConstructionIsFinished) {

@@ -1,7 +1,8 @@
-#include "engine/core/Files.h"
+#include "core/Files.h"
 #include "game/battle/BattleCombatType.h"
-#include "game/battle/BattleResultState.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/online/OnlineTest.h"
+#include "game/online/ads/AdSources.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
 

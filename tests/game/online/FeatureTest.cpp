@@ -1,4 +1,6 @@
+#include "game/battle/troops/Trooper.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/store/records/StoreProduct.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/events/EventManager.h"
@@ -97,6 +99,10 @@ TEST_F(LiveEvents, FollowTheClockTheVersionAndTheInventory) {
     const EventManager& events = *EventManager::Instance;
     EXPECT_EQ(events.GetActiveEventOrDefault()->Id, "fair");
     EXPECT_TRUE(events.IsEventActive("bare"));
+    // The battle cannot name the live events, and asks them through its own question.
+    const auto isToldToTroops = [](std::string_view id) { return Trooper::LiveEventActive(id); };
+    EXPECT_TRUE(isToldToTroops("bare"));
+    EXPECT_FALSE(isToldToTroops("future"));
     std::vector<std::string> shown;
     for (const char* section : {"open", "bought", "sequel", "locked", "unknown"})
         if (events.ShouldShowStoreEventCategory("fair", section)) shown.push_back(section);

@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "core/Files.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/popups/ScreenBlockingLoadingPopup.h"

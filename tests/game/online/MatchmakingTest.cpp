@@ -1,6 +1,6 @@
-#include "engine/core/Files.h"
-#include "game/battle/BattleResultState.h"
+#include "core/Files.h"
 #include "game/castle/CastleSaveLoader.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 #include "game/online/matchmaking/ServerConfiguration.h"
@@ -149,13 +149,17 @@ TEST_F(Matchmaking, OddAnswersAreJudgedByTheirRoute) {
                                {"<html>", false, false},
                                {"", false, false}}) {
         envelope = answer.Envelope;
-        std::vector<bool> outcomes;
+        // Both are reads, which go side by side: either answer may come first, so each is told by its route.
+        std::vector<std::pair<bool, bool>> outcomes;
         for (const bool relayed : {false, true}) {
             Configuration().UsePlayFabBackend = relayed;
-            Manager().FetchPlayerData([&](bool success, const auto&) { outcomes.push_back(success); });
+            Manager().FetchPlayerData(
+                [&, relayed](bool success, const auto&) { outcomes.emplace_back(relayed, success); });
         }
         RunFor(0.1);
-        EXPECT_EQ(outcomes, (std::vector{answer.Directly, answer.Relayed})) << answer.Envelope;
+        std::ranges::sort(outcomes);
+        EXPECT_EQ(outcomes, (std::vector<std::pair<bool, bool>>{{false, answer.Directly}, {true, answer.Relayed}}))
+            << answer.Envelope;
     }
     odd.stop();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Json.h"
 #include "dev/play/ServerState.h"
-#include "engine/core/Json.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"

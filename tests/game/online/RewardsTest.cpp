@@ -1,3 +1,4 @@
+#include "game/battle/modes/AutoBattleManager.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/config/Constants.h"
@@ -45,6 +46,21 @@ TEST_F(Advertisements, InterstitialsKeepTheirPacingAndEndWithAPurchase) {
     EXPECT_EQ(Attempt(9, 5), (std::vector{9}));
     SaveLoadManager::Instance->CurrentStoreData->HasPurchases = true;
     EXPECT_EQ(Attempt(8, 60), std::vector<int>{});
+}
+
+// The battle cannot name the advertising and asks through its own question: only an interstitial that shows holds the
+// next battle, which then comes when it closes.
+TEST_F(Advertisements, TheNextBattleWaitsOnlyForAnInterstitialThatShows) {
+    StartGame();
+    int continued = 0;
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        Clock::Advance(TimeSpan::FromSeconds(60));
+        std::function<void()> goOn = [&] { ++continued; };
+        EXPECT_TRUE(AutoBattleManager::NextBattleHeld(goOn)) << attempt;
+        EXPECT_EQ(continued, IsShown("HouseAd") ? attempt - 1 : attempt);
+        EXPECT_EQ(IsShown("HouseAd"), attempt == 4);
+        RunUntil([&] { return continued == attempt; });
+    }
 }
 
 TEST_F(Advertisements, EveryEndHasOneOutcomeAndBringsTheSoundBack) {

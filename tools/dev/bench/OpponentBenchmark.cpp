@@ -1,8 +1,8 @@
 #include "dev/bench/OpponentBenchmark.h"
 
+#include "core/Files.h"
+#include "core/Json.h"
 #include "dev/TemporaryFolder.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "server/GameService.h"
 #include "server/Realm.h"
 

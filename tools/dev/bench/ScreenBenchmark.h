@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/core/Value.h"
+#include "core/Math.h"
+#include "core/Value.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #include "dev/play/GameProcess.h"
 
+#include "core/Json.h"
 #include "dev/play/Player.h"
-#include "engine/core/Json.h"
 
 #include <sys/prctl.h>
 #include <sys/socket.h>

@@ -1,7 +1,7 @@
 #include "dev/play/Link.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "core/Json.h"
+#include "core/Strings.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

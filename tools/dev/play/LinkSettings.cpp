@@ -1,7 +1,7 @@
 #include "dev/play/LinkSettings.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Strings.h"
+#include "core/Math.h"
+#include "core/Strings.h"
 
 namespace tarnhold {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DateTime.h"
+#include "core/Random.h"
 #include "dev/play/Sight.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Random.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "dev/play/Play.h"
 
+#include "core/DateTime.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/play/GameProcess.h"
-#include "engine/core/DateTime.h"
 
 namespace tarnhold {
 namespace {

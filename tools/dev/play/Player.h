@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Log.h"
 #include "dev/play/Link.h"
 #include "dev/play/Monkey.h"
 #include "dev/play/Play.h"
 #include "dev/play/Script.h"
-#include "engine/core/Log.h"
 
 namespace tarnhold {
 

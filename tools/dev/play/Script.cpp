@@ -1,6 +1,6 @@
 #include "dev/play/Script.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 
 #include <fmt/core.h>
 

@@ -1,10 +1,10 @@
 #include "dev/play/ServerState.h"
 
 #include "app/Application.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Math.h"
 #include "dev/play/Script.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Math.h"
 #include "server/Realm.h"
 #include "server/Server.h"
 

@@ -1,6 +1,6 @@
 #include "engine/animation/decoration/Oscillator.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "engine/render/pictures/Atlas.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pictures/DeviceTexture.h"
 #include "engine/render/pictures/SpriteSource.h"

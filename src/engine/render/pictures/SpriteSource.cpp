@@ -1,6 +1,6 @@
 #include "engine/render/pictures/SpriteSource.h"
 
-#include "engine/core/Files.h"
+#include "core/Files.h"
 
 namespace tarnhold {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/pictures/SvgSheet.h"
 
-#include "engine/core/Value.h"
+#include "core/Value.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/InputField.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"

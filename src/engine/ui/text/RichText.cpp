@@ -1,6 +1,6 @@
 #include "engine/ui/text/RichText.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "engine/ui/text/InlineSprites.h"
 
 namespace tarnhold {

@@ -1,6 +1,6 @@
 #include "engine/ui/text/TextBlock.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 
 #include <limits>
 #include <pango/pangocairo.h>

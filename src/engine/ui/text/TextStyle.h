@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "core/Enum.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/Math.h"
 
 #include <limits>
 #include <vector>

@@ -1,20 +1,15 @@
 #include "game/battle/ai/AiAgentProfile.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
+#include "game/battle/weapons/WeaponKinds.h"
 
 namespace tarnhold {
 
 namespace {
 
-int ByKind(TowerTopArmStatus kind, int catapult, int ballista, int trebuchet, int cannon) {
-    switch (kind) {
-    case TowerTopArmStatus::Catapult: return catapult;
-    case TowerTopArmStatus::Ballista: return ballista;
-    case TowerTopArmStatus::Trebutchet: return trebuchet;
-    case TowerTopArmStatus::Cannon: return cannon;
-    case TowerTopArmStatus::NotArmed: return 0;
-    }
-    return 0;
+int LevelOf(const AiAgentProfile& profile, TowerTopArmStatus type, int AiAgentProfile::* WeaponKind::* level) {
+    const WeaponKind* kind = FindWeaponKind(type);
+    return kind ? profile.*(kind->*level) : 0;
 }
 
 } // namespace
@@ -32,17 +27,15 @@ bool AiAgentProfile::RandomDecision() const {
 }
 
 int AiAgentProfile::ThreatLevel(TowerTopArmStatus kind) const {
-    return ByKind(kind, CatapultThreatLevel, BallistaThreatLevel, TrebuchetThreatLevel, CannonThreatLevel);
+    return LevelOf(*this, kind, &WeaponKind::Threat);
 }
 
 int AiAgentProfile::ProjectileThreatLevel(TowerTopArmStatus kind) const {
-    return ByKind(kind, CatapultProjectileThreatLevel, BallistaProjectileThreatLevel, TrebuchetProjectileThreatLevel,
-                  CannonProjectileThreatLevel);
+    return LevelOf(*this, kind, &WeaponKind::ProjectileThreat);
 }
 
 int AiAgentProfile::GarrisonThreatLevel(TowerTopArmStatus kind) const {
-    return ByKind(kind, CatapultGarrisonThreatLevel, BallistaGarrisonThreatLevel, TrebuchetGarrisonThreatLevel,
-                  CannonGarrisonThreatLevel);
+    return LevelOf(*this, kind, &WeaponKind::GarrisonThreat);
 }
 
 } // namespace tarnhold

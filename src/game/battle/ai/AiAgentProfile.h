@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
-#include "game/castle/rules/TowerTopArmStatus.h"
+#include "rules/TowerTopArmStatus.h"
 
 namespace tarnhold {
 

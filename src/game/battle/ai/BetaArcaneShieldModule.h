@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "core/Handle.h"
+#include "core/Math.h"
 #include "game/battle/ai/BetaModuleBase.h"
 
 #include <vector>

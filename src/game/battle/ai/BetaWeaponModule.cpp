@@ -7,6 +7,7 @@
 #include "game/battle/ai/CommonAIConfiguration.h"
 #include "game/battle/troops/BaseTrooper.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
+#include "game/battle/weapons/WeaponKinds.h"
 #include "game/castle/Castle.h"
 #include "game/castle/interiors/ThroneRoom.h"
 #include "game/castle/items/WeaponItemData.h"
@@ -17,20 +18,6 @@ namespace tarnhold {
 namespace {
 
 using Kind = TowerTopArmStatus;
-
-struct WeaponKind {
-    Kind Type;
-    Projectile::FlyingList Shots;
-    float CommonAIConfiguration::* WorstError;
-};
-
-/// In the order that decides between equal threats.
-constexpr std::array<WeaponKind, 4> WeaponKinds{{
-    {Kind::Ballista, &Castle::FlyingBallistaProjectiles, &CommonAIConfiguration::WeaponErrorBallistaDegrees},
-    {Kind::Catapult, &Castle::FlyingCatapultProjectiles, &CommonAIConfiguration::WeaponErrorCatapultFirepower},
-    {Kind::Cannon, &Castle::FlyingCannonProjectiles, &CommonAIConfiguration::WeaponErrorCannonDegrees},
-    {Kind::Trebutchet, &Castle::FlyingTrebuchetProjectiles, &CommonAIConfiguration::WeaponErrorTrebuchetFirepower},
-}};
 
 /// A lobbed shot is never faster than this many times its ammunition's start speed.
 constexpr float GreatestOverdraw = 1.5f;

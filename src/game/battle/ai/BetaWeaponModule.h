@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/battle/ai/BetaModuleBase.h"
 #include "game/battle/projectiles/Projectile.h"
-#include "game/castle/rules/WeaponTarget.h"
+#include "rules/WeaponTarget.h"
 
 namespace tarnhold {
 

@@ -1,8 +1,8 @@
 #include "game/battle/ai/BotProfileAssets.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Strings.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Strings.h"
 #include "game/framework/config/ConfigurationPreset.h"
 
 namespace tarnhold {

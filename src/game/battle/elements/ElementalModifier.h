@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/Math.h"
 #include "engine/physics/LayerMask.h"
-#include "game/castle/rules/ElementType.h"
 #include "game/framework/audio/AudioType.h"
+#include "rules/ElementType.h"
 
 #include <memory>
 #include <vector>

@@ -13,10 +13,7 @@
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/state/StateManager.h"
-#include "game/kingdom/KingdomDataStore.h"
-#include "game/online/ads/AdManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 #include "platform/Platform.h"
 
 namespace tarnhold {
@@ -53,7 +50,7 @@ void AutoBattleManager::InitializeBattle() {
 void AutoBattleManager::CreateCastles() {
     const PlayerData& player = PlayerData::Current();
     const Castle& own = CreateCastleFromBlueprint(CastleID::CastleA);
-    _opponent = MatchmakingManager::Instance->GetOpponent(own.GetPowerScore(), player.WinStreak);
+    _opponent = OpponentFor(own.GetPowerScore(), player.WinStreak);
     const Castle& enemy = CreateCastle(CastleID::CastleB, _opponent.RawCastleData);
 
     DriveByComputer(CastleID::CastleA, *_playerAIProfile);
@@ -65,10 +62,9 @@ void AutoBattleManager::CreateCastles() {
 
 void AutoBattleManager::ShowRulers() {
     const PlayerData& player = PlayerData::Current();
-    _playerAvatar->UpdateContent(player.PlayerLevel, KingdomDataStore::AvatarDataByType(player.CurrentAvatarType),
-                                 player.PlayerName.value_or(""), _powerScoreA);
-    _opponentAvatar->UpdateContent(_opponent.OpponentLevel,
-                                   KingdomDataStore::AvatarDataByType(_opponent.OpponentAvatar), _opponent.OpponentName,
+    _playerAvatar->UpdateContent(player.PlayerLevel, player.CurrentAvatarType, player.PlayerName.value_or(""),
+                                 _powerScoreA);
+    _opponentAvatar->UpdateContent(_opponent.OpponentLevel, _opponent.OpponentAvatar, _opponent.OpponentName,
                                    _powerScoreB);
     Castles[1]->ActiveAvatar = _opponent.OpponentAvatar;
     if (_botIndicator) _botIndicator->SetActive(_opponent.OpponentType == BattleOpponentType::Bot);
@@ -80,8 +76,7 @@ void AutoBattleManager::ReportMatchStart() {
         _activeMatchResultId = matchResultId;
         _battleDebugDetailsText->Text += fmt::format(" Match ID {}", matchResultId);
     });
-    MatchmakingManager::Instance->ReportMatchStart(onAnswer, _opponent.PlayerId, BlueprintJson(),
-                                                   _opponent.RawCastleData);
+    OnMatchStarted(onAnswer, _opponent.PlayerId, BlueprintJson(), _opponent.RawCastleData);
 }
 
 Routine AutoBattleManager::SetBattleResult(float time, tarnhold::BattleResultState pending) {
@@ -91,11 +86,9 @@ Routine AutoBattleManager::SetBattleResult(float time, tarnhold::BattleResultSta
 
 void AutoBattleManager::ReportMatchResult(tarnhold::BattleResultState result) {
     if (std::exchange(_sentMatchResult, true)) return;
-    if (_activeMatchResultId != 0)
-        return MatchmakingManager::Instance->ReportMatchResult({}, _activeMatchResultId, result);
+    if (_activeMatchResultId != 0) return OnMatchSettled(_activeMatchResultId, result);
     // The start's answer never came, so the server holds no match that this result could settle.
-    MatchmakingManager::Instance->ReportMatchAfresh(_opponent.PlayerId, BlueprintJson(), _opponent.RawCastleData,
-                                                    result);
+    OnMatchUnstarted(_opponent.PlayerId, BlueprintJson(), _opponent.RawCastleData, result);
 }
 
 void AutoBattleManager::OnQuit() {
@@ -152,8 +145,8 @@ void AutoBattleManager::RestartBattle() {
     if (_moveToNextBattleInterstitialPending || StateManager::Instance->HasRequest()) return;
     if (PlayerData::Current().ActivateFirstTutorial != 0) return MoveToNextBattle();
     _moveToNextBattleInterstitialPending = true;
-    const auto goOn = WhileAlive(this, [this] { MoveToNextBattle(); });
-    AdManager::Instance->AttemptToShowInterstitial(InterstitialAdSource::NextBattle, goOn, goOn);
+    std::function<void()> goOn = WhileAlive(this, [this] { MoveToNextBattle(); });
+    if (!NextBattleHeld(goOn)) goOn();
 }
 
 void AutoBattleManager::MoveToNextBattle() {

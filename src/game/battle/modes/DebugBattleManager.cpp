@@ -5,9 +5,8 @@
 #include "game/battle/screens/PlayerBattleAvatarController.h"
 #include "game/castle/CastleSaveLoader.h"
 #include "game/castle/CastleTextAssets.h"
-#include "game/castle/rules/CastleID.h"
 #include "game/framework/state/StateManager.h"
-#include "game/kingdom/KingdomDataStore.h"
+#include "rules/CastleID.h"
 
 namespace tarnhold {
 namespace {
@@ -16,7 +15,7 @@ constexpr int SampleNumber = 50;
 constexpr const char* SampleName = "Change this in code";
 
 void ShowSample(PlayerBattleAvatarController& card, AvatarType ruler) {
-    card.UpdateContent(SampleNumber, KingdomDataStore::AvatarDataByType(ruler), SampleName, SampleNumber);
+    card.UpdateContent(SampleNumber, ruler, SampleName, SampleNumber);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/kingdom/rewards/GenericRewardType.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/features/FeatureManager.h"
 
@@ -26,6 +25,8 @@ namespace {
 constexpr float RoundWonBannerTime = 3;
 constexpr float PreparationTime = 2.5f;
 constexpr const char* GauntletSource = "HalloweenGauntlet";
+/// What analytics are told a run's reward is: the kind that the rewards call the gems.
+constexpr const char* GauntletRewardType = "Gems";
 
 /// The rooms left the castle's object when the fight began.
 void Demolish(Castle& castle) {
@@ -152,7 +153,7 @@ void GauntletBattleManager::OnBattleOverDefeat() {
     _continueByWatchingAdButton->SetActive(_adRetrysLeft > 0);
     _field->ResultScreen->ShowOutcome(BattleResultState::Defeat);
     DisplayBattleRewards();
-    AnalyticsManager::SendAnalyticsGauntletEnd(_roundsWon, NameOf(GenericRewardType::Gems), _roundsWon);
+    AnalyticsManager::SendAnalyticsGauntletEnd(_roundsWon, GauntletRewardType, _roundsWon);
 }
 
 void GauntletBattleManager::DisplayBattleRewards() {

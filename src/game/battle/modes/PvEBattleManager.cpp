@@ -4,16 +4,10 @@
 #include "game/battle/Battlefield.h"
 #include "game/battle/ai/AiAgentProfile.h"
 #include "game/battle/screens/BattleResultScreen.h"
-#include "game/castle/rules/CastleID.h"
 #include "game/framework/player/PlayerManager.h"
-#include "game/framework/popups/PopupManager.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/kingdom/quests/QuestDataStore.h"
-#include "game/kingdom/quests/QuestManager.h"
-#include "game/kingdom/rewards/GenericRewardsPopup.h"
-#include "game/kingdom/rewards/RewardItemBase.h"
-#include "game/onboarding/dialogue/DialogueManager.h"
+#include "rules/CastleID.h"
 
 namespace tarnhold {
 
@@ -26,13 +20,16 @@ DESCRIBE(PvEBattleManager) {
 void PvEBattleManager::OnCreate() {
     BattleManagerBase::OnCreate();
     _questIdentifier = PlayerManager::Instance->ActiveBattleQuest;
-    _questData = QuestDataStore::Reference().GetQuestDataOrDefault<MultistageBattleQuestData>(_questIdentifier);
-    const QuestProgression* progression = QuestManager::Instance->GetQuestProgressionOrDefault(_questIdentifier);
-    if (!_questData || !progression || progression->CurrentStageIndex >= _questData->StageCount()) {
+    PvEStage stage = StageOf(_questIdentifier);
+    if (!stage.Stage) {
         SetEnabled(false);
         throw std::runtime_error(fmt::format("The quest {} has no battle to fight", _questIdentifier));
     }
-    _questStage = &_questData->Stage(progression->CurrentStageIndex);
+    _questData = stage.Quest;
+    _questStage = stage.Stage;
+    _opponentCastle = std::move(stage.OpponentCastle);
+    _hasEndDialogue = stage.HasEndDialogue;
+    _isLastStage = stage.IsLastStage;
 }
 
 void PvEBattleManager::InitializeBattle() {
@@ -42,20 +39,21 @@ void PvEBattleManager::InitializeBattle() {
 }
 
 Routine PvEBattleManager::PvECountdownOverTimer(float time) {
-    _startDialogue = StartRoutine(DialogueManager::Play(_questStage->BattleStartDialogue));
+    std::optional<Routine> dialogue = OpeningDialogue(*_questStage);
+    if (dialogue) _startDialogue = StartRoutine(std::move(*dialogue));
     co_await CountdownOverTimer(time);
 }
 
 void PvEBattleManager::CreateCastles() {
     CreateCastleFromBlueprint(CastleID::CastleA);
-    CreateCastle(CastleID::CastleB, _questStage->RawOpponentData());
+    CreateCastle(CastleID::CastleB, _opponentCastle);
     DriveByComputer(CastleID::CastleA, *_playerAIProfile);
     DriveByComputer(CastleID::CastleB, *_enemyAIProfile);
     FlipAndPositionCastles();
 }
 
 bool PvEBattleManager::VictoryEndsBattle() const {
-    return _questStage->BattleEndDialogue == DialogueType::Undefined;
+    return !_hasEndDialogue;
 }
 
 Routine PvEBattleManager::SetBattleResult(float time, tarnhold::BattleResultState pending) {
@@ -63,7 +61,8 @@ Routine PvEBattleManager::SetBattleResult(float time, tarnhold::BattleResultStat
     co_await BattleManagerBase::SetBattleResult(time, pending);
     const bool isLeaving = StateManager::Instance->HasRequest();
     if (BattleResultState != BattleResultState::Victory || VictoryEndsBattle() || isLeaving) co_return;
-    co_await DialogueManager::Play(_questStage->BattleEndDialogue);
+    std::optional<Routine> dialogue = EndDialogue(*_questStage);
+    if (dialogue) co_await *dialogue;
     OnBattleOverVictory();
 }
 
@@ -87,15 +86,8 @@ void PvEBattleManager::DisplayBattleRewards() {
 }
 
 void PvEBattleManager::WinStage() {
-    Log::Info("Rewards {}", _questStage->Rewards.size());
-    for (const RewardItemBase* reward : _questStage->Rewards) {
-        Log::Info("Reward item{}", reward->GetNameKey().Name());
-        reward->AddRewardToInventory();
-    }
-    PopupManager::Instance->GenericRewardsPopup->ShowRewards(_questStage->Rewards);
-    QuestManager::Instance->AdvanceQuest(_questIdentifier);
-
-    if (_questStage != &_questData->BattleQuestStages.back()) return;
+    OnStageWon(_questIdentifier, *_questStage);
+    if (!_isLastStage) return;
     _field->ResultScreen->Close();
     PlayerManager::Instance->ShowQuestRewardsOnReturn = true;
     StateManager::Instance->FadeTo(NextGameState::ToKingdom);

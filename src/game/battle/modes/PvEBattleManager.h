@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/battle/BattleManagerBase.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
+#include "game/battle/modes/PvEStage.h"
+
+#include <optional>
 
 namespace tarnhold {
 
 class Label;
-struct BattleQuestStage;
-struct MultistageBattleQuestData;
+enum class QuestIdentifier : int;
 
 /// The current stage of the quest under way, between its dialogues. Only a victory advances the quest.
 class PvEBattleManager final : public BattleManagerBase {
@@ -15,6 +17,21 @@ public:
     static void Describe(Schema<PvEBattleManager>& schema);
 
     PvEBattleManager() : BattleManagerBase(GameMode::PvE, BattleCombatType::Debug) {}
+
+    // The quest's own part in its battle lies with the quests and the dialogues: they register for these at start-up,
+    // and each is raised where the battle needs it.
+
+    /// On creation, with the quest under way: the stage to fight. Unanswered, none.
+    static inline constinit Question<PvEStage, QuestIdentifier> StageOf{[](QuestIdentifier) { return PvEStage{}; }};
+    /// The stage's opening dialogue is due, as the islands set sail: the routine that plays it, if any. The fight
+    /// waits for it.
+    static inline constinit Question<std::optional<Routine>, const BattleQuestStage&> OpeningDialogue{
+        [](const BattleQuestStage&) { return std::optional<Routine>(); }};
+    /// The same for the dialogue after a won fight, which the result screen waits for.
+    static inline constinit Question<std::optional<Routine>, const BattleQuestStage&> EndDialogue{
+        [](const BattleQuestStage&) { return std::optional<Routine>(); }};
+    /// The stage is won: grant its rewards, show them and advance the quest.
+    static inline Event<QuestIdentifier, const BattleQuestStage&> OnStageWon;
 
     /// The next stage after a victory, or the same one again.
     void MoveToNextBattle();
@@ -48,6 +65,9 @@ private:
     QuestIdentifier _questIdentifier{};
     const MultistageBattleQuestData* _questData = nullptr;
     const BattleQuestStage* _questStage = nullptr;
+    std::string _opponentCastle;
+    bool _hasEndDialogue = false;
+    bool _isLastStage = false;
     /// Runs until the stage's opening dialogue has ended; whether it has is read from it rather than kept in a flag.
     RoutineHandle _startDialogue;
 };

@@ -2,8 +2,9 @@
 
 #include "engine/Scene.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/ElementType.h"
+#include "game/castle/rooms/LooseBrickSweeper.h"
 #include "game/framework/effects/ParticleType.h"
+#include "rules/ElementType.h"
 
 namespace tarnhold {
 
@@ -22,7 +23,7 @@ class WeaponItemData;
 NAMED_ENUM(ProjectileType, None, BoulderLike, ArrowLike);
 
 /// Anything that flies in a battle and can hurt. It turns its speed into `Damage` and hands that to what it hits.
-class Projectile : public Component {
+class Projectile : public Component, public LooseBrickSweeper {
 public:
     /// One of a castle's lists of projectiles in flight: `&Castle::FlyingCannonProjectiles`.
     using FlyingList = std::vector<Handle<Projectile>> tarnhold::Castle::*;

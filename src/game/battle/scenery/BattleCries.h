@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/battle/BattleResultState.h"
+#include "game/framework/resources/BattleResultState.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "game/battle/scenery/ThemedIslandData.h"
 
-#include "game/castle/rules/CastleDirection.h"
 #include "game/framework/config/ConfigurationPreset.h"
+#include "rules/CastleDirection.h"
 
 namespace tarnhold {
 

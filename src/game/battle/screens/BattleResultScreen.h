@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/battle/BattleResultState.h"
 #include "game/framework/displays/ResourceAnimatorMap.h"
+#include "game/framework/resources/BattleResultState.h"
 
 namespace tarnhold {
 

@@ -7,7 +7,6 @@
 #include "game/framework/popups/LoadingSpinnerController.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/kingdom/screen/KingdomStateManager.h"
 
 namespace tarnhold {
 namespace {
@@ -16,7 +15,7 @@ constexpr TimeSpan TimeBetweenChallenges{TimeSpan::TicksPerDay};
 
 void StartRun(bool rewarded) {
     PlayerManager::Instance->StartGauntletChallenge(rewarded);
-    if (KingdomStateManager::Instance) KingdomStateManager::Instance->GoToGauntletBattle();
+    GauntletPopupController::OnRunStarted();
 }
 
 } // namespace

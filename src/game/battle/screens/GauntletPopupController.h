@@ -12,6 +12,10 @@ class GauntletPopupController final : public PanelControllerBase {
 public:
     static void Describe(Schema<GauntletPopupController>& schema);
 
+    /// Raised once a run is granted, rewarded or practice. The popup sits on the kingdom's screen, and the kingdom
+    /// takes the player from there to the battle.
+    static inline Event<> OnRunStarted;
+
     /// Shows what is known at once, and again when the server's timers have come.
     void OpenPopup();
     void ClosePopup() { Object().SetActive(false); }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/onboarding/profile/AvatarData.h"
 #include "game/online/features/FeatureManager.h"
 
 namespace tarnhold {
@@ -18,10 +17,10 @@ DESCRIBE(PlayerBattleAvatarController) {
            _playerCastlePowerScoreText, _playerPowerScoreObject);
 }
 
-void PlayerBattleAvatarController::UpdateContent(int level, const AvatarData& avatarData, std::string profileName,
+void PlayerBattleAvatarController::UpdateContent(int level, AvatarType avatar, std::string profileName,
                                                  int powerScore) {
-    _playerAvatarImage->Sprite = avatarData.AvatarImageUI;
-    _portraitBackground->Sprite = avatarData.AvatarImageBG;
+    if (auto portrait = PortraitOf(avatar))
+        std::tie(_playerAvatarImage->Sprite, _portraitBackground->Sprite) = std::move(*portrait);
     std::erase_if(profileName, [](char c) { return c == '<' || c == '>'; });
     _playerNameText->Text = "<noparse>" + profileName + "</noparse>";
     _playerLevelText->Text = std::to_string(level);

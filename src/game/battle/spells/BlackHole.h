@@ -18,7 +18,7 @@ public:
     /// Also makes an open vortex shrink.
     void Stun(float amount) override;
 
-    bool IsActivated() const { return _activated; }
+    bool IsActivated() const override { return _activated; }
     bool BlackHoleReadyToUse() const { return CoolDown <= 0; }
 
     /// Opens a vortex there, unless one is open or the room is cooling down.

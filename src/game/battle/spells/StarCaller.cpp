@@ -30,12 +30,17 @@ DESCRIBE(StarCaller) {
 void StarCaller::Initialize(tarnhold::CastleRoom& room) {
     SpellInterior::Initialize(room);
     _starCallerData = ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, Tier);
-    // The castle lists the room only after this, at the end, which is also where a search that finds nothing ends.
-    const auto& callers = Castle->StarCallerList;
+    // A star caller takes its turn from its place in the castle's list, which it joins at the end.
+    auto& callers = Castle->StarCallerList;
+    callers.emplace_back(this);
     _firstLaunchDelay =
         static_cast<float>(std::ranges::find(callers, this, &Handle<StarCaller>::Get) - callers.begin());
     CheckEffects();
     CoolDown = CooldownTime;
+}
+
+void StarCaller::LeaveStarCallerList(tarnhold::Castle& castle) {
+    std::erase(castle.StarCallerList, this);
 }
 
 float StarCaller::BaseCooldownTime() const {

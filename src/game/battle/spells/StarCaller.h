@@ -15,7 +15,8 @@ public:
     void UseAbility() override;
 
     /// A volley is about to rise or has just risen, so that the castle still has offence.
-    bool IsActivated() const;
+    bool IsActivated() const override;
+    void LeaveStarCallerList(tarnhold::Castle& castle) override;
 
 private:
     void OnUpdate() override;

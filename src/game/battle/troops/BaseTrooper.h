@@ -3,8 +3,8 @@
 #include "engine/Scene.h"
 #include "engine/physics/LayerMask.h"
 #include "game/battle/troops/UnitState.h"
-#include "game/castle/rules/CastleID.h"
-#include "game/castle/rules/RoomInterior.h"
+#include "rules/CastleID.h"
+#include "rules/RoomInterior.h"
 
 namespace tarnhold {
 

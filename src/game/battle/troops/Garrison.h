@@ -13,6 +13,7 @@ public:
     void UseAbility() override { SendTroops(); }
     void UpdateStatusDisplay() override;
 
+    bool HasTroopsLeft() const override { return TroopsLeft > 0; }
     bool CanSendTroops() const;
     void SendTroops();
 

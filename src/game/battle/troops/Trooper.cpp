@@ -9,7 +9,6 @@
 #include "game/castle/items/BaseTroopData.h"
 #include "game/castle/items/Effects.h"
 #include "game/castle/rooms/CastleRoom.h"
-#include "game/online/events/EventManager.h"
 
 namespace tarnhold {
 namespace {
@@ -25,6 +24,10 @@ constexpr int TroopsPerHat = 3;
 
 } // namespace
 
+bool Trooper::IsLiveEventActive(std::string_view eventId) {
+    return LiveEventActive(eventId);
+}
+
 DESCRIBE(Trooper) {
     schema.Base<BaseTrooper>();
     FIELDS(_animator, _rangeAttackDetector, _projectileLauncher, _christmasHat, _livery, _sideColors, _onWounded);
@@ -33,7 +36,7 @@ DESCRIBE(Trooper) {
 
 void Trooper::OnCreate() {
     BaseTrooper::OnCreate();
-    if (_christmasHat && EventManager::Instance && EventManager::Instance->IsEventActive(HatEvent))
+    if (_christmasHat && IsLiveEventActive(HatEvent))
         _christmasHat->SetActive(Random::Decoration().Int(0, TroopsPerHat) == 0);
     ChangeState(UnitState::Moving);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/battle/troops/BaseTrooper.h"
 
 namespace tarnhold {
@@ -14,10 +15,16 @@ class Trooper final : public BaseTrooper {
 public:
     static void Describe(Schema<Trooper>& schema);
 
+    /// Asked, as each soldier is made, whether the live event of that id runs. The live events answer; without them
+    /// none runs.
+    static inline constinit Question<bool, std::string_view> LiveEventActive{[](std::string_view) { return false; }};
+
     void Initialize(Garrison& garrison, const Effects& localEffects, const Effects& globalEffects) override;
     void ChangeState(tarnhold::UnitState state);
 
 private:
+    static bool IsLiveEventActive(std::string_view eventId);
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnContactStay(const Contact& contact) override;

@@ -1,6 +1,6 @@
 #include "game/battle/weapons/Ballista.h"
 
-#include "game/castle/Castle.h"
+#include "game/battle/weapons/WeaponKinds.h"
 
 namespace tarnhold {
 
@@ -9,7 +9,8 @@ DESCRIBE(Ballista) {
 }
 
 TowerWeaponBase::Ammunition Ballista::GetAmmunition() const {
-    return {AllObjectTemplates::BallistaProjectile, &Castle::FlyingBallistaProjectiles};
+    const WeaponKind& kind = *FindWeaponKind(TowerTopArmStatus::Ballista);
+    return {kind.Ammunition, kind.Shots};
 }
 
 } // namespace tarnhold

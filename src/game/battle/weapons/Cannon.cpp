@@ -1,6 +1,6 @@
 #include "game/battle/weapons/Cannon.h"
 
-#include "game/castle/Castle.h"
+#include "game/battle/weapons/WeaponKinds.h"
 
 namespace tarnhold {
 
@@ -9,7 +9,8 @@ DESCRIBE(Cannon) {
 }
 
 TowerWeaponBase::Ammunition Cannon::GetAmmunition() const {
-    return {AllObjectTemplates::CannonProjectile, &Castle::FlyingCannonProjectiles};
+    const WeaponKind& kind = *FindWeaponKind(TowerTopArmStatus::Cannon);
+    return {kind.Ammunition, kind.Shots};
 }
 
 } // namespace tarnhold

@@ -1,6 +1,6 @@
 #include "game/battle/weapons/Catapult.h"
 
-#include "game/castle/Castle.h"
+#include "game/battle/weapons/WeaponKinds.h"
 
 namespace tarnhold {
 
@@ -9,7 +9,8 @@ DESCRIBE(Catapult) {
 }
 
 TowerWeaponBase::Ammunition Catapult::GetAmmunition() const {
-    return {AllObjectTemplates::CatapultProjectile, &Castle::FlyingCatapultProjectiles};
+    const WeaponKind& kind = *FindWeaponKind(TowerTopArmStatus::Catapult);
+    return {kind.Ammunition, kind.Shots};
 }
 
 } // namespace tarnhold

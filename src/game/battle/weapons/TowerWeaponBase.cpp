@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/weapons/TowerWeaponRoot.h"
+#include "game/battle/weapons/WeaponKinds.h"
 #include "game/castle/Castle.h"
 #include "game/castle/items/ElementItemData.h"
 #include "game/castle/items/ItemDataStore.h"
@@ -89,7 +90,8 @@ void TowerWeaponBase::CheckEffects() {
 }
 
 bool TowerWeaponBase::IsLobbed() const {
-    return WeaponType == TowerTopArmStatus::Catapult || WeaponType == TowerTopArmStatus::Trebutchet;
+    const WeaponKind* kind = FindWeaponKind(WeaponType);
+    return kind && kind->Lobbed;
 }
 
 bool TowerWeaponBase::IsCovered() const {
@@ -162,7 +164,8 @@ void TowerWeaponBase::Launch() {
     shot.Body->SetContinuous(true);
     shot.SetEnabled(true);
     shot.Launched = true;
-    if (WeaponType != TowerTopArmStatus::Cannon) shot.Body->SetAngularDrag(WeaponItemData->AmmoAngularDrag);
+    if (const WeaponKind* kind = FindWeaponKind(WeaponType); !kind || kind->AngularDrag)
+        shot.Body->SetAngularDrag(WeaponItemData->AmmoAngularDrag);
     LaunchProjectile(LaunchForce, LaunchDirection());
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "game/battle/projectiles/Projectile.h"
-#include "game/castle/rules/TowerTopArmStatus.h"
 #include "game/framework/config/ObjectTemplateList.h"
+#include "rules/TowerTopArmStatus.h"
 
 namespace tarnhold {
 

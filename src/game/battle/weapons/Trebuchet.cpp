@@ -1,6 +1,6 @@
 #include "game/battle/weapons/Trebuchet.h"
 
-#include "game/castle/Castle.h"
+#include "game/battle/weapons/WeaponKinds.h"
 
 namespace tarnhold {
 
@@ -9,7 +9,8 @@ DESCRIBE(Trebuchet) {
 }
 
 TowerWeaponBase::Ammunition Trebuchet::GetAmmunition() const {
-    return {AllObjectTemplates::TrebuchetProjectile, &Castle::FlyingTrebuchetProjectiles};
+    const WeaponKind& kind = *FindWeaponKind(TowerTopArmStatus::Trebutchet);
+    return {kind.Ammunition, kind.Shots};
 }
 
 } // namespace tarnhold

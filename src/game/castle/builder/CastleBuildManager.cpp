@@ -1,6 +1,6 @@
 #include "game/castle/builder/CastleBuildManager.h"
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -29,8 +29,6 @@
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
@@ -172,6 +170,19 @@ void CastleBuildManager::HandlePress() {
     if (CurrentlyOverCell) CurrentlyOverCell->OnActivate();
 }
 
+int CastleBuildManager::CastlePower() const {
+    return Castle->GetPowerScore();
+}
+
+void CastleBuildManager::RefreshGrid() {
+    Castle->UpdateGridStatus();
+}
+
+void CastleBuildManager::Lock(bool locked) {
+    ItemVessel::ItemVesselRef->IsDisabled = locked;
+    IsDisabled = locked;
+}
+
 void CastleBuildManager::ContinueToKingdom() {
     if (StateManager::Instance->HasRequest()) return;
     SaveLoadManager::Instance->Save();
@@ -208,10 +219,9 @@ void CastleBuildManager::UploadIfChanged() {
     const bool unsent = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);
     if (!unsent && json == _startCastlesJson && PlayerData::Current().CurrentCastleBlueprint == _startCastleSlot)
         return;
-    MatchmakingManager::Instance->StorePlayerCastleData([](bool success) {
-        if (success) SaveLoadManager::Instance->SetValue(_unsentCastleKey, false);
+    CastlesToUpload([](bool stored) {
+        if (stored) SaveLoadManager::Instance->SetValue(_unsentCastleKey, false);
     });
-    MatchmakingManager::Instance->FetchOpponents();
     AnalyticsManager::SendAnalyticsCastleChanged(Utility::CreateMD5(json));
 }
 

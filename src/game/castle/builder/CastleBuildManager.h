@@ -22,6 +22,9 @@ public:
 
     /// Empty until the builder is first opened in this scene.
     static inline Handle<CastleBuildManager> BuildManager;
+    /// The player leaves the builder with castles that the server lacks: the matchmaking sends them, calls back with
+    /// whether the server took them, and looks for opponents anew.
+    static inline Event<const std::function<void(bool stored)>&> CastlesToUpload;
 
     /// Half the height of the view on a screen of this aspect ratio.
     static float CameraSize(float aspect);
@@ -50,6 +53,14 @@ public:
     void RefreshMergeIcons();
     /// While an item is in hand or a stack is selected.
     bool GridCellsShouldBeVisible() const;
+
+    /// The castle's power score as it stands.
+    int CastlePower() const;
+    /// Has the grid cells work out again where the item in hand can go, after the inventory changed from outside.
+    void RefreshGrid();
+    /// Stops or frees both the builder's steps and the drags of the hand: a guide that has the player watch needs
+    /// neither to move.
+    void Lock(bool locked);
 
     Handle<tarnhold::Castle> Castle;
     /// The grid cell under the pointer, if any.

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
-#include "game/castle/rules/RoomData.h"
+#include "rules/RoomData.h"
 
 namespace tarnhold {
 

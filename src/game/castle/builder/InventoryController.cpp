@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "game/castle/Castle.h"
+#include "game/castle/CastleSaveLoader.h"
 #include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/builder/CastleGridCell.h"
 #include "game/castle/builder/InventoryCellController.h"
@@ -19,8 +20,6 @@
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/text/TranslationService.h"
 #include "game/framework/ui/InputManager.h"
-#include "game/kingdom/buildings/UnlockManager.h"
-#include "game/kingdom/screen/KingdomStateManager.h"
 
 namespace tarnhold {
 
@@ -41,7 +40,7 @@ int SlotCount() {
 
 /// Why the stack cannot be merged now; nothing when it can.
 std::optional<LocalizationKey> FindMergeObstacle(const InventoryCellController* stack) {
-    if (!UnlockManager::Instance->PlayerHasUnlock(Unlock::Forge)) return LocalizationKey::CastleInventoryErrorNoForge;
+    if (!InventoryController::ForgeIsUnlocked()) return LocalizationKey::CastleInventoryErrorNoForge;
     if (!stack || !stack->CatalogueData().Mergeable()) return LocalizationKey::CastleInventoryNonMergeable;
     if (!stack->MergePossibleInStack()) return LocalizationKey::CastleInventoryErrorLessThan3;
     return std::nullopt;
@@ -188,6 +187,28 @@ void InventoryController::ClearSelectedItems(const RoomData& cell) {
         if (item && item->GridCell && &item->GridCell->GetRoomData() == &cell) item = nullptr;
 }
 
+InventoryCellController* InventoryController::CellOfBlocks(BlockMaterial material) const {
+    for (InventoryCellController* cell : UICells) {
+        const auto* blocks = cell ? dynamic_cast<const RoomBlockInventoryItem*>(cell->ItemData.get()) : nullptr;
+        if (blocks && blocks->Material == material) return cell;
+    }
+    return nullptr;
+}
+
+InventoryCellController* InventoryController::CellToPlaceFrom(InventoryItemType type) const {
+    for (InventoryCellController* cell : UICells)
+        if (cell && cell->ItemData->ItemType == type && cell->ThereIsEnoughItems()) return cell;
+    return nullptr;
+}
+
+bool InventoryController::MergeIsPossible() const {
+    return MergePopup->MergeIsPossible();
+}
+
+bool InventoryController::MergeIsReady() const {
+    return MergePopup->IsReady;
+}
+
 std::vector<CastleGridCell*> InventoryController::OrderableCells() const {
     const Castle& castle = EditedCastle();
     std::vector<CastleGridCell*> cells;
@@ -275,7 +296,7 @@ void InventoryController::LoadPlayerCastle(int slotNumber) {
     ResetOrderablesQueue();
     // A whole castle comes and goes here, without the dust and noise of building each room.
     ParticleAndSoundTool::IsActive = false;
-    KingdomStateManager::Instance->LoadCastle();
+    CastleSaveLoader::Instance->LoadCastleFromPlayerManager(slot, EditedCastle(), /*clone=*/false);
     Delay(0, [this] {
         ParticleAndSoundTool::IsActive = true;
         ReopenInventory();

@@ -1,3 +1,4 @@
+#include "core/Question.h"
 #pragma once
 
 #include "engine/Scene.h"
@@ -37,6 +38,9 @@ public:
 
     /// Empty until the builder is first opened in this scene.
     static inline Handle<InventoryController> InvController;
+    /// Whether the player has the forge, without which no stack merges. The kingdom, which holds the unlocks, sets it
+    /// at start-up; unanswered, stacks merge freely.
+    static inline constinit Question<bool> ForgeIsUnlocked{[] { return true; }};
 
     /// The buttons. The orders tab moves on to the next weapon or garrison with every press.
     void TabPressed(InventoryItemType type);
@@ -78,6 +82,17 @@ public:
 
     /// Whether the pointer is over the panel or its buttons.
     bool CursorInBuildingView() const;
+
+    /// Whether the tab of this kind of item is the open one.
+    bool IsOnTab(InventoryItemType type) const { return SelectedLayer == type; }
+    /// The first cell, in the panel's order, of a stack of room blocks of this material; null if there is none.
+    InventoryCellController* CellOfBlocks(BlockMaterial material) const;
+    /// The first cell of this kind of item that still has some to place; null if there is none.
+    InventoryCellController* CellToPlaceFrom(InventoryItemType type) const;
+    /// Whether the merge screen waits for the player, with enough to merge.
+    bool MergeIsPossible() const;
+    /// Whether the merge screen has revealed its product.
+    bool MergeIsReady() const;
 
     InventoryItemType SelectedLayer = InventoryItemType::RoomBlockItem;
     /// Whether the open tab shows the rooms from inside.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/castle/rules/InventoryItemType.h"
+#include "rules/InventoryItemType.h"
 
 namespace tarnhold {
 
@@ -24,6 +24,8 @@ public:
     void Reset();
     /// Forgets the item in hand as the castle's selected item of its layer.
     void Unselect();
+    /// Whether a drag, from the panel or from the castle, is under way.
+    bool IsDragging() const { return Function != UserFunction::None; }
 
     /// A stack of the panel, or a stack of one that stands for an item in the castle.
     std::shared_ptr<InventoryItem> Item;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/castle/rules/RoomData.h"
+#include "rules/RoomData.h"
 
 namespace tarnhold {
 

@@ -30,6 +30,10 @@ void InteriorBase::Initialize(tarnhold::CastleRoom& room) {
     Tier = room.RoomData->InteriorTier;
 }
 
+void InteriorBase::LeaveStarCallerList(tarnhold::Castle& castle) {
+    std::erase(castle.StarCallerList, nullptr);
+}
+
 float InteriorBase::CalculatePositiveModifierResult(EffectType type, float value) const {
     return Effects::CalculatePositiveModifierResult(CastleRoom->LocalEffects, Castle->GlobalEffects, type, value);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/RoomInterior.h"
+#include "rules/RoomInterior.h"
 
 namespace tarnhold {
 
@@ -23,6 +23,13 @@ public:
     virtual void Stun(float /*amount*/) {}
     /// The modifiers of the room or the castle have changed.
     virtual void CheckEffects() {}
+    /// Only a garrison has troops, while it can still send some out.
+    virtual bool HasTroopsLeft() const { return false; }
+    /// Only a spell can be under way, which keeps its castle's offence.
+    virtual bool IsActivated() const { return false; }
+    /// Its room takes it away: its entry leaves `Castle::StarCallerList`, where a star caller takes its turn from its
+    /// place. Any other interior has none, and clears out the entries of star callers that are gone.
+    virtual void LeaveStarCallerList(tarnhold::Castle& castle);
 
     bool IsGarrison() const { return RoomInteriorExtensions::IsGarrison(InteriorType); }
     bool IsBlackHole() const { return InteriorType == RoomInterior::BlackHole; }

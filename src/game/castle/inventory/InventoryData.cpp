@@ -1,6 +1,6 @@
 #include "game/castle/inventory/InventoryData.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 
 namespace tarnhold {
 

@@ -1,9 +1,9 @@
 #include "game/castle/inventory/InventoryManager.h"
 
 #include "game/castle/items/BaseItemData.h"
-#include "game/castle/rules/RoomGrid.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
+#include "rules/RoomGrid.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #include "game/castle/items/BaseItemData.h"
 
-#include "engine/core/Format.h"
+#include "core/Format.h"
 #include "game/framework/text/TranslationService.h"
 
 namespace tarnhold {

@@ -2,9 +2,9 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
-#include "game/castle/rules/InventoryItemIdentifier.h"
-#include "game/castle/rules/InventoryItemType.h"
 #include "game/framework/text/TextKey.h"
+#include "rules/InventoryItemIdentifier.h"
+#include "rules/InventoryItemType.h"
 
 namespace tarnhold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/castle/items/BaseItemData.h"
-#include "game/castle/rules/Decoration.h"
+#include "rules/Decoration.h"
 
 namespace tarnhold {
 

@@ -3,8 +3,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Template.h"
 #include "game/castle/items/InteriorItemData.h"
-#include "game/castle/rules/ElementType.h"
 #include "game/framework/effects/ParticleType.h"
+#include "rules/ElementType.h"
 
 namespace tarnhold {
 

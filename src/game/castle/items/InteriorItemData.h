@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/castle/items/BaseItemData.h"
-#include "game/castle/rules/RoomInterior.h"
+#include "rules/RoomInterior.h"
 
 namespace tarnhold {
 

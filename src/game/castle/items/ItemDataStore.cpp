@@ -1,9 +1,8 @@
 #include "game/castle/items/ItemDataStore.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "game/castle/items/GarrisonItemData.h"
 #include "game/framework/config/ConfigurationPreset.h"
-#include "game/kingdom/store/records/StoreContents.h"
 
 namespace tarnhold {
 
@@ -39,19 +38,6 @@ const BaseItemData* ItemDataStore::ItemData(InventoryItemType type, InventoryIte
 Sprite ItemDataStore::ItemSprite(InventoryItemType type, InventoryItemIdentifier item) const {
     const BaseItemData* data = ItemData(type, item);
     return data ? data->Icon : Sprite();
-}
-
-Sprite ItemDataStore::GetItemSprite(const StoreItem& item) const {
-    const InventoryItemType type = item.InventoryItemType;
-    switch (type) {
-    case InventoryItemType::RoomBlockItem: return RoomBlockSprite(item.GetItemEnum<BlockMaterial>());
-    case InventoryItemType::InteriorItem: return InteriorSprite(item.GetItemEnum<RoomInterior>(), item.Tier);
-    case InventoryItemType::WeaponItem: return WeaponSprite(item.GetItemEnum<TowerTopArmStatus>(), item.Tier);
-    case InventoryItemType::DecorationItem: return DecorationSprite(item.GetItemEnum<Decoration>(), item.Tier);
-    case InventoryItemType::SettingsItem: Log::Error("You are trying to get sprite of settings item"); return {};
-    }
-    Log::Error("Item sprite default");
-    return {};
 }
 
 Sprite ItemDataStore::RoomBlockSprite(BlockMaterial material) const {

@@ -11,7 +11,6 @@
 namespace tarnhold {
 
 class BaseTroopData;
-struct StoreItem;
 
 /// How one resource is shown.
 struct ResourceData {
@@ -30,8 +29,23 @@ public:
 
     const BaseItemData* ItemData(InventoryItemType type, InventoryItemIdentifier item) const;
     Sprite ItemSprite(InventoryItemType type, InventoryItemIdentifier item) const;
-    /// Throws when the store item names no member of its kind.
-    Sprite GetItemSprite(const StoreItem& item) const;
+    /// The picture of a store's item (`StoreItem`), whose `ItemId` names a member of its kind. Throws when it names
+    /// none. A template, since the store's records belong to the kingdom, which the catalogue comes before.
+    template <class StoreItem>
+    Sprite GetItemSprite(const StoreItem& item) const {
+        switch (item.InventoryItemType) {
+        case InventoryItemType::RoomBlockItem: return RoomBlockSprite(item.template GetItemEnum<BlockMaterial>());
+        case InventoryItemType::InteriorItem:
+            return InteriorSprite(item.template GetItemEnum<RoomInterior>(), item.Tier);
+        case InventoryItemType::WeaponItem:
+            return WeaponSprite(item.template GetItemEnum<TowerTopArmStatus>(), item.Tier);
+        case InventoryItemType::DecorationItem:
+            return DecorationSprite(item.template GetItemEnum<Decoration>(), item.Tier);
+        case InventoryItemType::SettingsItem: Log::Error("You are trying to get sprite of settings item"); return {};
+        }
+        Log::Error("Item sprite default");
+        return {};
+    }
     /// An item's picture by its kind. Every item has one; a greyed one is the same sprite drawn with
     /// `SpriteLook::Grey`.
     Sprite RoomBlockSprite(BlockMaterial material) const;

@@ -4,9 +4,9 @@
 #include "game/castle/items/BaseItemData.h"
 #include "game/castle/items/Effects.h"
 #include "game/castle/items/Rarity.h"
-#include "game/castle/rules/BlockMaterial.h"
-#include "game/castle/rules/ElementType.h"
-#include "game/castle/rules/RoomBlockType.h"
+#include "rules/BlockMaterial.h"
+#include "rules/ElementType.h"
+#include "rules/RoomBlockType.h"
 
 namespace tarnhold {
 

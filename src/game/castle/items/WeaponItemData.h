@@ -2,10 +2,10 @@
 
 #include "engine/scene/Template.h"
 #include "game/castle/items/BaseItemData.h"
-#include "game/castle/rules/ElementType.h"
-#include "game/castle/rules/TowerTopArmStatus.h"
-#include "game/castle/rules/WeaponTarget.h"
 #include "game/framework/effects/ParticleType.h"
+#include "rules/ElementType.h"
+#include "rules/TowerTopArmStatus.h"
+#include "rules/WeaponTarget.h"
 
 namespace tarnhold {
 

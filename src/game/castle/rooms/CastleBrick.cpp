@@ -1,10 +1,10 @@
 #include "game/castle/rooms/CastleBrick.h"
 
 #include "engine/physics/Physics.h"
-#include "game/battle/projectiles/CastlePhysics.h"
-#include "game/battle/projectiles/Projectile.h"
 #include "game/castle/items/RoomBlockItemData.h"
+#include "game/castle/rooms/CastlePhysics.h"
 #include "game/castle/rooms/CastleRoomBase.h"
+#include "game/castle/rooms/LooseBrickSweeper.h"
 #include "game/framework/effects/EffectEvents.h"
 
 namespace tarnhold {
@@ -60,7 +60,7 @@ void CastleBrick::SetFreeFromParent(const CastleRoomBase& room) {
 }
 
 void WallBrick::OnContactBegin(const Contact& contact) {
-    if (!contact.OtherBodyObject->Get<Projectile>()) return;
+    if (!contact.OtherBodyObject->Get<LooseBrickSweeper>()) return;
     SetEnabled(false);
     Object().Destroy();
 

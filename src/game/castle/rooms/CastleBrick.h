@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/castle/rules/BlockMaterial.h"
+#include "rules/BlockMaterial.h"
 
 namespace tarnhold {
 

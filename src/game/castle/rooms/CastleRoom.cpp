@@ -1,8 +1,6 @@
 #include "game/castle/rooms/CastleRoom.h"
 
 #include "engine/physics/Physics.h"
-#include "game/battle/spells/StarCaller.h"
-#include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
 #include "game/castle/builder/MergeButton.h"
 #include "game/castle/interiors/ThroneRoom.h"
@@ -103,9 +101,6 @@ void CastleRoom::CreateInterior() {
         const auto gate = SpecialGates.ValueOr(RoomData->BlockMaterial, AllObjectTemplates::ThroneroomGate);
         templates.GetFromAllTemplates(gate).Instantiate(_exteriorWall);
     }
-    // Listed first, since a star caller takes its turn from its place in the list.
-    if (auto* starCaller = CurrentInteriorBase->Object().Get<StarCaller>())
-        Castle->StarCallerList.emplace_back(starCaller);
     Castle->Interiors.push_back(CurrentInteriorBase);
     if (!RoomData->InteriorUsageData) RoomData->InteriorUsageData = DefaultUsage(RoomData->RoomInterior);
     CurrentInteriorBase->Initialize(*this);
@@ -115,7 +110,7 @@ void CastleRoom::RemoveInterior() {
     if (!CurrentInteriorBase) return;
     RemovePhantom();
     std::erase(Castle->Interiors, CurrentInteriorBase.Get());
-    std::erase(Castle->StarCallerList, CurrentInteriorBase->Object().Get<StarCaller>());
+    CurrentInteriorBase->LeaveStarCallerList(*Castle);
     // Hidden at once, or a phantom would haunt the room again before the frame is over.
     CurrentInteriorBase->Object().SetActive(false);
     std::exchange(CurrentInteriorBase, nullptr)->Object().Destroy();
@@ -194,7 +189,7 @@ void CastleRoom::OnBreaking() {
     if (const auto* left = dynamic_cast<CastleRoom*>(Neighbour(0, -1))) Release(left->Joint);
 
     const TowerTop* top = TowerTopAbove();
-    if (RoomData->IsElement() && top && top->CurrentWeapon) top->CurrentWeapon->UpdateElemental();
+    if (RoomData->IsElement() && top && top->CurrentWeapon) TowerTop::ElementBelowChanged(*top->CurrentWeapon);
 
     if (!CurrentInteriorBase) return;
     CurrentInteriorBase->Destroyed = true;

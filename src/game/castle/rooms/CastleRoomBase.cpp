@@ -2,10 +2,10 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/projectiles/CastlePhysics.h"
 #include "game/castle/Castle.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/CastleBrick.h"
+#include "game/castle/rooms/CastlePhysics.h"
 
 namespace tarnhold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "game/castle/items/Effects.h"
-#include "game/castle/rules/RoomData.h"
+#include "rules/RoomData.h"
 
 namespace tarnhold {
 

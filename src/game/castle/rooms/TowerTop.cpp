@@ -1,6 +1,5 @@
 #include "game/castle/rooms/TowerTop.h"
 
-#include "game/battle/weapons/TowerWeaponBase.h"
 #include "game/castle/Castle.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/castle/rooms/CastleBrick.h"
@@ -48,13 +47,14 @@ void TowerTop::UpdateActiveWeapon() {
         if (wanted) Mount(*wanted);
     }
     if (!CurrentWeapon) return;
-    CurrentWeapon->Object().SetLocalScale({Castle->CastleDirection == CastleDirection::RightToLeft ? -1 : 1, 1});
-    CurrentWeapon->UpdateElemental();
+    WeaponPlaced(*CurrentWeapon, Castle->CastleDirection == CastleDirection::RightToLeft ? -1 : 1);
+    ElementBelowChanged(*CurrentWeapon);
 }
 
 void TowerTop::Mount(const WeaponItemData& weapon) {
     _mounted = &weapon;
-    CurrentWeapon = weapon.Template.Instantiate<TowerWeaponBase>(_weaponHolder);
+    SceneObject* object = weapon.Template.Instantiate(_weaponHolder);
+    CurrentWeapon = WeaponOf(*object);
     Castle->Weapons.push_back(CurrentWeapon);
     InitializeWeaponPriorityData();
 }
@@ -76,8 +76,8 @@ void TowerTop::Dismount() {
     _mounted = nullptr;
     if (!CurrentWeapon) return;
     std::erase(Castle->Weapons, CurrentWeapon.Get());
-    CurrentWeapon->Object().SetActive(false);
-    std::exchange(CurrentWeapon, nullptr)->Object().Destroy();
+    WeaponTakenDown(*CurrentWeapon, true);
+    CurrentWeapon = nullptr;
 }
 
 void TowerTop::OnRemove() {
@@ -87,7 +87,7 @@ void TowerTop::OnRemove() {
 void TowerTop::LoseWeapon() {
     if (!CurrentWeapon) return;
     --Castle->RemainingWeapons;
-    std::exchange(CurrentWeapon, nullptr)->Object().SetActive(false);
+    WeaponTakenDown(*std::exchange(CurrentWeapon, nullptr), false);
 }
 
 void TowerTop::OnBreaking() {

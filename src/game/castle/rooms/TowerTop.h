@@ -1,3 +1,4 @@
+#include "core/Question.h"
 #pragma once
 
 #include "game/castle/rooms/CastleRoomBase.h"
@@ -28,6 +29,17 @@ public:
     void InitializeWeaponPriorityData();
 
     Handle<TowerWeaponBase> CurrentWeapon;
+
+    /// The weapon is the battle's, which answers for it through these, set at start-up.
+    /// The weapon of an object made from a weapon item's template. Unanswered, there is none.
+    static inline constinit Question<Handle<TowerWeaponBase>, SceneObject&> WeaponOf{
+        [](SceneObject&) -> Handle<TowerWeaponBase> { return nullptr; }};
+    /// The weapon stands on its tower top, facing its castle's way (1 for rightwards, -1 for leftwards).
+    static inline Event<TowerWeaponBase&, float> WeaponPlaced;
+    /// The element room below may have come or gone: the weapon looks for it again.
+    static inline Event<TowerWeaponBase&> ElementBelowChanged;
+    /// The weapon leaves its tower top: it is hidden at once, and destroyed too unless it only drops out of the battle.
+    static inline Event<TowerWeaponBase&, bool> WeaponTakenDown;
 
 private:
     void OnBreaking() override;

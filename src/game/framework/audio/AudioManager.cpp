@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/framework/audio/AudioPool.h"
 #include "game/framework/core/ChildrenByKind.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 
 namespace tarnhold {
 namespace {
@@ -91,10 +91,10 @@ RandomAudioClip* AudioManager::Take(AudioPool* pool) {
 }
 
 MusicTrack AudioManager::GetTrackByTheme(MusicType type) {
-    const IslandThemeData* theme = PlayerManager::Instance ? PlayerManager::Instance->CurrentThemeData : nullptr;
+    const std::optional<IslandTheme> theme = IslandThemeShown();
     const auto* row = std::ranges::find(ThemedTracks, type, &ThemedMusic::Type);
-    if (!theme || !IsDefined(theme->IslandTheme) || row == std::end(ThemedTracks)) return MusicTrack::Empty;
-    return theme->IslandTheme == IslandTheme::Winter ? row->Winter : row->Grass;
+    if (!theme || !IsDefined(*theme) || row == std::end(ThemedTracks)) return MusicTrack::Empty;
+    return *theme == IslandTheme::Winter ? row->Winter : row->Grass;
 }
 
 void AudioManager::PlayMusic(MusicType type, float time) {

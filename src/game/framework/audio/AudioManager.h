@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/audio/AudioType.h"
 #include "game/framework/audio/ButtonAudioType.h"
 #include "game/framework/audio/MusicType.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/framework/player/IslandTheme.h"
 
 #include <unordered_map>
 
@@ -30,6 +32,8 @@ public:
     void PlayMusic(MusicType type, float time);
     /// `Empty` while there is no island theme.
     static MusicTrack GetTrackByTheme(MusicType type);
+    /// The theme of the island on show; empty before one is applied. The kingdom answers.
+    static inline constinit Question<std::optional<IslandTheme>> IslandThemeShown;
 
     /// 0..1. Both note the value in the player's record, without saving.
     void SetMusicVolume(float value);

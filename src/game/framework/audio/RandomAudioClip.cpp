@@ -1,6 +1,6 @@
 #include "game/framework/audio/RandomAudioClip.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 
 namespace tarnhold {
 

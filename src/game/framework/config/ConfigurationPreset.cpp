@@ -1,27 +1,38 @@
 #include "game/framework/config/ConfigurationPreset.h"
 
-#include "game/battle/ai/BotProfileAssets.h"
-#include "game/battle/ai/CommonAIConfiguration.h"
-#include "game/battle/projectiles/CastlePhysics.h"
-#include "game/battle/scenery/ThemedBattleEnvironmentData.h"
-#include "game/battle/scenery/ThemedIslandData.h"
-#include "game/castle/items/ItemDataStore.h"
+#include "game/framework/config/ConfigurationPresetField.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/state/StateManager.h"
-#include "game/kingdom/KingdomDataStore.h"
-#include "game/kingdom/chests/ChestLootTable.h"
-#include "game/kingdom/quests/QuestDataStore.h"
-#include "game/onboarding/migrations/CastleFileSavingSlots.h"
-#include "game/onboarding/migrations/StartingValues.h"
-#include "game/online/backend/PlayFabConfiguration.h"
-#include "game/online/matchmaking/ServerConfiguration.h"
 
 namespace tarnhold {
 
+namespace {
+
+/// Every field, in the order of the data.
+constexpr const char* FieldNames[] = {"CastleFileSavingSlots", "CastlePhysics",         "StartingValues",
+                                      "ItemDataStore",         "KingdomDataStore",      "Constants",
+                                      "BotProfileAssets",      "ThemedIslandData",      "ThemedBattleEnvironmentData",
+                                      "ServerConfiguration",   "ChestLootTables",       "TutorialChestLootTable",
+                                      "PlayFabConfiguration",  "CommonAIConfiguration", "QuestDataStore"};
+
+std::map<std::string, detail::PresetFieldDescriber, std::less<>>& Describers() {
+    static std::map<std::string, detail::PresetFieldDescriber, std::less<>> describers;
+    return describers;
+}
+
+const ConfigurationPresetField<&ConfigurationPreset::Constants> ConstantsField{"Constants"};
+
+} // namespace
+
+void detail::AddPresetField(const char* name, PresetFieldDescriber describe) {
+    Describers().emplace(name, describe);
+}
+
 DESCRIBE(ConfigurationPreset) {
-    FIELDS(CastleFileSavingSlots, CastlePhysics, StartingValues, ItemDataStore, KingdomDataStore, Constants,
-           BotProfileAssets, ThemedIslandData, ThemedBattleEnvironmentData, ServerConfiguration, ChestLootTables,
-           TutorialChestLootTable, PlayFabConfiguration, CommonAIConfiguration, QuestDataStore);
+    // A field whose layer has not described it stays unknown, and data that sets it fails with its file and line.
+    for (const char* name : FieldNames)
+        if (const auto describer = Describers().find(name); describer != Describers().end())
+            describer->second(schema, name);
 }
 
 const ConfigurationPreset& ConfigurationPreset::Reference() {
@@ -30,7 +41,7 @@ const ConfigurationPreset& ConfigurationPreset::Reference() {
 }
 
 void ConfigurationPreset::Initialize() const {
-    QuestDataStore->Initialize();
+    OnInitialize(*this);
 }
 
 const ChestLootTable& ConfigurationPreset::GetChestLootTable(int index) const {

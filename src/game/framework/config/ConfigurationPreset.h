@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/scene/Asset.h"
 
 namespace tarnhold {
@@ -27,9 +28,13 @@ public:
     /// The state manager's preset; without a state manager, as in tools and small tests, the default one.
     static const ConfigurationPreset& Reference();
 
+    /// Raises `OnInitialize`; the state manager calls it once, when it registers.
     void Initialize() const;
     /// An index beyond either end gives the table at that end.
     const ChestLootTable& GetChestLootTable(int index) const;
+
+    /// Where the owners of the gathered assets prepare them before any use, such as the quest catalogue's lookup.
+    static inline constinit Event<const ConfigurationPreset&> OnInitialize;
 
     const tarnhold::CastleFileSavingSlots* CastleFileSavingSlots = nullptr;
     const tarnhold::CastlePhysics* CastlePhysics = nullptr;

@@ -1,6 +1,6 @@
 #include "game/framework/config/ObjectTemplateList.h"
 
-#include "game/castle/rules/RoomInterior.h"
+#include "rules/RoomInterior.h"
 
 namespace tarnhold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
+#include "core/DateTime.h"
 
 namespace tarnhold {
 

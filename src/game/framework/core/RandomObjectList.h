@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 #include "engine/scene/Asset.h"
 
 namespace tarnhold {

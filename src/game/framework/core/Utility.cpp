@@ -1,9 +1,9 @@
 #include "game/framework/core/Utility.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Format.h"
-#include "engine/core/Random.h"
-#include "engine/core/Strings.h"
+#include "core/Digest.h"
+#include "core/Format.h"
+#include "core/Random.h"
+#include "core/Strings.h"
 
 #include <fmt/core.h>
 

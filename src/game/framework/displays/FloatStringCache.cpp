@@ -1,6 +1,6 @@
 #include "game/framework/displays/FloatStringCache.h"
 
-#include "engine/core/Math.h"
+#include "core/Math.h"
 
 #include <fmt/core.h>
 #include <map>

@@ -7,8 +7,6 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/kingdom/KingdomDataStore.h"
-#include "game/kingdom/KingdomManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
@@ -19,7 +17,7 @@ DESCRIBE(GenericResourceDisplay) {
 }
 
 void GenericResourceDisplay::OnCreate() {
-    _settings = KingdomDataStore::GetResourceSettings(_resourceType);
+    _settings = ResourceSettings::Find(_resourceType);
     if (_settings && _icon) _icon->Sprite = _settings->ResourceIcon;
 }
 
@@ -44,8 +42,10 @@ void GenericResourceDisplay::Refresh() {
     case ResourceType::Gold: return Show(resources.Gold);
     case ResourceType::Gems: return PlayFabManager::HasServerConnection() ? Show(resources.Gems()) : SetToLoading();
     case ResourceType::Time: return Show(0);
-    case ResourceType::Workers:
-        return Show(KingdomManager::Instance->GetAvailableWorkers(), KingdomManager::Instance->GetMaxWorkers());
+    case ResourceType::Workers: {
+        const auto [available, all] = CountWorkers();
+        return Show(available, all);
+    }
     case ResourceType::None: return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
 #include "game/framework/resources/ResourceType.h"
 
@@ -17,6 +18,9 @@ public:
     void Refresh();
     /// Shows the loading text until the next refresh that has a value.
     void SetToLoading();
+
+    /// The kingdom's free workers and all of them. The kingdom answers.
+    static inline constinit Question<std::pair<int, int>> CountWorkers;
 
 private:
     void OnCreate() override;

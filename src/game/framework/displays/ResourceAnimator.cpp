@@ -2,7 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "engine/animation/Tween.h"
-#include "game/kingdom/KingdomDataStore.h"
+#include "game/framework/displays/ResourceSettings.h"
 
 namespace tarnhold {
 
@@ -22,8 +22,7 @@ void ResourceAnimator::Play(int amount, ResourceType resourceType, const Resourc
 void ResourceAnimator::Play(int amount, ResourceType resourceType, UiRect& start, UiRect& end) {
     const int count = std::min(amount, _iconLimit);
     if (count <= 0) return;
-    StartRoutine(
-        Stream(count, KingdomDataStore::GetResourceIcon(resourceType), start.ScreenRect(), end.ScreenCentre()));
+    StartRoutine(Stream(count, ResourceSettings::IconOf(resourceType), start.ScreenRect(), end.ScreenCentre()));
 }
 
 Routine ResourceAnimator::Stream(int count, Sprite sprite, Rect start, Vec2 end) {

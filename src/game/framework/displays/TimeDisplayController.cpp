@@ -2,7 +2,6 @@
 
 #include "engine/ui/Label.h"
 #include "game/framework/player/PlayerData.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
 
 namespace tarnhold {
 
@@ -22,13 +21,11 @@ bool TimeDisplayController::RemainingTime(DateTime end) {
     _timeDisplayText->Text = isRunning ? FormatRemaining(remaining) : _noMoreTimeRemainingMessage;
     Object().SetActive(true);
 
-    // The first tutorial offers no skip for building the farm, and introduces it with the farm's task.
-    if (!isRunning || !PlayerData::Current().InFirstTutorial())
-        ShowSkipButton(isRunning);
-    else if (TutorialManager::Instance->TutorialState == TutorialState::FarmConstructionTaskReady)
-        ShowSkipButton(true);
-    else if (TutorialManager::Instance->TutorialState == TutorialState::BuildingFarm)
-        ShowSkipButton(false);
+    std::optional<bool> offer = isRunning;
+    if (isRunning && PlayerData::Current().InFirstTutorial()) {
+        offer = TutorialSkipOffer();
+    }
+    if (offer) ShowSkipButton(*offer);
     return isRunning;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
+
+#include <optional>
 
 namespace tarnhold {
 
@@ -10,6 +13,10 @@ class Label;
 class TimeDisplayController final : public Component {
 public:
     static void Describe(Schema<TimeDisplayController>& schema);
+
+    /// Asked while a countdown runs in the first tutorial, which decides itself when to offer the skip: whether the
+    /// button shows; an empty answer keeps it as it is.
+    static inline constinit Question<std::optional<bool>> TutorialSkipOffer{[] { return std::optional<bool>(); }};
 
     /// "04:07" or "30:00:00", followed by the clock icon.
     static std::string FormatRemaining(TimeSpan remaining);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Codec.h"
-#include "game/castle/rules/BlockMaterial.h"
+#include "core/Codec.h"
 #include "game/framework/audio/AudioType.h"
 #include "game/framework/effects/ParticleType.h"
+#include "rules/BlockMaterial.h"
 
 namespace tarnhold {
 

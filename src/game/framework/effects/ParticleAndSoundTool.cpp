@@ -1,18 +1,8 @@
 #include "game/framework/effects/ParticleAndSoundTool.h"
 
 #include "engine/physics/Physics.h"
-#include "game/castle/rooms/CastleRoomBase.h"
 
 namespace tarnhold {
-namespace {
-
-BlockMaterial MaterialOf(const SceneObject* object) {
-    const auto* room = object ? object->Get<CastleRoomBase>() : nullptr;
-    return room && room->RoomData ? room->RoomData->BlockMaterial : BlockMaterial::None;
-}
-
-} // namespace
-
 DESCRIBE(ParticleAndSoundTool) {
     FIELDS(_animationEvent, _collisionEvents, _enableEvent, _disableEvent, _destroyEvent);
     OPERATIONS(AnimationEventTrigger);
@@ -45,7 +35,8 @@ void ParticleAndSoundTool::AnimationEventTrigger(int eventIndex) {
 void ParticleAndSoundTool::Touch(const Contact& contact, bool isTrigger) {
     if (!IsActive || _collisionEvents.empty()) return;
     const bool speedCounts = !isTrigger && Object().GetInParents<Rigidbody>();
-    const BlockMaterial material = MaterialOf(isTrigger ? contact.OtherObject : contact.OtherBodyObject);
+    const SceneObject* other = isTrigger ? contact.OtherObject : contact.OtherBodyObject;
+    const BlockMaterial material = other ? MaterialOf(*other) : BlockMaterial::None;
 
     for (CollisionEvent& event : _collisionEvents) {
         if (event.TimesRepeated >= event.MaxRepeatTimes || event.TriggerCollision != isTrigger) continue;

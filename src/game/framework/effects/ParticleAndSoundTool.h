@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/scene/SceneObject.h"
 #include "game/framework/effects/EffectEvents.h"
 
@@ -13,6 +14,10 @@ public:
 
     /// While false, no tool plays anything.
     static inline bool IsActive = true;
+
+    /// The block material of the castle room that an object is, or `None`; a collision event can ask for one. The
+    /// castle answers.
+    static inline constinit Question<BlockMaterial, const SceneObject&> MaterialOf;
 
     /// Plays that entry of the animation events; an index outside the list does nothing.
     void AnimationEventTrigger(int eventIndex);

@@ -1,6 +1,6 @@
 #include "game/framework/player/AvatarType.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 
 namespace tarnhold {
 

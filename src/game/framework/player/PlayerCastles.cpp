@@ -1,6 +1,6 @@
 #include "game/framework/player/PlayerCastles.h"
 
-#include "game/castle/rules/CastleData.h"
+#include "rules/CastleData.h"
 
 namespace tarnhold {
 

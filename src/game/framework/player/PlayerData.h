@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/framework/player/AvatarType.h"
 #include "game/framework/player/AwayClaim.h"
 #include "game/framework/player/IslandTheme.h"
+#include "game/framework/player/QuestFragmentPossession.h"
+#include "game/framework/player/QuestProgression.h"
 #include "game/framework/text/SystemLanguage.h"
-#include "game/kingdom/quests/QuestFragmentPossession.h"
-#include "game/kingdom/quests/QuestProgression.h"
 
 namespace tarnhold {
 

@@ -1,26 +1,17 @@
 #include "game/framework/player/PlayerManager.h"
 
 #include "engine/input/Input.h"
-#include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/player/IslandThemeData.h"
+#include "game/framework/player/PlayerTimersDTO.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
-#include "game/kingdom/quests/QuestManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
-#include "game/kingdom/screen/KingdomController.h"
-#include "game/kingdom/screen/KingdomStateManager.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/online/events/EventManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
 namespace {
 
-constexpr int EarlyAccessBannerCount = 2;
-constexpr int AlphaTesterItemCount = 25;
-constexpr int HighestElementTier = 3;
 constexpr int GauntletLevel = 3;
 constexpr TimeSpan GauntletInterval{24 * TimeSpan::TicksPerHour};
 constexpr double ConnectionPollSeconds = 0.5;
@@ -29,13 +20,6 @@ constexpr double TimerRetrySeconds = 10;
 const IslandThemeData* FindTheme(const std::vector<const IslandThemeData*>& themes, IslandTheme theme) {
     const auto* entry = FindBy(themes, theme, &IslandThemeData::IslandTheme);
     return entry ? *entry : nullptr;
-}
-
-void AddAlphaTesterBenefits() {
-    for (const RoomInterior element :
-         {RoomInterior::ElectricElement, RoomInterior::FireElement, RoomInterior::ArcaneElement})
-        for (int tier = 1; tier <= HighestElementTier; ++tier)
-            InventoryManager::Instance->AddInteriorsUntilRequiredCount(element, tier, AlphaTesterItemCount);
 }
 
 } // namespace
@@ -66,7 +50,7 @@ void PlayerManager::ApplyIslandTheme(IslandTheme theme) {
     if (!data) return;
     CurrentThemeData = data;
     PlayerData().CurrentIslandTheme = theme;
-    if (KingdomStateManager::Instance) KingdomStateManager::Instance->KingdomController->UpdateTheme();
+    OnIslandThemeApplied();
 }
 
 void PlayerManager::AddThemeAndApply(IslandTheme theme) {
@@ -96,13 +80,12 @@ void PlayerManager::ApplyAvatar(AvatarType avatar) {
 }
 
 void PlayerManager::GiveEarlyAccessBenefits() {
-    for (const Decoration banner : {Decoration::BannerAlpha, Decoration::BannerBeta})
-        InventoryManager::Instance->AddDecorationsUntilRequiredCount(banner, 1, EarlyAccessBannerCount);
+    OnEarlyAccessBenefitsDue();
 }
 
 void PlayerManager::ResolveAlphaFeatures(bool isAlphaTester) {
     if (isAlphaTester)
-        AddAlphaTesterBenefits();
+        OnAlphaTesterBenefitsDue();
     else
         RemoveAlphaTesterBenefits();
 }
@@ -112,8 +95,7 @@ void PlayerManager::RemoveAlphaTesterBenefits() {
 }
 
 void PlayerManager::GiveAlphaBenefits() {
-    for (const auto* item : ItemDataStore::Reference().Decorations)
-        InventoryManager::Instance->AddDecoration(AlphaTesterItemCount, item->Tier, item->Decoration, true, true);
+    OnAlphaBenefitsDue();
 }
 
 bool PlayerManager::IsPossibleToLevelUp() const {
@@ -125,14 +107,12 @@ bool PlayerManager::LevelUpToNextLevel() {
     if (!ResourceManager::Instance->TakeResource(ResourceType::Experience, required, "LevelUp", "LevelUp"))
         return false;
     ++PlayerData().PlayerLevel;
-    QuestManager::Instance->RefreshQuests();
+    OnLeveledUp();
     return true;
 }
 
 bool PlayerManager::ShouldShowGauntletMode() const {
-    const auto* event = EventManager::Instance->GetActiveEventOrDefault();
-    return event && event->GauntletActive && PlayerData().PlayerLevel >= GauntletLevel &&
-           !PlayerData().InFirstTutorial();
+    return GauntletEventOn() && PlayerData().PlayerLevel >= GauntletLevel && !PlayerData().InFirstTutorial();
 }
 
 bool PlayerManager::CanStartGauntletChallenge() const {
@@ -143,11 +123,11 @@ bool PlayerManager::CanStartGauntletChallenge() const {
 }
 
 void PlayerManager::FetchPlayerTimers(Completion onSuccess, Completion onFailure) {
-    MatchmakingManager::Instance->FetchPlayerTimers(TakeTimers(std::move(onSuccess), std::move(onFailure)));
+    OnTimersFetched(TakeTimers(std::move(onSuccess), std::move(onFailure)));
 }
 
 void PlayerManager::SetPlayerTimer(PlayerServerTimers key, Completion onSuccess, Completion onFailure) {
-    MatchmakingManager::Instance->SetPlayerTimer(key, TakeTimers(std::move(onSuccess), std::move(onFailure)));
+    OnTimerSet(key, TakeTimers(std::move(onSuccess), std::move(onFailure)));
 }
 
 PlayerManager::TimersAnswer PlayerManager::TakeTimers(Completion onSuccess, Completion onFailure) {

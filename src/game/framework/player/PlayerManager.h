@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/PlayerResourceData.h"
@@ -64,6 +65,22 @@ public:
     /// How long the timer had run when the timers were received.
     std::optional<TimeSpan> GetServerTimerTimeSpan(PlayerServerTimers key) const;
 
+    /// `ApplyIslandTheme` has made a theme current, for whatever shows it.
+    static inline constinit Event<> OnIslandThemeApplied;
+    /// `LevelUpToNextLevel` has raised the player's level.
+    static inline constinit Event<> OnLeveledUp;
+    /// The inventory grants what each of these three gives.
+    static inline constinit Event<> OnEarlyAccessBenefitsDue;
+    static inline constinit Event<> OnAlphaTesterBenefitsDue;
+    static inline constinit Event<> OnAlphaBenefitsDue;
+
+    /// The game's web service keeps the timers: it fetches them, or sets one, and answers.
+    using TimersAnswer = std::function<void(bool success, std::shared_ptr<const PlayerTimersDTO>)>;
+    static inline constinit Event<const TimersAnswer&> OnTimersFetched;
+    static inline constinit Event<PlayerServerTimers, const TimersAnswer&> OnTimerSet;
+    /// Whether the active live event offers the gauntlet, which the live events answer.
+    static inline constinit Question<bool> GauntletEventOn{[] { return false; }};
+
     std::vector<const IslandThemeData*> AllIslandThemes;
     const IslandThemeData* CurrentThemeData = nullptr;
     bool GauntletModeRewarded = false;
@@ -74,8 +91,6 @@ public:
     std::shared_ptr<const tarnhold::ServerPlayerData> ServerPlayerData;
 
 private:
-    using TimersAnswer = std::function<void(bool success, std::shared_ptr<const PlayerTimersDTO>)>;
-
     void OnStart() override;
     void OnUpdate() override;
     Routine PollServerTimers();

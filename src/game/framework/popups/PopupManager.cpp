@@ -11,20 +11,9 @@
 #include "game/framework/spending/PaymentConfirmationPopup.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
-#include "game/kingdom/rewards/GenericRewardsPopup.h"
-#include "game/kingdom/store/ui/BundleOfferPopup.h"
-#include "game/online/ads/AdManager.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/online/coupons/RedeemCodePopup.h"
-#include "game/online/events/EventPopup.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
-#include "game/online/login/SocialLoginOptionPopup.h"
-#include "game/online/matchmaking/AFKMatchRewardPopup.h"
-#include "game/online/matchmaking/AwayRewardClaims.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
-#include "game/online/prompts/ReviewRequestPopup.h"
 
 namespace tarnhold {
 namespace {
@@ -36,10 +25,18 @@ constexpr float KingdomMessageSeconds = 10;
 } // namespace
 
 DESCRIBE(PopupManager) {
-    FIELDS(BundleOfferPopup, _interactablePopups, LevelUpPopup, ErrorMessagePopup, AlwaysOnlinePopup,
-           ScreenBlockingLoadingPopup, WhatsNewPopup, AFKMatchRewardPopup, PaymentConfirmationPopup, EventPopup,
-           SocialLoginOptionPopup, RedeemCodePopup, GenericRewardsPopup, ReviewRequestPopup, ExitConfirmationPopup,
-           ResourceAnimator, LoadingSpinnerController);
+    FIELDS(_interactablePopups, LevelUpPopup, ErrorMessagePopup, AlwaysOnlinePopup, ScreenBlockingLoadingPopup,
+           WhatsNewPopup, PaymentConfirmationPopup, ExitConfirmationPopup, ResourceAnimator, LoadingSpinnerController);
+    for (const auto describe : LaterPopups()) describe(schema);
+}
+
+std::vector<void (*)(Schema<PopupManager>&)>& PopupManager::LaterPopups() {
+    static std::vector<void (*)(Schema<PopupManager>&)> describers;
+    return describers;
+}
+
+void PopupManager::DescribeLaterPopups(void (*describe)(Schema<PopupManager>& schema)) {
+    LaterPopups().push_back(describe);
 }
 
 bool PopupManager::PopupsOpen() const {
@@ -63,7 +60,7 @@ bool PopupManager::TryShowReviewRequestPopup() {
                               player.PlayerLevel >= rule.MinimumLevelToShow;
     if (!isGoodMoment || !knowsTheGame) return false;
 
-    ReviewRequestPopup->ShowPopup();
+    OnReviewRequestDue();
     behaviour.LastRatingPopupShown = now;
     return true;
 }
@@ -104,8 +101,7 @@ void PopupManager::OnUpdate() {
     }
     if (PlayerData::Current().InFirstTutorial()) return;
 
-    if (_afkRewardWins && AdManager::Instance->RewardedAvailable())
-        AFKMatchRewardPopup->LoadPopup(*std::exchange(_afkRewardWins, std::nullopt));
+    if (_afkRewardWins) OnAwayRewardWaiting(_afkRewardWins);
     if (_checkAFKRewards) ConsiderFetchingAFKRewards();
 }
 
@@ -116,15 +112,8 @@ void PopupManager::ConsiderFetchingAFKRewards() {
         return;
     }
     _checkAFKRewards = false;
-    // A claim whose answer was lost comes first: the server may have taken its wins already.
-    if (AwayRewardClaims::SendUnanswered()) return;
     const DateTime lastClaim = PlayerData::Current().LastTimeFetchedAFKRewardsTimestamp;
-    if (lastClaim + TimeSpan::FromMinutes(MinutesBetweenAfkRewards) >= Clock::Now()) return;
-    MatchmakingManager::Instance->FetchAFKRewards(WhileAlive(this, [this](bool success, const auto& reward) {
-        if (!success) return;
-        Log::Info("AFK rewards for {} wins", reward->Wins);
-        _afkRewardWins = reward->Wins;
-    }));
+    OnAwayRewardDue(lastClaim + TimeSpan::FromMinutes(MinutesBetweenAfkRewards) < Clock::Now());
 }
 
 } // namespace tarnhold

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/Event.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
+#include "game/framework/popups/ConnectionOverlay.h"
 #include "game/framework/text/LocalizationKey.h"
 
 namespace tarnhold {
 
 class AFKMatchRewardPopup;
-class AlwaysOnlinePopup;
 class BundleOfferPopup;
 class ErrorMessagePopup;
 class EventPopup;
@@ -35,9 +36,25 @@ public:
     /// the kingdom is on the screen with no other popup over it. May be called before this manager exists.
     static void TellInKingdom(LocalizationKey message);
 
+    /// A popup of a later layer is bound by that layer, which alone knows its type: at static start-up it hands over
+    /// a function that lists the popup's fields as `Describe` does, with `FIELDS`.
+    static void DescribeLaterPopups(void (*describe)(Schema<PopupManager>& schema));
+
+    /// Fired when the player is due for a review request; the popup's own layer shows it.
+    static inline constinit Event<> OnReviewRequestDue;
+    /// Fired once a run, after a login, when the away reward may be fetched: the one that fetches it, and first sends a
+    /// claim whose answer was lost, hands the wins back through `OfferAwayReward`. `isFetchDue` says whether the last
+    /// fetch lies far enough back for another.
+    static inline constinit Event<bool> OnAwayRewardDue;
+    /// Fired every frame in the kingdom, outside the first tutorial, while offered wins wait; a listener that shows
+    /// them empties `wins`.
+    static inline constinit Event<std::optional<int>&> OnAwayRewardWaiting;
+    /// The wins of a fetched away reward, to be shown in the kingdom.
+    void OfferAwayReward(int wins) { _afkRewardWins = wins; }
+
     Handle<tarnhold::LevelUpPopup> LevelUpPopup;
     Handle<tarnhold::ErrorMessagePopup> ErrorMessagePopup;
-    Handle<tarnhold::AlwaysOnlinePopup> AlwaysOnlinePopup;
+    Handle<ConnectionOverlay> AlwaysOnlinePopup;
     Handle<tarnhold::ScreenBlockingLoadingPopup> ScreenBlockingLoadingPopup;
     Handle<tarnhold::BundleOfferPopup> BundleOfferPopup;
     Handle<tarnhold::WhatsNewPopup> WhatsNewPopup;
@@ -59,6 +76,7 @@ private:
     void OnPlayFabLogin(bool succeeded);
     void ConsiderFetchingAFKRewards();
     static std::vector<LocalizationKey>& MessagesForKingdom();
+    static std::vector<void (*)(Schema<PopupManager>&)>& LaterPopups();
 
     std::vector<Handle<SceneObject>> _interactablePopups;
     bool _checkAFKRewards = true;

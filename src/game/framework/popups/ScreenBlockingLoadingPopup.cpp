@@ -3,7 +3,6 @@
 #include "engine/ui/Label.h"
 #include "game/framework/popups/LoadingSpinnerController.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/online/ads/AdManager.h"
 
 namespace tarnhold {
 
@@ -19,7 +18,7 @@ void ScreenBlockingLoadingPopup::ShowPopup(const TextKey& key) {
 }
 
 void ScreenBlockingLoadingPopup::ClosePopup() {
-    if (AdManager::Instance) AdManager::Instance->ForceLoadInterstitial();
+    OnClosing();
     _isActive = false;
     _loadingSpinnerController->StopLoading();
     _visualElements->SetActive(false);

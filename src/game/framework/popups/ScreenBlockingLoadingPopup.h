@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/Scene.h"
 #include "game/framework/text/TextKey.h"
 
@@ -14,8 +15,12 @@ public:
     static void Describe(Schema<ScreenBlockingLoadingPopup>& schema);
 
     void ShowPopup(const TextKey& key);
+    /// Fires `OnClosing` first.
     void ClosePopup();
     bool IsActive() const { return _isActive; }
+
+    /// Fired as the popup closes, before it hides.
+    static inline constinit Event<> OnClosing;
 
 private:
     void OnDisable() override;

@@ -1,12 +1,10 @@
 // The number rules of progression. They compute in 32-bit floats step by step, so the order of the factors matters.
 
-#include "game/battle/BattleResultState.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/resources/BattleResultState.h"
+#include "game/framework/resources/BuildingLevel.h"
 #include "game/framework/resources/ResourceManager.h"
-#include "game/framework/save/SaveLoadManager.h"
-#include "game/kingdom/records/KingdomData.h"
-#include "game/kingdom/rewards/RewardItemBase.h"
 
 #include <numeric>
 
@@ -39,17 +37,6 @@ struct StarBonus {
 constexpr StarBonus TownPower{{50, 100, 200, 300, 500}};
 constexpr StarBonus TreasuryChestPoints{{10, 30, 60, 120, 240}};
 
-struct BuildingLevel {
-    int Tier = 0;
-    int Stars = 0;
-};
-
-/// Until the first save has filled the list, a building counts as not built.
-BuildingLevel LevelOf(BuildingType type) {
-    const BuildingData* building = SaveLoadManager::Instance->CurrentKingdomData->Find(type);
-    return building ? BuildingLevel{building->Tier, building->UpgradeLevel} : BuildingLevel{};
-}
-
 float ExperienceFactor(BattleResultState state) {
     switch (state) {
     case BattleResultState::Victory: return 2;
@@ -71,17 +58,17 @@ int ChestPointsForFullStake(BattleResultState state, int fullStake) {
 } // namespace
 
 int ResourceManager::GetMaxSpiritPoints() {
-    const auto [tier, stars] = LevelOf(BuildingType::Silo);
+    const auto [tier, stars] = BuildingLevel::Of(BuildingType::Silo);
     return Constants::Reference().MaxSpiritPointsBase + (tier >= 1 ? 100 * (tier - 1) + 10 * stars : 0);
 }
 
 int ResourceManager::GetSpiritPointsToBattle() {
-    const auto [tier, stars] = LevelOf(BuildingType::Farm);
+    const auto [tier, stars] = BuildingLevel::Of(BuildingType::Farm);
     return tier >= 1 ? 5 * tier + stars + 1 : 6;
 }
 
 int ResourceManager::MaxTreasurePoints() {
-    const auto [tier, stars] = LevelOf(BuildingType::Treasury);
+    const auto [tier, stars] = BuildingLevel::Of(BuildingType::Treasury);
     return Constants::Reference().MaxTreasurePointsBase + GetTreasurePointsForTreasury(tier, stars);
 }
 
@@ -95,7 +82,7 @@ int ResourceManager::TreasurePointsPerTreasurySubtier(int tier, int subtier) {
 
 int ResourceManager::GetMaxPowerScore() const {
     if (PowerScoreCheat) return CheatPowerScore;
-    const auto [tier, stars] = LevelOf(BuildingType::Town);
+    const auto [tier, stars] = BuildingLevel::Of(BuildingType::Town);
     return GetPowerScoreForTown(tier, stars) + PowerPerLevel * PlayerData().PlayerLevel;
 }
 
@@ -138,7 +125,7 @@ int ResourceManager::GoldGainedFromBattle(int amount) {
 }
 
 int ResourceManager::CountAFKGoldReward(int wins) {
-    const auto townTier = static_cast<float>(std::max(1, LevelOf(BuildingType::Town).Tier));
+    const auto townTier = static_cast<float>(std::max(1, BuildingLevel::Of(BuildingType::Town).Tier));
     // From about 7,000 wins on the power leaves the range of a float.
     const float weight = std::min(std::pow(static_cast<float>(wins), 10.0f), std::numeric_limits<float>::max());
     return RoundToInt(std::log10(weight + 100) * townTier);
@@ -170,7 +157,7 @@ int ResourceManager::HardCurrencySubstitution(HardCurrencySubstitutionType type,
 }
 
 int ResourceManager::HardCurrencyCostForChestRewardUnlock(const RewardItemBase& rewardItem) {
-    return rewardItem.GetChestHardCurrencyPrice();
+    return ChestRewardUnlockPrice(rewardItem);
 }
 
 } // namespace tarnhold

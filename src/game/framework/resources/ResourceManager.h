@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/HardCurrencyQueue.h"
@@ -92,6 +93,8 @@ public:
     static int HardCurrencySubstitutionForGold(int /*goldAmount*/) { return 0; }
     static int HardCurrencySubstitution(HardCurrencySubstitutionType type, int amount);
     static int HardCurrencyCostForChestRewardUnlock(const RewardItemBase& rewardItem);
+    /// A chest reward prices itself, and only its own layer knows how.
+    static inline constinit Question<int, const RewardItemBase&> ChestRewardUnlockPrice;
 
     /// Lifts the power budget out of the way.
     bool PowerScoreCheat = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
+#include "core/OrderedMap.h"
 
 #include <string>
 

@@ -1,26 +1,17 @@
 #include "game/framework/save/SaveLoadManager.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
-#include "game/castle/inventory/InventoryData.h"
-#include "game/framework/core/CollectionExtensions.h"
+#include "core/Strings.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/player/PlayerCastles.h"
+#include "game/framework/player/PlayerData.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/resources/PlayerResourceData.h"
 #include "game/framework/save/PlayerResourceData_Old.h"
+#include "game/framework/save/SaveSection.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/kingdom/KingdomManager.h"
-#include "game/kingdom/chests/ChestData.h"
-#include "game/kingdom/jobs/JobManager.h"
-#include "game/kingdom/quests/QuestManager.h"
-#include "game/kingdom/records/KingdomData.h"
-#include "game/kingdom/store/records/StoreData.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/online/events/EventManager.h"
-#include "game/online/features/FeatureData.h"
-#include "game/online/login/FacebookManager.h"
 #include "platform/Platform.h"
 
 namespace tarnhold {
@@ -37,28 +28,38 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-/// None for a section that is missing; none and a warning for one that is unreadable or null.
-template <class T>
-std::optional<T> TryDeserialize(const std::string& key, const SaveDictionary& data, std::string_view typeName) {
-    const std::string* text = data.Find(key);
-    if (!text) return std::nullopt;
-    try {
-        if (auto value = FromJson<std::optional<T>>(*text)) return value;
-        Log::Warning("Problem with deserializing value with key {} to type {}. Value was default", key, typeName);
-    } catch (const DataError& error) {
-        Log::Warning("Problem with deserializing value with key {} to type {}. Message: {}. Value: {}", key, typeName,
-                     error.what(), *text);
-    }
-    return std::nullopt;
+using detail::TryDeserialize;
+
+/// Every section that holds a record, in the order of the file.
+constexpr const char* RecordKeys[] = {
+    SaveLoadManager::PLAYER_SAVE_KEY,         SaveLoadManager::KINGDOM_SAVE_KEY,
+    SaveLoadManager::BEHAVIOUR_SAVE_KEY,      SaveLoadManager::CURRENT_CHEST_SAVE_KEY,
+    SaveLoadManager::PLAYER_CASTLES_SAVE_KEY, SaveLoadManager::PLAYER_RESOURCES_SAVE_KEY,
+    SaveLoadManager::INVENTORY_SAVE_KEY,      SaveLoadManager::STORE_DATA_SAVE_KEY,
+    SaveLoadManager::FEATURE_SAVE_KEY};
+
+std::map<std::string, SaveLoadManager::SectionCodec, std::less<>>& Sections() {
+    static std::map<std::string, SaveLoadManager::SectionCodec, std::less<>> sections;
+    return sections;
 }
 
-/// Records whose numbers a damaged file can put out of what the rules count with.
-template <class Record>
-void HoldToRanges(Record& record) {
-    if constexpr (requires { record.HoldToRanges(); }) record.HoldToRanges();
-}
+// The framework's own records. The others are declared by the layers that own their types.
+const SaveSection<&SaveLoadManager::CurrentPlayerData> PlayerSection{SaveLoadManager::PLAYER_SAVE_KEY};
+// No save holds the first login, and nothing would set it again in this run.
+const SaveSection<&SaveLoadManager::CurrentBehaviourData> BehaviourSection{
+    SaveLoadManager::BEHAVIOUR_SAVE_KEY, [](const BehaviourData& previous, BehaviourData& read) {
+        read.FirstLoginTimestamp = previous.FirstLoginTimestamp;
+    }};
+const SaveSection<&SaveLoadManager::CurrentPlayerCastles> PlayerCastlesSection{
+    SaveLoadManager::PLAYER_CASTLES_SAVE_KEY};
+const SaveSection<&SaveLoadManager::CurrentPlayerResources> PlayerResourcesSection{
+    SaveLoadManager::PLAYER_RESOURCES_SAVE_KEY};
 
 } // namespace
+
+void SaveLoadManager::AddSection(const char* key, SectionCodec codec) {
+    Sections().emplace(key, codec);
+}
 
 template <class Record>
 std::shared_ptr<Record> SaveLoadManager::DeserializeOrDefault(const std::string& key, const SaveDictionary& data,
@@ -67,10 +68,10 @@ std::shared_ptr<Record> SaveLoadManager::DeserializeOrDefault(const std::string&
     return record ? std::make_shared<Record>(std::move(*record)) : std::move(defaultValue);
 }
 
-template <class Record>
-std::pair<std::string, std::string> SaveLoadManager::Serialize(const std::string& key, const Record& value) {
+std::pair<std::string, std::string> SaveLoadManager::Serialize(const std::string& key,
+                                                               const SectionCodec& codec) const {
     try {
-        return {key, ToJson(value)};
+        return {key, codec.Write(*this)};
     } catch (const std::exception& error) {
         Log::Error("Problem with serializing data with key {}. Message {}", key, error.what());
         Log::Warning("Unable to serialize {}. Message {}", key, error.what());
@@ -82,20 +83,16 @@ DESCRIBE(SaveLoadManager) {}
 
 template <class Visitor>
 void SaveLoadManager::ForEachRecord(Visitor visit) {
-    visit(PLAYER_SAVE_KEY, CurrentPlayerData);
-    visit(KINGDOM_SAVE_KEY, CurrentKingdomData);
-    visit(BEHAVIOUR_SAVE_KEY, CurrentBehaviourData);
-    visit(CURRENT_CHEST_SAVE_KEY, CurrentChestData);
-    visit(PLAYER_CASTLES_SAVE_KEY, CurrentPlayerCastles);
-    visit(PLAYER_RESOURCES_SAVE_KEY, CurrentPlayerResources);
-    visit(INVENTORY_SAVE_KEY, CurrentInventoryData);
-    visit(STORE_DATA_SAVE_KEY, CurrentStoreData);
-    visit(FEATURE_SAVE_KEY, CurrentFeatureData);
+    for (const char* key : RecordKeys) {
+        const auto section = Sections().find(key);
+        // A section that no layer declares would be left out of every save, and its record lost.
+        if (section == Sections().end()) throw std::logic_error(fmt::format("No record is declared for {}", key));
+        visit(key, section->second);
+    }
 }
 
 SaveLoadManager::SaveLoadManager() {
-    ForEachRecord(
-        []<class Record>(const char*, std::shared_ptr<Record>& record) { record = std::make_shared<Record>(); });
+    ForEachRecord([this](const char*, const SectionCodec& codec) { codec.Create(*this); });
 }
 
 void SaveLoadManager::OnCreate() {
@@ -112,29 +109,23 @@ std::string SaveLoadManager::GameVersion() {
 SaveDictionary SaveLoadManager::GetCurrentData() {
     SaveDictionary data{{PRIVACY_POLICY_KEY, ToJson(IsPrivacyPolicyAccepted())},
                         {LAST_STORED_MIGRATION_VERSION_KEY, ToJson(LastStoredMigrationVersion)}};
-    ForEachRecord([&](const char* key, const auto& record) {
+    ForEachRecord([&](const char* key, const SectionCodec& codec) {
         // A section that fails to serialise keeps its last good text rather than losing the record in the file.
-        if (auto [name, text] = Serialize(key, *record); !text.empty()) _lastGoodSections[name] = std::move(text);
+        if (auto [name, text] = Serialize(key, codec); !text.empty()) _lastGoodSections[name] = std::move(text);
         data[key] = _lastGoodSections.ValueOr(key);
     });
     return data;
 }
 
 void SaveLoadManager::SetCurrentData(const SaveDictionary& data, uint64_t version) {
-    const auto previousStore = CurrentStoreData;
-    const auto previousBehaviour = CurrentBehaviourData;
-    ForEachRecord([&]<class Record>(const char* key, std::shared_ptr<Record>& record) {
-        if (auto read = DeserializeOrDefault(key, data, record); read != record) {
-            HoldToRanges(*read);
-            record = std::move(read);
-            _lastGoodSections[key] = data.at(key);
-        }
-    });
-    // No save holds these two, and nothing would set them again in this run.
-    CurrentStoreData->StoreProducts = previousStore->StoreProducts;
-    CurrentBehaviourData->FirstLoginTimestamp = previousBehaviour->FirstLoginTimestamp;
+    ReadRecords(data, version, false);
+}
 
-    JobManager::Instance->ReadActiveJobsFromKingdomData();
+void SaveLoadManager::ReadRecords(const SaveDictionary& data, uint64_t version, bool cloudCopy) {
+    ForEachRecord([&](const char* key, const SectionCodec& codec) {
+        if (codec.Read(*this, key, data, cloudCopy)) _lastGoodSections[key] = data.at(key);
+    });
+    OnRecordsRead();
     // A damaged code must not read as none, which has the migrations reset the game.
     LastStoredMigrationVersion = TryDeserialize<std::string>(LAST_STORED_MIGRATION_VERSION_KEY, data, "String")
                                      .value_or(data.ValueOr(LAST_STORED_MIGRATION_VERSION_KEY));
@@ -148,20 +139,20 @@ void SaveLoadManager::Save(bool force) {
     Log::Info("Saving data");
     // A version at the top of its range stays there: equal versions keep the main file, a wrapped one would lose it.
     SaveVersion = std::min(SaveVersion + 1, SaveSystem::MaxSaveVersion);
-    JobManager::Instance->WriteActiveJobsToKingdomData(false);
-    KingdomManager::Instance->AddMissingBuildings();
-    if (_saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion())) OnSaved();
+    OnSaving();
+    if (_saveSystem->SaveToFile(GetCurrentData(), SaveVersion, GameVersion())) {
+        if (_legacyCodeToDelete && !LastStoredMigrationVersion.empty())
+            _legacyCodeToDelete = !Device().DeleteSetting(_playerPrefsVersionCodeKey);
+        OnSaved();
+    }
+    if (_keyValueStoreIsAhead)
+        _keyValueStoreIsAhead = !_keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
 }
 
 bool SaveLoadManager::SectionReads(const std::string& key, const std::string& text) {
     bool reads = true;
-    ForEachRecord([&]<class Record>(const char* recordKey, const std::shared_ptr<Record>&) {
-        if (key != recordKey) return;
-        try {
-            reads = FromJson<std::optional<Record>>(text).has_value();
-        } catch (const DataError&) {
-            reads = false;
-        }
+    ForEachRecord([&](const char* recordKey, const SectionCodec& codec) {
+        if (key == recordKey) reads = codec.Reads(text);
     });
     return reads;
 }
@@ -188,7 +179,7 @@ void SaveLoadManager::Load() {
 
 void SaveLoadManager::FollowNewRecords() {
     TranslationService::Instance->TryChangeLanguageOrDefault(CurrentPlayerData->SelectedLanguage);
-    QuestManager::Instance->RefreshQuests();
+    OnNewRecords();
 }
 
 void SaveLoadManager::SyncWithCloud() {
@@ -219,15 +210,10 @@ bool SaveLoadManager::TryApplyNewerCloudCopy(uint64_t cloudVersion) {
 
 void SaveLoadManager::ApplyCloudCopy(const SaveDictionary& data, uint64_t version) {
     if (_wiped) return;
-    // The orders that this device still awaits an answer for stay: the server may have made them, and a copy saved on
-    // another device, or before they were placed, knows nothing of them.
-    // So does an unanswered claim of away rewards, whose wins the server may have taken.
-    std::vector<PendingPurchase> awaited = CurrentStoreData->PendingPurchases;
+    // An unanswered claim of away rewards stays, whose wins the server may have taken; so do the orders that this
+    // device still awaits an answer for (the store's section keeps them).
     std::optional<AwayClaim> claim = CurrentPlayerData->UnansweredAwayClaim;
-    SetCurrentData(data, version);
-    for (PendingPurchase& order : awaited)
-        if (!FindBy(CurrentStoreData->PendingPurchases, order.OrderId, &PendingPurchase::OrderId))
-            CurrentStoreData->PendingPurchases.push_back(std::move(order));
+    ReadRecords(data, version, true);
     if (claim) CurrentPlayerData->UnansweredAwayClaim = std::move(claim);
     Save(true);
     _saveSystem->SaveBackupToFile(GetCurrentData(), version, GameVersion());
@@ -257,8 +243,10 @@ void SaveLoadManager::OnUpdate() {
 
 std::string SaveLoadManager::GetMigrationVersionCode() {
     const std::string legacyCode = Device().GetSetting(_playerPrefsVersionCodeKey).value_or("");
-    Device().DeleteSetting(_playerPrefsVersionCodeKey);
-    return legacyCode.empty() ? LastStoredMigrationVersion : legacyCode;
+    // The old setting goes only once a save holds the code; until then a failed write would lose it, and a setting
+    // whose deletion could not be written must not take a save's newer code back and run its migrations again.
+    _legacyCodeToDelete = !legacyCode.empty();
+    return legacyCode.empty() || !LastStoredMigrationVersion.empty() ? LastStoredMigrationVersion : legacyCode;
 }
 
 std::shared_ptr<PlayerResourceData_Old> SaveLoadManager::PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55() {
@@ -277,7 +265,7 @@ void SaveLoadManager::OnMigrationsDone(const std::string& code) {
     MigrationsDone = true;
     PlayFabManager::OnCloudSaveLoaded.Subscribe(this, &SaveLoadManager::OnCloudSaveLoaded);
     PlayerManager::Instance->ResolveAlphaFeatures(PlayFabManager::Instance->IsAlphaTester());
-    EventManager::Instance->Initialize();
+    OnMigrationsApplied();
     AnalyticsManager::SetDimensions(CurrentPlayerData->IsDeveloper());
     // The analytics count the player's days from the first play, which a new save has not recorded yet.
     if (CurrentPlayerData->FirstTimePlayingTimestamp.Ticks == 0)
@@ -291,7 +279,7 @@ void SaveLoadManager::OnFocusChanged(bool hasFocus) {
     Save();
     if (!hasFocus) return AnalyticsManager::SendSessionLength();
     SessionStartedTimestamp = Clock::Now();
-    if (IsPrivacyPolicyAccepted()) FacebookManager::Instance->Activate();
+    OnFocusGained();
 }
 
 void SaveLoadManager::OnPauseChanged(bool isPaused) {
@@ -315,19 +303,23 @@ bool SaveLoadManager::GetValue(const std::string& key, bool fallback) const {
     return text ? EqualsIgnoringCase(*text, BoolText(true)) : fallback;
 }
 
-void SaveLoadManager::SetValue(const std::string& key, bool value) {
-    if (GetValue(key, !value) == value) return;
+bool SaveLoadManager::SetValue(const std::string& key, bool value) {
+    if (GetValue(key, !value) == value && !_keyValueStoreIsAhead) return true;
     _keyValueStore[key] = BoolText(value);
-    _keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
+    _keyValueStoreIsAhead = !_keyValueStoreSystem->SaveToFile(_keyValueStore, 1, GameVersion());
+    return !_keyValueStoreIsAhead;
 }
 
 void SaveLoadManager::ResetKeyValueStore() {
     _keyValueStoreSystem->RemoveAllData();
     _keyValueStore.clear();
+    _keyValueStoreIsAhead = false;
 }
 
 void SaveLoadManager::ClearAllSaveData() {
     _saveSystem->RemoveAllData();
+    // Without the save the old setting would be the only code, and a new game would start from it.
+    if (_legacyCodeToDelete) _legacyCodeToDelete = !Device().DeleteSetting(_playerPrefsVersionCodeKey);
 }
 
 void SaveLoadManager::ClearAllData() {

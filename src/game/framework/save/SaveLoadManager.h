@@ -57,7 +57,8 @@ public:
     /// Replaces the records; one whose section is missing or unreadable stays.
     void SetCurrentData(const SaveDictionary& data, uint64_t version);
 
-    /// The last migration that this save has been through; empty for a new one.
+    /// The last migration that this save has been through; empty for a new one. A code kept in the save wins over the
+    /// setting in which old installations kept it, which is deleted after the first save that holds the code.
     std::string GetMigrationVersionCode();
     /// Copies the counters from a save file of the time when gems were kept locally, and answers that record.
     std::shared_ptr<PlayerResourceData_Old> PlayerResourcesData_Map_Version_0_3_50_To_Version_0_3_55();
@@ -68,9 +69,10 @@ public:
     /// Asks the save files instead of the current record.
     bool LoadPrivacyPolicyAccepted();
 
-    /// Flags of this device, kept in a file of their own that never goes to the cloud.
+    /// Flags of this device, kept in a file of their own that never goes to the cloud. `SetValue` answers whether the
+    /// file now holds the flag; one that it could not take is written again with the next flag or save.
     bool GetValue(const std::string& key, bool fallback) const;
-    void SetValue(const std::string& key, bool value);
+    bool SetValue(const std::string& key, bool value);
     void ResetKeyValueStore();
 
     /// For developers. The first deletes the save files; the second the cloud copy too, and then loads. After
@@ -83,7 +85,29 @@ public:
 
     static std::string GameVersion();
 
+    /// What the file does with one section, whatever its record; `SaveSection` fills it in.
+    struct SectionCodec {
+        void (*Create)(SaveLoadManager& saves);
+        /// Throws when the record cannot be written.
+        std::string (*Write)(const SaveLoadManager& saves);
+        /// Replaces the record and answers true; false, with a warning for an unreadable section, keeps it.
+        bool (*Read)(SaveLoadManager& saves, const std::string& key, const SaveDictionary& data, bool cloudCopy);
+        bool (*Reads)(const std::string& text);
+    };
+    /// Called at static start-up by `SaveSection`, for one of the keys above.
+    static void AddSection(const char* key, SectionCodec codec);
+
+    /// Raised inside `OnMigrationsDone` once ordinary saving is allowed, before its first save.
+    static inline constinit Event<> OnMigrationsApplied;
     static inline Event<> OnMigrationsEnded;
+    /// Raised by every save that runs, before the records are written: whatever keeps state outside them writes it in.
+    static inline constinit Event<> OnSaving;
+    /// A load or a cloud copy has read the records, before the save version is taken over.
+    static inline constinit Event<> OnRecordsRead;
+    /// A load or a cloud copy has put its records in place and the language follows them.
+    static inline constinit Event<> OnNewRecords;
+    /// The app has gained focus and the session clock has started again.
+    static inline constinit Event<> OnFocusGained;
     Event<> OnSaveLoaded;
     Event<> OnSaved;
     /// A cloud copy has replaced the records: whatever shows or refers to the old ones must refresh.
@@ -116,18 +140,21 @@ private:
     static constexpr const char* _keyValueStoreFilename = "KeyValueStore";
     /// The setting in which old installations kept their migration code.
     static constexpr const char* _playerPrefsVersionCodeKey = "PreviousVersionCode";
+    /// The old setting still holds a code, which goes once a save file holds one.
+    bool _legacyCodeToDelete = false;
 
     /// A section's JSON text; empty, with the fault logged, when the record cannot be written.
-    template <class Record>
-    static std::pair<std::string, std::string> Serialize(const std::string& key, const Record& value);
+    std::pair<std::string, std::string> Serialize(const std::string& key, const SectionCodec& codec) const;
     /// The section `key` read as a record; `defaultValue` when it is missing or unreadable (a warning is logged).
     template <class Record>
     static std::shared_ptr<Record> DeserializeOrDefault(const std::string& key, const SaveDictionary& data,
                                                         std::shared_ptr<Record> defaultValue);
 
-    /// Calls `visit(key, record)` for every record, in the order of the file.
+    /// Calls `visit(key, codec)` for every record, in the order of the file.
     template <class Visitor>
-    void ForEachRecord(Visitor visit);
+    static void ForEachRecord(Visitor visit);
+    /// Replaces the records; a cloud copy also keeps what its sections' owners hold over it.
+    void ReadRecords(const SaveDictionary& data, uint64_t version, bool cloudCopy);
     void FollowNewRecords();
     bool TryApplyNewerCloudCopy(uint64_t cloudVersion);
     void ApplyCloudCopy(const SaveDictionary& data, uint64_t version);
@@ -141,6 +168,8 @@ private:
     std::optional<SaveSystem> _saveSystem;
     std::optional<SaveSystem> _keyValueStoreSystem;
     SaveDictionary _keyValueStore;
+    /// Whether `_keyValueStore` holds flags that its file does not.
+    bool _keyValueStoreIsAhead = false;
     /// Each section's text as last read or written, to stand in for one that fails to serialise.
     SaveDictionary _lastGoodSections;
     DateTime _nextCloudSaveTimestamp = Clock::Now();

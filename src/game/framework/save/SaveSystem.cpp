@@ -1,9 +1,9 @@
 #include "game/framework/save/SaveSystem.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/Strings.h"
 
 #include <charconv>
 

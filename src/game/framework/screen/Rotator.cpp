@@ -1,6 +1,6 @@
 #include "game/framework/screen/Rotator.h"
 
-#include "engine/core/Random.h"
+#include "core/Random.h"
 #include "engine/scene/SceneObject.h"
 
 namespace tarnhold {

@@ -1,7 +1,7 @@
 #include "game/framework/screen/Screenshot.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "core/Files.h"
+#include "core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Platform.h"

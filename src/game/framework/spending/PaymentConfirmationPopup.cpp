@@ -8,7 +8,6 @@
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/text/TranslationService.h"
 #include "game/framework/ui/UIMasterController.h"
-#include "game/onboarding/tutorial/TutorialKingdomManagerFirstTime.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
@@ -30,8 +29,7 @@ void PaymentConfirmationPopup::Purchase::Fail(CurrencyPurchaseFailReason reason)
 void PaymentConfirmationPopup::OnEnable() {
     // The popup outlives scenes, and each has a controller of its own.
     if (UIMasterController::Instance) UIMasterController::Instance->AddPopup(Object());
-    if (PlayerData::Current().InFirstTutorial() && TutorialKingdomManagerFirstTime::Instance)
-        TutorialKingdomManagerFirstTime::Instance->ActivateTutorialFinger(*AcceptButton);
+    OnShown(*AcceptButton);
 }
 
 void PaymentConfirmationPopup::Show(int cost, PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,

@@ -12,6 +12,9 @@ class PaymentConfirmationPopup final : public Component {
 public:
     static void Describe(Schema<PaymentConfirmationPopup>& schema);
 
+    /// Each time the popup shows, with its accepting button, at which a tutorial may point.
+    static inline constinit Event<SceneObject&> OnShown;
+
     /// `productType` names the purchase for analytics; `inventoryItemId` is the catalogue item bought, if any.
     void Show(int cost, PurchaseSucceeded onPurchaseSuccess, PurchaseFailed onPurchaseFail,
               const std::string& productType, CurrencyType currencyType, const std::string& confirmText,

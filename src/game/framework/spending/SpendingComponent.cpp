@@ -5,7 +5,6 @@
 #include "game/framework/spending/PaymentConfirmationPopup.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/text/TranslationService.h"
-#include "game/kingdom/screen/KingdomStateManager.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {
@@ -20,7 +19,7 @@ Routine GoToStoreFromKingdom() {
         const GameState state = StateManager::Instance->CurrentState;
         return state == GameState::Kingdom || state == GameState::ExitKingdom;
     });
-    KingdomStateManager::Instance->GoToStore();
+    SpendingComponent::OnStoreWanted();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/Scene.h"
 #include "game/framework/spending/CurrencyType.h"
 
@@ -14,6 +15,9 @@ class PaymentConfirmationPopup;
 class SpendingComponent : public Component {
 public:
     static void Describe(Schema<SpendingComponent>& schema);
+
+    /// Fired when a player sent to the store has reached the kingdom, which then opens its store.
+    static inline constinit Event<> OnStoreWanted;
 
     int Cost() const { return _cost; }
     virtual void Pressed() = 0;

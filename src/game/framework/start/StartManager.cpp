@@ -4,26 +4,18 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/castle/CastleSaveLoader.h"
 #include "game/framework/player/PlayerManager.h"
+#include "game/framework/player/ServerPlayerData.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/popups/WhatsNewPopup.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/start/ManagerLoader.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
-#include "game/kingdom/store/ProductManager.h"
-#include "game/onboarding/migrations/MigrationHandler.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
-#include "game/online/ads/AdManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
-#include "game/online/login/FacebookManager.h"
-#include "game/online/login/SocialManager.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
-#include "game/online/matchmaking/NameGenerator.h"
 #include "platform/Platform.h"
 
 namespace tarnhold {
@@ -35,28 +27,20 @@ constexpr double TitleTime = 1.5;
 constexpr double ProgressTextTime = 0.5;
 constexpr double ConsentPollTime = 0.25;
 constexpr double OnlinePollTime = 1;
-constexpr float SocialNetworkTimeout = 1;
-constexpr double PlayerDataTimeout = 2;
-constexpr double PlayerDataRetryTime = 1;
 constexpr double SplashTime = 1;
 constexpr float LeaveFadeTime = 0.4f;
 constexpr double LeaveTime = 0.5;
 constexpr double DeveloperHoldTime = 15;
 
-constexpr int PlayerDataAttempts = 3;
 constexpr Color DeveloperColor = Color::Hex(0xffeb04);
 
 Routine PollUntil(double interval, std::function<bool()> condition) {
     while (!condition()) co_await Seconds(interval);
 }
 
-void NameNewPlayer() {
-    const auto& record = PlayerManager::Instance->ServerPlayerData;
-    const std::string name =
-        record ? fmt::format("Player {}", record->PlayerId) : NameGenerator::Reference().GetRandomName();
-    PlayFabManager::Instance->SetPlayerName(name);
-    PlayerData::Current().PlayerName = name;
-    Log::Info("Player name set to: {}", name);
+std::vector<StartManager::Step>& StepsAt(StartMoment moment) {
+    static std::array<std::vector<StartManager::Step>, 2> steps;
+    return steps.at(static_cast<size_t>(moment));
 }
 
 } // namespace
@@ -65,6 +49,14 @@ DESCRIBE(StartManager) {
     FIELDS(_privacyPolicyCanvas, _splashCanvas, _migrationHandler, AcceptPrivacyPolicyButton, _loadingProgressText,
            _playfabIDText, _managerLoaderTemplate);
     OPERATIONS(AcceptPrivacyPolicy, OnAcceptPointerDown);
+}
+
+void StartManager::AddStep(StartMoment moment, Step step) {
+    StepsAt(moment).push_back(step);
+}
+
+Routine StartManager::RunSteps(StartMoment moment) {
+    for (const Step step : std::vector(StepsAt(moment))) co_await step();
 }
 
 void StartManager::OnCreate() {
@@ -82,11 +74,9 @@ Routine StartManager::Run() {
     SaveLoadManager::Instance->Load();
     co_await AwaitPrivacyPolicy();
 
-    SocialManager::Instance->Initialize();
-    co_await PollUntil(OnlinePollTime, [] { return SocialManager::Instance->HasBeenInitialized; });
+    co_await RunSteps(StartMoment::SignIn);
     co_await AwaitBackend();
-    co_await FacebookManager::Instance->ActivateAsync(SocialNetworkTimeout);
-    co_await FetchServerPlayerData();
+    co_await RunSteps(StartMoment::BackendReady);
 
     StartServices();
     ProceedToMigrations();
@@ -118,7 +108,7 @@ void StartManager::AcceptPrivacyPolicy() {
 }
 
 Routine StartManager::AwaitBackend() {
-    AlwaysOnlinePopup& overlay = *PopupManager::Instance->AlwaysOnlinePopup;
+    ConnectionOverlay& overlay = *PopupManager::Instance->AlwaysOnlinePopup;
     overlay.ToggleAutoActive(false);
     overlay.ForceShowPopup();
 
@@ -132,32 +122,13 @@ Routine StartManager::AwaitBackend() {
     });
 }
 
-Routine StartManager::FetchServerPlayerData() {
-    // An answer that comes after its attempt has been given up still counts.
-    const auto hasRecord = [] { return PlayerManager::Instance->ServerPlayerData != nullptr; };
-    for (int attempt = 0; attempt < PlayerDataAttempts && !hasRecord(); ++attempt) {
-        const auto isAnswered = std::make_shared<bool>(false);
-        MatchmakingManager::Instance->FetchPlayerData(
-            [isAnswered](bool success, std::shared_ptr<const ServerPlayerData> record) {
-                *isAnswered = true;
-                if (success)
-                    PlayerManager::Instance->ServerPlayerData = std::move(record);
-                else
-                    Log::Info("Getting serverplayerdata failed");
-            });
-        const double deadline = Time::Now() + PlayerDataTimeout;
-        co_await Until([&] { return *isAnswered || Time::Now() >= deadline; });
-        if (!hasRecord()) co_await Seconds(PlayerDataRetryTime);
-    }
-}
-
 void StartManager::StartServices() {
     SaveLoadManager::Instance->SyncWithCloud();
     Log::Info("Enabling analytics");
     AnalyticsManager::EnableAnalytics();
-    AdManager::Instance->Initialize();
+    OnAnalyticsEnabled();
     FeatureManager::Instance->Initialize();
-    ProductManager::Instance->Initialize();
+    OnFeaturesStarted();
     if (_privacyPolicyAcceptedThisSession)
         AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTEPrivacyPolicyAccepted);
     PopupManager::Instance->AlwaysOnlinePopup->ForceClosePopup();
@@ -183,9 +154,9 @@ void StartManager::ContinueAfterSplashScreen() {
 
     const bool isFirstTime = PlayerData::Current().ActivateFirstTutorial != 0;
     if (isFirstTime)
-        NameNewPlayer();
+        OnNewPlayer();
     else
-        CastleSaveLoader::Instance->Initialize();
+        OnReturningPlayer();
 
     const NextGameState target = isFirstTime ? NextGameState::ToTutorial : NextGameState::ToKingdom;
     StateManager::Instance->ChangeCurrentState(BeginStateOf(target));

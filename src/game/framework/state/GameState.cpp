@@ -1,6 +1,6 @@
 #include "game/framework/state/GameState.h"
 
-#include "engine/core/OrderedMap.h"
+#include "core/OrderedMap.h"
 
 namespace tarnhold {
 

@@ -5,7 +5,6 @@
 #include "game/framework/config/ObjectTemplateList.h"
 #include "game/framework/effects/ParticleManager.h"
 #include "game/framework/state/TransitionManager.h"
-#include "game/kingdom/KingdomDataStore.h"
 
 namespace tarnhold {
 
@@ -21,7 +20,7 @@ void StateManager::OnCreate() {
     if (!InitializeSingleton()) return;
     ConfigurationPreset->Initialize();
     Log::Info("StateManager: Using {}, kingdom config: {}", ConfigurationPreset->AssetName(),
-              KingdomDataStore::Reference().AssetName());
+              KingdomConfigurationName());
 }
 
 void StateManager::FadeTo(NextGameState target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/state/GameState.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// The registered manager's list; without a manager, as in tools and small tests, the default one.
     static const tarnhold::ObjectTemplateList& ObjectTemplateListRef();
+    /// The name of the kingdom's configuration, for the log. The kingdom answers.
+    static inline constinit Question<const std::string&> KingdomConfigurationName;
 
     void ChangeNextState(NextGameState state) { NextState = state; }
     void ChangeCurrentState(GameState state) { CurrentState = state; }

@@ -1,6 +1,6 @@
 #include "game/framework/text/LocalizedText.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "engine/ui/Label.h"
 #include "game/framework/text/TranslationService.h"
 

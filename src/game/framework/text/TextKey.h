@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Codec.h"
+#include "core/Codec.h"
 #include "game/framework/text/LocalizationKey.h"
 
 namespace tarnhold {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Format.h"
+#include "core/Format.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/text/ILocalization.h"
 #include "game/framework/text/SystemLanguage.h"

@@ -1,7 +1,9 @@
 #include "game/framework/text/TranslationSet.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "core/Files.h"
+#include "core/Json.h"
+
+#include <system_error>
 
 namespace tarnhold {
 
@@ -18,7 +20,9 @@ TranslationSet TranslationSet::Load(std::string_view name) {
     try {
         return Parse(ReadFile(file));
     } catch (const DataError& error) {
-        throw DataError(fmt::format("{}: {}", file.string(), error.what()));
+        throw DataError(file, error.what());
+    } catch (const std::system_error& error) {
+        throw DataError(file, error.code().message());
     }
 }
 

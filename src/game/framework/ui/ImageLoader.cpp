@@ -1,6 +1,6 @@
 #include "game/framework/ui/ImageLoader.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 #include "engine/ui/Image.h"
 #include "platform/Platform.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/battle/BattleManagerBase.h"
 #include "game/framework/config/Constants.h"
 #include "game/framework/state/TransitionManager.h"
 
@@ -35,7 +34,7 @@ bool InputManager::UserIsDragging() const {
 }
 
 float InputManager::BattleDragDistance() {
-    return BattleManagerBase::Instance ? Length(DragDirection()) : 0;
+    return BattleAimOrigin() ? Length(DragDirection()) : 0;
 }
 
 float InputManager::ClampedDragDistance(float maxDragDistance) {
@@ -43,7 +42,8 @@ float InputManager::ClampedDragDistance(float maxDragDistance) {
 }
 
 Vec2 InputManager::DragDirection() {
-    return BattleManagerBase::Instance ? BattleManagerBase::Instance->AimPosOrigin - TouchPosition() : TouchPosition();
+    const std::optional<Vec2> origin = BattleAimOrigin();
+    return origin ? *origin - TouchPosition() : TouchPosition();
 }
 
 float InputManager::MaxDragDistance() {

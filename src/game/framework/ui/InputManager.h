@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 
 namespace tarnhold {
@@ -27,6 +28,9 @@ public:
 
     /// The longest aiming drag, in pixels; it follows the width of the main camera.
     static float MaxDragDistance();
+
+    /// Where the battle measures a drag from, in screen pixels; empty outside a battle. The battle answers.
+    static inline constinit Question<std::optional<Vec2>> BattleAimOrigin;
 
     static void OnLeftMousePressedInvoke();
     static void OnLeftMouseReleasedInvoke();

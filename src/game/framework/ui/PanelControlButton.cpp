@@ -1,9 +1,6 @@
 #include "game/framework/ui/PanelControlButton.h"
 
 #include "game/framework/ui/UIMasterController.h"
-#include "game/kingdom/buildings/UnlockManager.h"
-#include "game/kingdom/screen/KingdomController.h"
-#include "game/kingdom/screen/KingdomStateManager.h"
 
 namespace tarnhold {
 
@@ -24,11 +21,12 @@ Routine PanelControlButton::TryToEnlist() {
 }
 
 bool PanelControlButton::IsUnlocked() const {
-    return _requiredUnlock == Unlock::None || UnlockManager::Instance->PlayerHasUnlock(_requiredUnlock);
+    return _requiredUnlock == Unlock::None || HasUnlock(_requiredUnlock).value();
 }
 
 void PanelControlButton::UpdateButton() {
-    if (UnlockManager::Instance && _buttonIsLockedImage) _buttonIsLockedImage->SetActive(!IsUnlocked());
+    // Until the kingdom's unlocks are known, the lock stays as it is.
+    if (HasUnlock(Unlock::None).has_value() && _buttonIsLockedImage) _buttonIsLockedImage->SetActive(!IsUnlocked());
 }
 
 void PanelControlButton::Clicked() {
@@ -44,7 +42,7 @@ void PanelControlButton::ActionToControlledElements(bool open) {
 }
 
 void PanelControlButton::SetActiveStatusToAllElements(bool open) {
-    if (KingdomStateManager::Instance) KingdomStateManager::Instance->KingdomController->BlockTouch(open);
+    OnPanelsToggled(open);
     for (SceneObject* element : ElementsToControl)
         if (element) element->SetActive(open);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/Event.h"
+#include "core/Question.h"
 #include "engine/Scene.h"
-#include "game/kingdom/buildings/Unlock.h"
+#include "game/framework/ui/Unlock.h"
 
 namespace tarnhold {
 
@@ -20,6 +22,12 @@ public:
     bool AtLeastOneControlledElementIsOpen() const;
     /// Shows the lock while the player lacks the required unlock.
     void UpdateButton();
+
+    /// Whether the player owns an unlock; empty while the kingdom's unlocks are not known. The kingdom answers.
+    static inline constinit Question<std::optional<bool>, Unlock> HasUnlock;
+    /// Fired as a button opens or closes its panels, before they change, so that the kingdom below can hold its
+    /// touches back.
+    static inline constinit Event<bool> OnPanelsToggled;
 
     /// The first one's visibility is the button's open state.
     std::vector<Handle<SceneObject>> ElementsToControl;

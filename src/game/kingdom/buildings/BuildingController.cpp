@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/displays/ResourceAnimator.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/ErrorMessagePopup.h"
 #include "game/framework/popups/PopupManager.h"
@@ -19,11 +20,9 @@
 #include "game/kingdom/panels/KingdomBuildingsListController.h"
 #include "game/kingdom/panels/KingdomTaskListController.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
-#include "game/onboarding/dialogue/DialogueManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 
 namespace tarnhold {
@@ -48,8 +47,8 @@ void Pay(const JobReward& reward, const std::string& taskName) {
 
 bool InterfaceIsInTheWay() {
     const UIMasterController& ui = *UIMasterController::Instance;
-    return ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen() ||
-           DialogueManager::Instance->DialogueRunning();
+    if (ui.IsRestrictivePanels() || ui.IsRestrictivePopups() || PopupManager::Instance->PopupsOpen()) return true;
+    return BuildingController::IsCovered();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/kingdom/buildings/BuildingSettings.h"
@@ -19,6 +20,10 @@ NAMED_ENUM(BuildingTierUpgradeResult, Undefined, Upgrade, TierMaxed, HasAlreadyJ
 class BuildingController final : public Component {
 public:
     static void Describe(Schema<BuildingController>& schema);
+
+    /// Asked before a tap on a building opens anything. A layer whose screen lies over the island, as a dialogue
+    /// does, answers true, and the tap is ignored.
+    static inline constinit Question<bool> IsCovered{[] { return false; }};
 
     tarnhold::BuildingData& BuildingData() const;
     const BuildingSettings& Settings() const;

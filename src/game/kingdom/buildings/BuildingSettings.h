@@ -3,7 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
 #include "game/framework/text/TextKey.h"
-#include "game/kingdom/buildings/Unlock.h"
+#include "game/framework/ui/Unlock.h"
 #include "game/kingdom/records/BuildingData.h"
 
 namespace tarnhold {

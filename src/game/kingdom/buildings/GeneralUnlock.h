@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
-#include "game/kingdom/buildings/BuildingType.h"
-#include "game/kingdom/buildings/Unlock.h"
+#include "game/framework/resources/BuildingType.h"
+#include "game/framework/ui/Unlock.h"
 
 namespace tarnhold {
 

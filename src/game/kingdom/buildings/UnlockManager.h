@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/kingdom/buildings/Unlock.h"
+#include "game/framework/ui/Unlock.h"
 
 namespace tarnhold {
 

@@ -14,11 +14,11 @@
 #include "game/framework/spending/PaymentConfirmationPopup.h"
 #include "game/framework/text/TranslationService.h"
 #include "game/kingdom/chests/ChestLootTable.h"
+#include "game/kingdom/chests/ChestRewardClaimType.h"
 #include "game/kingdom/chests/ChestRewardPosition.h"
 #include "game/kingdom/chests/ChestType.h"
 #include "game/kingdom/chests/RewardSlot.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/features/FeatureManager.h"
 
@@ -35,10 +35,6 @@ constexpr float HintFadePerSecond = 0.7f;
 
 bool InTutorial() {
     return PlayerData::Current().InFirstTutorial();
-}
-
-void MoveTutorialTo(TutorialState step) {
-    if (InTutorial()) TutorialManager::Instance->TutorialState = step;
 }
 
 void ReportTutorial(GameAnalyticsProgression step) {
@@ -86,9 +82,9 @@ void Chest::OnCreate() {
 void Chest::OnEnable() {
     SaveLoadManager::OnRecordsReplaced.Subscribe(this, &Chest::Restart);
     PopupManager::Instance->PaymentConfirmationPopup->OnHidePopup.Subscribe(
-        this, [] { MoveTutorialTo(TutorialState::WaitingForChest); });
+        this, [] { OnMoment(ChestMoment::PaymentClosed); });
     Restart();
-    MoveTutorialTo(TutorialState::TapToOpenChest);
+    OnMoment(ChestMoment::Shown);
 }
 
 void Chest::OnDisable() {
@@ -220,7 +216,7 @@ Routine Chest::WaitForRewards(float extraSeconds) {
     const auto nothingIsClaimed = [] { return ChestData().SelectedSlotIndices.empty(); };
     AcceptRewardsButton->Interactable = false;
     RerollRewardsButton->Interactable = false;
-    MoveTutorialTo(TutorialState::WaitingForChest);
+    OnMoment(ChestMoment::RewardsComing);
     co_await Seconds(extraSeconds);
 
     for (float alpha = 0; alpha < 1 && nothingIsClaimed();) {
@@ -235,7 +231,7 @@ Routine Chest::WaitForRewards(float extraSeconds) {
     // The tutorial has the player take all three.
     const bool slotsAreLeft = ChestData().SelectedSlotIndices.size() < RewardSlots.size();
     AcceptRewardsButton->Object().SetActive(!InTutorial() || !slotsAreLeft);
-    if (nothingIsClaimed()) MoveTutorialTo(TutorialState::TapToChooseChestReward);
+    if (nothingIsClaimed()) OnMoment(ChestMoment::RewardsOffered);
 }
 
 Routine Chest::After(float seconds, void (Chest::*step)()) {
@@ -277,7 +273,7 @@ void Chest::SelectSlot(RewardSlot& slot, bool force, bool adReward) {
     RerollRewardsButton->Interactable = false;
 
     const bool allAreClaimed = chest.SelectedSlotIndices.size() >= RewardSlots.size();
-    MoveTutorialTo(allAreClaimed ? TutorialState::TapToClaimChestRewards : TutorialState::TapToUnlockChestReward);
+    OnMoment(allAreClaimed ? ChestMoment::LastRewardClaimed : ChestMoment::RewardClaimed);
     if (allAreClaimed) ReportTutorial(GameAnalyticsProgression::FTEChestRewardSelected);
 }
 
@@ -324,7 +320,7 @@ void Chest::AcceptRewards() {
     SaveLoadManager::Instance->Save();
     _rewardSlotsAnimator->SetTrigger("Reroll");
 
-    MoveTutorialTo(TutorialState::ChestRewardsAccepted);
+    OnMoment(ChestMoment::RewardsAccepted);
     ReportTutorial(GameAnalyticsProgression::FTEChestRewardsAccepted);
     if (PlayerData::Current().ActivateFirstTutorial == 0) StartRoutine(After(ClosingTime, &Chest::Initialize));
 }

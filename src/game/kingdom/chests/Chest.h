@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "game/kingdom/chests/ChestData.h"
+#include "game/kingdom/chests/ChestMoment.h"
 
 namespace tarnhold {
 
@@ -19,6 +20,8 @@ public:
     static void Describe(Schema<Chest>& schema);
 
     static inline Handle<Chest> Instance;
+    /// Fires as each of these happens, in the middle of the chest's own handling.
+    static inline constinit Event<ChestMoment> OnMoment;
 
     static tarnhold::ChestData& ChestData();
 

@@ -5,7 +5,6 @@
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 #include "game/kingdom/chests/Chest.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 
 namespace tarnhold {
@@ -37,10 +36,9 @@ void ChestViewManager::RunState() {
 }
 
 void ChestViewManager::ExitState() {
-    if (PlayerData::Current().InFirstTutorial()) {
+    if (PlayerData::Current().InFirstTutorial())
         AnalyticsManager::SendTutorialProgressionEvent(GameAnalyticsProgression::FTEChestExit);
-        TutorialManager::Instance->TutorialState = TutorialState::ReturnToKingdomFromChest;
-    }
+    OnLeaving();
 
     // Every way out leads through the kingdom, which takes a request for the store on from there.
     StateManager& states = *StateManager::Instance;

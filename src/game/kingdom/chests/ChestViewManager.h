@@ -10,6 +10,9 @@ class ChestViewManager final : public Component, public IStateManager {
 public:
     static void Describe(Schema<ChestViewManager>& schema);
 
+    /// As the screen is left, before the kingdom takes over.
+    static inline constinit Event<> OnLeaving;
+
     void BeginState() override;
     void RunState() override;
     void ExitState() override;

@@ -5,6 +5,7 @@
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/spending/HardCurrencySpendingComponent.h"
 #include "game/framework/text/TranslationService.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
 #include "game/online/features/FeatureManager.h"
 

@@ -3,7 +3,6 @@
 #include "engine/Widgets.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/kingdom/buildings/BuildingController.h"
-#include "game/onboarding/tutorial/TutorialKingdomManagerFirstTime.h"
 
 namespace tarnhold {
 
@@ -14,8 +13,7 @@ void BuildingDialog::ReceiveTargetBuildingAndJobSettings(BuildingController& bui
 
 void BuildingDialog::OnEnable() {
     if (_initialize) Initialize();
-    if (PlayerData::Current().InFirstTutorial() && TutorialKingdomManagerFirstTime::Instance)
-        TutorialKingdomManagerFirstTime::Instance->ActivateTutorialFinger(_acceptButton->Object());
+    OnShown(_acceptButton->Object());
     UpdateContent();
 }
 

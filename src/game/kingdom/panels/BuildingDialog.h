@@ -11,6 +11,9 @@ class JobSettings;
 /// A dialog about one building, opened by `BuildingPanelMasterController`.
 class BuildingDialog : public PanelControllerBase {
 public:
+    /// Each time a dialog shows, with its accepting button, at which a tutorial may point.
+    static inline constinit Event<SceneObject&> OnShown;
+
     /// `task` is null for an upgrade.
     void ReceiveTargetBuildingAndJobSettings(BuildingController& building, const JobSettings* task);
     void ChangeDisplayStatus(BuildingMasterPanelStatus status) { _status = status; }

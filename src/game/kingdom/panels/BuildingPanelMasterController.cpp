@@ -1,26 +1,10 @@
 #include "game/kingdom/panels/BuildingPanelMasterController.h"
 
-#include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/kingdom/buildings/BuildingController.h"
 #include "game/kingdom/panels/ManagePanelController.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
 
 namespace tarnhold {
-
-namespace {
-
-/// The tutorial means the task to be skipped, but the player may as well wait it out.
-void ReportTaskResultToTutorial() {
-    using enum TutorialState;
-    static constexpr std::array StepsOfTheTask{
-        FarmConstructionTaskReady, TapToHardCurrencyTimeSkip, WaitingForHardCurrencyTimeSkip,
-        HardCurrencyTimeSkipReady, TapToTaskResult,           WaitingForTaskResult};
-    if (PlayerData::Current().InFirstTutorial() && Contains(StepsOfTheTask, TutorialManager::Instance->TutorialState))
-        TutorialManager::Instance->TutorialState = TaskResultReady;
-}
-
-} // namespace
 
 DESCRIBE(BuildingPanelMasterController) {
     FIELDS(_buildingConfirmationPanel, _buildingCompletedPanel, _taskConfirmationPanel, _taskCompletedPanel);
@@ -82,7 +66,7 @@ void BuildingPanelMasterController::SubpanelAcceptClicked() {
         break;
     case TaskCompleted:
         _targetBuildingController->ExecuteActiveJobResult();
-        ReportTaskResultToTutorial();
+        OnTaskResultTaken();
         break;
     case TaskFailed: _targetBuildingController->RemoveReadyTask(); break;
     case Closed:

@@ -16,6 +16,8 @@ public:
     static void Describe(Schema<BuildingPanelMasterController>& schema);
 
     static inline Handle<BuildingPanelMasterController> Instance;
+    /// The result of a finished task has been taken.
+    static inline constinit Event<> OnTaskResultTaken;
 
     /// Opens nothing when the building is in no state for that dialog; the status is stored all the same.
     void ChangeStatus(BuildingMasterPanelStatus newStatus, BuildingController* building = nullptr,

@@ -2,7 +2,6 @@
 
 #include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
-#include "game/framework/player/PlayerData.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/spending/HardCurrencySpendingComponent.h"
@@ -13,7 +12,6 @@
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/kingdom/jobs/JobSettings.h"
 #include "game/kingdom/panels/SlotCardControllerBase.h"
-#include "game/onboarding/tutorial/TutorialManager.h"
 
 namespace tarnhold {
 
@@ -34,9 +32,7 @@ int HardCurrencyTimeSkip::PriceOf(const Job& job) {
 }
 
 void HardCurrencyTimeSkip::OnEnable() {
-    if (PlayerData::Current().InFirstTutorial() &&
-        TutorialManager::Instance->TutorialState == TutorialState::FarmConstructionTaskReady)
-        TutorialManager::Instance->TutorialState = TutorialState::TapToHardCurrencyTimeSkip;
+    OnOffered();
     Refresh();
 }
 
@@ -77,8 +73,7 @@ std::string HardCurrencyTimeSkip::GetTimeSkipLocalization(const Job& job) const 
 void HardCurrencyTimeSkip::TimeSkip(const std::string& jobGuid) {
     Job* job = JobManager::Instance->FindJob(jobGuid);
     if (!job) return;
-    if (PlayerData::Current().InFirstTutorial())
-        TutorialManager::Instance->TutorialState = TutorialState::HardCurrencyTimeSkipReady;
+    OnPaid();
     // Its own length makes a job overdue, unless the clock has been set back since it started: then it needs the
     // whole time it has left, or the gems would buy nothing and the skip would be offered again.
     job->SkipSeconds(std::max(job->GetJobLength(), job->GetRemainingSeconds()));

@@ -14,6 +14,10 @@ class HardCurrencyTimeSkip final : public Component {
 public:
     static void Describe(Schema<HardCurrencyTimeSkip>& schema);
 
+    /// A job's offer to skip its time shows; and the gems for a skip have been paid, before the job is moved on.
+    static inline constinit Event<> OnOffered;
+    static inline constinit Event<> OnPaid;
+
     static int PriceOf(const Job& job);
     /// What the gems buy: the job is overdue, and the next tick ends it.
     static void TimeSkip(const std::string& jobGuid);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "game/battle/modes/DialogueType.h"
 #include "game/castle/CastleTextAssets.h"
+#include "game/framework/player/QuestFragmentType.h"
+#include "game/framework/player/QuestIdentifier.h"
 #include "game/framework/text/TextKey.h"
-#include "game/kingdom/quests/QuestFragmentType.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
 #include "game/kingdom/quests/QuestRequirement.h"
-#include "game/onboarding/dialogue/DialogueType.h"
 
 namespace tarnhold {
 

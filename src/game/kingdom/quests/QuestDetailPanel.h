@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/player/QuestIdentifier.h"
 #include "game/framework/ui/PanelControllerBase.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
 
 namespace tarnhold {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/kingdom/quests/QuestFragmentType.h"
-#include "game/kingdom/quests/QuestProgression.h"
+#include "game/framework/player/QuestFragmentType.h"
+#include "game/framework/player/QuestProgression.h"
 #include "game/kingdom/quests/QuestRequirement.h"
 
 namespace tarnhold {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
+#include "game/framework/player/QuestIdentifier.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Schema.h"
-#include "game/kingdom/buildings/BuildingType.h"
+#include "core/Schema.h"
+#include "game/framework/resources/BuildingType.h"
 
 namespace tarnhold {
 

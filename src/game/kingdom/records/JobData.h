@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/kingdom/jobs/JobIdentifier.h"
 #include "game/kingdom/jobs/JobType.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/kingdom/quests/QuestFragmentType.h"
+#include "game/framework/player/QuestFragmentType.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
 
 namespace tarnhold {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/castle/rules/BlockMaterial.h"
-#include "game/castle/rules/Decoration.h"
-#include "game/castle/rules/InventoryItemIdentifier.h"
-#include "game/castle/rules/InventoryItemType.h"
-#include "game/castle/rules/RoomInterior.h"
-#include "game/castle/rules/TowerTopArmStatus.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
+#include "rules/BlockMaterial.h"
+#include "rules/Decoration.h"
+#include "rules/InventoryItemIdentifier.h"
+#include "rules/InventoryItemType.h"
+#include "rules/RoomInterior.h"
+#include "rules/TowerTopArmStatus.h"
 
 namespace tarnhold {
 

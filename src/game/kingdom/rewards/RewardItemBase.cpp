@@ -1,6 +1,6 @@
 #include "game/kingdom/rewards/RewardItemBase.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "game/framework/text/TranslationService.h"
 
 namespace tarnhold {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/kingdom/rewards/ChestRewardType.h"
 
 namespace tarnhold {

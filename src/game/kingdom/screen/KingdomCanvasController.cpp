@@ -49,6 +49,14 @@ void KingdomCanvasController::ChatButtonPressed() {
     BehaviourData::Current().ChatNotificationShown = true;
 }
 
+const std::vector<Handle<BuildingSlotCardController>>& KingdomCanvasController::BuildingCards() const {
+    return KingdomBuildingsListController->Cards();
+}
+
+const std::vector<Handle<TaskSlotCardController>>& KingdomCanvasController::TaskCards() const {
+    return KingdomTaskListController->Cards();
+}
+
 void KingdomCanvasController::OnUpdate() {
     UpdateDots();
     UpdateButtonGroup();

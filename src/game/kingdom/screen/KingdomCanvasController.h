@@ -2,15 +2,17 @@
 
 #include "engine/Scene.h"
 #include "game/framework/displays/ResourceAnimatorMap.h"
-#include "game/kingdom/quests/QuestIdentifier.h"
+#include "game/framework/player/QuestIdentifier.h"
 
 namespace tarnhold {
 
 class Animator;
+class BuildingSlotCardController;
 class GauntletPopupController;
 class KingdomBuildingsListController;
 class KingdomTaskListController;
 class QuestDetailPanel;
+class TaskSlotCardController;
 
 /// The kingdom's buttons and lists: keeps the dots on the buttons current, and clears the buttons away for a panel.
 class KingdomCanvasController final : public Component {
@@ -25,6 +27,9 @@ public:
     void OpenQuestDetailPanel(QuestIdentifier quest);
     void GauntletButtonPressed();
     void ChatButtonPressed();
+    /// The cards of the list of buildings, and of the open building's tasks, in their order on the screen.
+    const std::vector<Handle<BuildingSlotCardController>>& BuildingCards() const;
+    const std::vector<Handle<TaskSlotCardController>>& TaskCards() const;
 
     Handle<tarnhold::KingdomBuildingsListController> KingdomBuildingsListController;
     Handle<tarnhold::KingdomTaskListController> KingdomTaskListController;

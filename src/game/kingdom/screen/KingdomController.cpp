@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/ui/InputManager.h"
@@ -11,7 +12,6 @@
 #include "game/kingdom/panels/BuildingPanelMasterController.h"
 #include "game/kingdom/panels/KingdomBuildingsListController.h"
 #include "game/kingdom/panels/KingdomTaskListController.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomStateManager.h"
 

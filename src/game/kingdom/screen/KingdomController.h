@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "game/framework/player/IslandTheme.h"
-#include "game/kingdom/buildings/BuildingType.h"
+#include "game/framework/resources/BuildingType.h"
 
 namespace tarnhold {
 

@@ -18,10 +18,7 @@
 #include "game/kingdom/store/ProductManager.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
 #include "game/online/backend/PlayFabManager.h"
-#include "game/online/events/EventManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
-#include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
@@ -40,12 +37,12 @@ constexpr float NarrowCameraSize = 95;
 constexpr float WideAspect = 2;
 constexpr float WideCameraSize = 85;
 
-bool TutorialIsAt(TutorialState step) {
-    return PlayerData::Current().InFirstTutorial() && TutorialManager::Instance->TutorialState == step;
-}
-
 bool TutorialIsOver() {
     return PlayerData::Current().ActivateFirstTutorial == 0;
+}
+
+bool FetchingOpponents() {
+    return KingdomStateManager::IsFetchingOpponents();
 }
 
 } // namespace
@@ -63,7 +60,7 @@ void KingdomStateManager::OnCreate() {
     Instance = this;
     LoadCastle();
     SaveLoadManager::OnRecordsReplaced.Subscribe(this, &KingdomStateManager::OnRecordsReplaced);
-    if (TutorialIsOver()) MatchmakingManager::Instance->FetchOpponents();
+    if (TutorialIsOver()) OnCreatedAfterTutorial();
 }
 
 void KingdomStateManager::OnUpdate() {
@@ -85,7 +82,7 @@ void KingdomStateManager::LoadCastle() {
 void KingdomStateManager::BeginState() {
     if (TransitionManager::Instance->InTransition()) return;
 
-    if (TutorialIsAt(TutorialState::TapToBeginChest) || TutorialIsAt(TutorialState::ReturnToKingdomFromBattle))
+    if (TutorialManager::AwaitsGemPurchase())
         StartRoutine(WaitForTutorialConnection());
     else
         GreetPlayer();
@@ -105,7 +102,7 @@ void KingdomStateManager::BeginState() {
     _resourcesCanvas->SetActive(true);
     if (TutorialIsOver()) {
         _optionsPanel->SetActive(true);
-        EventManager::Instance->ShowActiveEventPopup();
+        OnShownAfterTutorial();
     }
     _castle->ActiveAvatar = PlayerData::Current().CurrentAvatarType;
 }
@@ -177,7 +174,7 @@ void KingdomStateManager::GoToChest() {
 
 void KingdomStateManager::GoToBuilding() {
     if (UIMasterController::Instance->GetUIState() != UIState::NoRestrictions) return;
-    if (PlayerData::Current().InFirstTutorial() && !TutorialIsAt(TutorialState::IndicateBuilding)) return;
+    if (!TutorialManager::LetsIntoBuilder()) return;
     StateManager::Instance->FadeTo(NextGameState::ToBuilding);
 }
 
@@ -203,7 +200,7 @@ void KingdomStateManager::GoToAutoBattle() {
             LocalizationKey::KingdomEnterBattleCastleInvalidPower, OverBudgetMessageTime);
     if (_waitMatchmaking.IsRunning()) return;
 
-    if (MatchmakingManager::Instance->FetchingOpponents())
+    if (FetchingOpponents())
         _waitMatchmaking = StartRoutine(WaitForOpponents());
     else
         ChangeStateToAutoBattle();
@@ -213,9 +210,7 @@ Routine KingdomStateManager::WaitForOpponents() {
     PopupManager::Instance->ScreenBlockingLoadingPopup->ShowPopup(
         LocalizationKey::KingdomEnterBattleWaitingForOpponents);
     const double start = Time::Now();
-    co_await Until([start] {
-        return !MatchmakingManager::Instance->FetchingOpponents() || Time::Now() - start > LongestWaitForOpponents;
-    });
+    co_await Until([start] { return !FetchingOpponents() || Time::Now() - start > LongestWaitForOpponents; });
     if (Time::Now() - start < ShortestWaitForOpponents) co_await Seconds(ShortestWaitForOpponents);
     PopupManager::Instance->ScreenBlockingLoadingPopup->ClosePopup();
     ChangeStateToAutoBattle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/Scene.h"
 #include "game/framework/state/IStateManager.h"
 
@@ -16,6 +17,15 @@ public:
     /// Empty while another scene is loaded.
     static inline Handle<KingdomStateManager> Instance;
     static constexpr float MusicFadeTime = 3;
+
+    /// Both only once the first tutorial is over. The first fires as the kingdom scene is made, so that the opponents
+    /// of the next battle can be looked for while the player looks around; the second each time the kingdom comes
+    /// into view, once its options panel shows, for what greets the player there.
+    static constinit inline Event<> OnCreatedAfterTutorial;
+    static constinit inline Event<> OnShownAfterTutorial;
+    /// Asked before a battle against another player's castle. The matchmaking answers true while the opponents are
+    /// still being looked for, and the kingdom then waits a little for them.
+    static inline constinit Question<bool> IsFetchingOpponents{[] { return false; }};
 
     void BeginState() override;
     void RunState() override;

@@ -1,6 +1,7 @@
 #include "game/kingdom/store/ProductManager.h"
 
-#include "engine/core/Random.h"
+#include "core/DataFault.h"
+#include "core/Random.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/framework/core/Pause.h"
 #include "game/framework/core/Utility.h"
@@ -271,6 +272,7 @@ void ProductManager::CompleteOrder(const std::string& orderId, const std::string
     } catch (const std::exception& error) {
         // The order stays pending, and so is not lost; it only must not stand before those that can be granted.
         Log::Error("Could not grant the purchase of {} (order {}): {}", storeSpecificId, orderId, error.what());
+        DataFault::Note(error);
         if (std::ranges::find(_ungrantableOrders, orderId) == _ungrantableOrders.end())
             _ungrantableOrders.push_back(orderId);
         PopupManager::Instance->LoadingSpinnerController->StopLoading();

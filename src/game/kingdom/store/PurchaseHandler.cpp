@@ -1,6 +1,6 @@
 #include "game/kingdom/store/PurchaseHandler.h"
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "game/framework/core/CollectionExtensions.h"
 #include "game/kingdom/store/StoreGoods.h"
 #include "game/kingdom/store/records/StoreData.h"

@@ -3,11 +3,11 @@
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/castle/items/ItemDataStore.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/KingdomDataStore.h"
-#include "game/kingdom/screen/IslandThemeData.h"
-#include "game/onboarding/profile/AvatarData.h"
 
 namespace tarnhold {
 

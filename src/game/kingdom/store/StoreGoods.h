@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "game/castle/rules/InventoryItemIdentifier.h"
-#include "game/castle/rules/InventoryItemType.h"
 #include "game/kingdom/store/records/HCPurchasableProduct.h"
 #include "game/kingdom/store/records/SoftCurrencyProduct.h"
 #include "game/kingdom/store/records/StoreProduct.h"
+#include "rules/InventoryItemIdentifier.h"
+#include "rules/InventoryItemType.h"
 
 #include <variant>
 

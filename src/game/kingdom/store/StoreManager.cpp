@@ -6,7 +6,6 @@
 #include "game/framework/state/TransitionManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/features/FeatureManager.h"
-#include "game/online/login/AlwaysOnlinePopup.h"
 
 namespace tarnhold {
 

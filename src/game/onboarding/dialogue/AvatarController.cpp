@@ -2,10 +2,10 @@
 
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/text/TranslationService.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/KingdomDataStore.h"
 #include "game/onboarding/dialogue/DialogueAvatarData.h"
 #include "game/onboarding/dialogue/DialogueConfiguration.h"
-#include "game/onboarding/profile/AvatarData.h"
 #include "game/online/backend/PlayFabManager.h"
 
 namespace tarnhold {

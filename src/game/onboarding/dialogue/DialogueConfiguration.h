@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/battle/modes/DialogueType.h"
 #include "game/framework/text/TextKey.h"
 #include "game/onboarding/dialogue/Avatar.h"
-#include "game/onboarding/dialogue/DialogueType.h"
 
 namespace tarnhold {
 

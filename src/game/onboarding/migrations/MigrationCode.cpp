@@ -1,6 +1,6 @@
 #include "game/onboarding/migrations/MigrationCode.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 
 namespace tarnhold {
 

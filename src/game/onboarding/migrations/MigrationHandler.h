@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/framework/start/MigrationRunner.h"
 
 namespace tarnhold {
 
@@ -11,16 +11,16 @@ class StartingValues;
 class StartManager;
 
 /// Brings a save of any earlier version up to date, once at every start, and resets the game.
-class MigrationHandler final : public Component {
+class MigrationHandler final : public MigrationRunner {
 public:
     static void Describe(Schema<MigrationHandler>& schema);
 
     /// Runs every step that the save has not been through, a new or very old save being reset first. Then tells the
     /// save manager and the start manager, all within the call.
-    void RunMigrations();
+    void RunMigrations() override;
     /// Sets castles, inventory, kingdom, level and resources back to the starting values, and saves.
     /// Name, settings, owned themes and avatars, quests, the store's state and gems stay.
-    void ResetGame(std::string_view source);
+    void ResetGame(std::string_view source) override;
 
 private:
     Handle<StartManager> _startManager;

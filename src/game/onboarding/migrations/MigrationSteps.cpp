@@ -2,7 +2,6 @@
 
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
-#include "game/castle/rules/CastleData.h"
 #include "game/framework/player/PlayerCastles.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/LevelUpRewards.h"
@@ -17,6 +16,7 @@
 #include "game/kingdom/records/KingdomData.h"
 #include "game/online/login/SocialManager.h"
 #include "game/online/matchmaking/NameGenerator.h"
+#include "rules/CastleData.h"
 
 namespace tarnhold {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "game/framework/player/PlayerData.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/KingdomDataStore.h"
-#include "game/onboarding/profile/AvatarData.h"
 
 namespace tarnhold {
 

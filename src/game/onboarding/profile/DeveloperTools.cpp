@@ -1,14 +1,15 @@
 #include "game/onboarding/profile/DeveloperTools.h"
 
+#include "core/Json.h"
+#include "core/Strings.h"
 #include "engine/Widgets.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerManager.h"
 #include "game/framework/popups/PopupManager.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/chests/ChestData.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/kingdom/quests/QuestManager.h"
 #include "game/kingdom/rewards/GenericRewardsPopup.h"
@@ -80,12 +81,12 @@ void DeveloperTools::ToggleDevButtons() {
 
 void DeveloperTools::ToggleAnalytics() {
     if (!IsDeveloper()) return;
-    _sendAnalytics = !_sendAnalytics;
+    DeveloperAnalytics::ToggleSend();
     ShowAnalyticsState();
 }
 
 void DeveloperTools::ShowAnalyticsState() {
-    AnalyticsStateText->Text = _sendAnalytics ? "True" : "False";
+    AnalyticsStateText->Text = SendAnalytics() ? "True" : "False";
 }
 
 void DeveloperTools::CheatResourcesAndItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/online/analytics/DeveloperAnalytics.h"
 
 namespace tarnhold {
 
@@ -13,10 +14,10 @@ public:
     static void Describe(Schema<DeveloperTools>& schema);
 
     /// The source type and source id of every cheat's grant, which analytics leave out.
-    static constexpr const char* CheatSource = "CHEAT";
+    static constexpr const char* CheatSource = DeveloperAnalytics::CheatSource;
 
     /// Whether a developer's analytics events are sent; false at every start.
-    static bool SendAnalytics() { return _sendAnalytics; }
+    static bool SendAnalytics() { return DeveloperAnalytics::Send(); }
 
     void ToggleDevButtons();
     void ToggleAnalytics();
@@ -45,8 +46,6 @@ public:
 private:
     void OnEnable() override { ShowAnalyticsState(); }
     void ShowAnalyticsState();
-
-    static inline bool _sendAnalytics = false;
 };
 
 } // namespace tarnhold

@@ -4,8 +4,8 @@
 #include "game/framework/displays/FloatStringCache.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/KingdomDataStore.h"
-#include "game/onboarding/profile/AvatarData.h"
 #include "game/onboarding/profile/DisplayNameInputValidator.h"
 
 namespace tarnhold {

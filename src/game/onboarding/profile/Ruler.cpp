@@ -2,8 +2,8 @@
 
 #include "game/castle/Castle.h"
 #include "game/castle/interiors/ThroneRoom.h"
+#include "game/kingdom/AvatarData.h"
 #include "game/kingdom/KingdomDataStore.h"
-#include "game/onboarding/profile/AvatarData.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #include "game/onboarding/profile/SkinSelectionController.h"
 
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerManager.h"
-#include "game/kingdom/screen/IslandThemeData.h"
 
 namespace tarnhold {
 

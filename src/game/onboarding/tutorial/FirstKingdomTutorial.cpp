@@ -19,8 +19,6 @@
 #include "game/kingdom/panels/BuildingPanelMasterController.h"
 #include "game/kingdom/panels/BuildingSlotCardController.h"
 #include "game/kingdom/panels/HardCurrencyTimeSkip.h"
-#include "game/kingdom/panels/KingdomBuildingsListController.h"
-#include "game/kingdom/panels/KingdomTaskListController.h"
 #include "game/kingdom/panels/TaskSlotCardController.h"
 #include "game/kingdom/screen/KingdomCanvasController.h"
 #include "game/kingdom/screen/KingdomController.h"
@@ -58,11 +56,11 @@ Card* FirstOf(const std::vector<Handle<Card>>& cards, Predicate qualifies = [](c
 }
 
 const auto& BuildingCards() {
-    return KingdomCanvasController::Instance->KingdomBuildingsListController->Cards();
+    return KingdomCanvasController::Instance->BuildingCards();
 }
 
 const auto& TaskCards() {
-    return KingdomCanvasController::Instance->KingdomTaskListController->Cards();
+    return KingdomCanvasController::Instance->TaskCards();
 }
 
 SceneObject* TopOf(const SlotCardControllerBase* card) {
@@ -137,7 +135,7 @@ void FirstKingdomTutorial::GuideBuilding() {
             Report(FTECastleBlocksPlaced);
         }
     }
-    if (Step() == TapWeapons && InventoryController::InvController->SelectedLayer == InventoryItemType::WeaponItem)
+    if (Step() == TapWeapons && InventoryController::InvController->IsOnTab(InventoryItemType::WeaponItem))
         GoTo(DragFromWeapons);
     if (Step() == DragFromWeapons) {
         ShowDrag(InventoryItemType::WeaponItem, *_weaponsTab, PlaceForAWeapon(*_castle));
@@ -154,14 +152,12 @@ void FirstKingdomTutorial::GuideBuilding() {
 void FirstKingdomTutorial::ShowDrag(InventoryItemType layer, SceneObject& tab, SceneObject* destination) {
     // A tap on the castle can turn the panel to another tab, and then the way back must be open.
     const InventoryController& inventory = *InventoryController::InvController;
-    const bool isOnTheTab = inventory.SelectedLayer == layer;
+    const bool isOnTheTab = inventory.IsOnTab(layer);
     _buildingPanelBlocker->SetActive(isOnTheTab);
     if (!isOnTheTab) return _finger->Tap(&tab);
 
-    const InventoryCellController* stack = FirstOf(inventory.UICells, [layer](const InventoryCellController* cell) {
-        return cell->ItemData->ItemType == layer && cell->ThereIsEnoughItems();
-    });
-    if (stack && ItemVessel::ItemVesselRef->Function == UserFunction::None)
+    const InventoryCellController* stack = inventory.CellToPlaceFrom(layer);
+    if (stack && !ItemVessel::ItemVesselRef->IsDragging())
         _finger->Drag(&stack->Object(), destination);
     else
         DeactivateTutorialFinger();

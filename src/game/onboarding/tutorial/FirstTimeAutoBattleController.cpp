@@ -1,9 +1,11 @@
 #include "game/onboarding/tutorial/FirstTimeAutoBattleController.h"
 
+#include "game/battle/BattleManagerBase.h"
 #include "game/battle/modes/AutoBattleManager.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/onboarding/tutorial/TutorialFinger.h"
 #include "game/onboarding/tutorial/TutorialManager.h"
+#include "game/onboarding/tutorial/TutorialState.h"
 #include "game/online/analytics/AnalyticsManager.h"
 
 namespace tarnhold {
@@ -18,6 +20,8 @@ void FirstTimeAutoBattleController::OnCreate() {
     _optionsPanelButton->SetActive(false);
     TutorialManager::Instance->TutorialState = TutorialState::InBattle;
     Instance = this;
+    // The only way on from this battle's result is back to the kingdom.
+    BattleManagerBase::OnTutorialResultShown.Subscribe(this, [this] { ToNextBattleButton->SetActive(false); });
 }
 
 void FirstTimeAutoBattleController::OnUpdate() {

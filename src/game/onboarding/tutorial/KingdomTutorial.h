@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/onboarding/dialogue/DialogueType.h"
+#include "game/battle/modes/DialogueType.h"
 #include "game/onboarding/tutorial/TutorialState.h"
 #include "game/online/analytics/GameAnalyticsProgression.h"
 

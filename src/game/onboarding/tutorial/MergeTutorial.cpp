@@ -1,13 +1,9 @@
 #include "game/onboarding/tutorial/MergeTutorial.h"
 
 #include "engine/Widgets.h"
-#include "game/castle/Castle.h"
 #include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/builder/InventoryCellController.h"
 #include "game/castle/builder/InventoryController.h"
-#include "game/castle/builder/ItemVessel.h"
-#include "game/castle/builder/MergePopup.h"
-#include "game/castle/inventory/InventoryItem.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/state/StateManager.h"
@@ -17,6 +13,7 @@
 #include "game/kingdom/records/BuildingData.h"
 #include "game/onboarding/tutorial/TutorialFinger.h"
 #include "game/online/analytics/AnalyticsManager.h"
+#include "rules/BlockMaterial.h"
 
 namespace tarnhold {
 namespace {
@@ -27,13 +24,12 @@ using enum GameAnalyticsProgression;
 constexpr int PowerThatBringsTheForge = 200;
 constexpr int WallsToMerge = 3;
 
-bool HoldsPlainWalls(const InventoryCellController* cell) {
-    const auto* walls = cell ? dynamic_cast<const RoomBlockInventoryItem*>(cell->ItemData.get()) : nullptr;
-    return walls && walls->Material == BlockMaterial::WoodT1;
+const InventoryController& Panel() {
+    return *InventoryController::InvController;
 }
 
-const MergePopup& Forge() {
-    return *InventoryController::InvController->MergePopup;
+CastleBuildManager& Builder() {
+    return *CastleBuildManager::BuildManager;
 }
 
 } // namespace
@@ -53,19 +49,19 @@ void MergeTutorial::Poll() {
         ActivatePointerClicker(*_tapHereToSelectMerge, Tutorial2State4);
         return Report(FTETutorial2PromptToPressMerge);
     case Tutorial2State4:
-        if (!Forge().MergeIsPossible()) return;
+        if (!Panel().MergeIsPossible()) return;
         _tapHereToCloseMerge->Interactable = false;
         _tutorialRaycastBlocker->SetActive(false);
         _finger->Tap(&_tapHereToStartMerge->Object());
         Report(FTETutorial2ConfirmMerge);
         return GoTo(Tutorial2State5);
     case Tutorial2State5:
-        if (Forge().MergeIsPossible()) return;
+        if (Panel().MergeIsPossible()) return;
         DeactivateTutorialFinger();
         _tutorialRaycastBlocker->SetActive(true);
         return GoTo(Tutorial2State6);
     case Tutorial2State6:
-        if (!Forge().IsReady) return;
+        if (!Panel().MergeIsReady()) return;
         _tapHereToCloseMerge->Interactable = true;
         _tapHereToStartMerge->Interactable = false; // It is under the cover, and must not look like the way on.
         return ActivatePointerClicker(_tapHereToCloseMerge->Object(), Tutorial2State7);
@@ -86,7 +82,7 @@ void MergeTutorial::StartIfDue() {
         PlayerData::Current().Tutorial2Completed = true;
         return GoTo(None);
     }
-    if (CastleBuildManager::BuildManager->Castle->GetPowerScore() < PowerThatBringsTheForge) return;
+    if (Builder().CastlePower() < PowerThatBringsTheForge) return;
 
     forge.Tier = 1;
     forge.UpgradeLevel = 1;
@@ -102,11 +98,10 @@ void MergeTutorial::StartIfDue() {
 }
 
 void MergeTutorial::PromptForWalls() {
-    const auto& cells = InventoryController::InvController->UICells;
-    const auto walls = std::ranges::find_if(cells, HoldsPlainWalls);
-    if (walls == cells.end()) return;
-    _inventoryScrollView->Reveal((*walls)->Object().Require<UiRect>());
-    ActivatePointerClicker((*walls)->Object(), Tutorial2State3);
+    InventoryCellController* walls = Panel().CellOfBlocks(BlockMaterial::WoodT1);
+    if (!walls) return;
+    _inventoryScrollView->Reveal(walls->Object().Require<UiRect>());
+    ActivatePointerClicker(walls->Object(), Tutorial2State3);
     Report(FTETutorial2PromptToSelectBlock);
 }
 
@@ -140,8 +135,7 @@ void MergeTutorial::ForwardTap() {
 
 void MergeTutorial::LockBuilder(bool locked) {
     _tutorialRaycastBlocker->SetActive(locked);
-    ItemVessel::ItemVesselRef->IsDisabled = locked;
-    CastleBuildManager::BuildManager->IsDisabled = locked;
+    Builder().Lock(locked);
 }
 
 void MergeTutorial::OnTutorial2DialogueProgressing(const DialogueLine* line) {
@@ -150,7 +144,7 @@ void MergeTutorial::OnTutorial2DialogueProgressing(const DialogueLine* line) {
         _tapHereToSelectWalls->Click();
         InventoryManager::Instance->AddRoomBlock(WallsToMerge, BlockMaterial::WoodT1, /*updateExistingCells=*/true,
                                                  /*save=*/true);
-        CastleBuildManager::BuildManager->Castle->UpdateGridStatus();
+        Builder().RefreshGrid();
         GoTo(Tutorial2State2);
     } else if (Step() == Tutorial2State8) {
         EscapeButton::IsPressable = true;

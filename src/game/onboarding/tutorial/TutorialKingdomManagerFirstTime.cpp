@@ -1,6 +1,8 @@
 #include "game/onboarding/tutorial/TutorialKingdomManagerFirstTime.h"
 
 #include "game/framework/player/PlayerData.h"
+#include "game/framework/spending/PaymentConfirmationPopup.h"
+#include "game/kingdom/panels/BuildingDialog.h"
 #include "game/onboarding/tutorial/KingdomTutorial.h"
 #include "game/onboarding/tutorial/TutorialFinger.h"
 
@@ -14,6 +16,12 @@ DESCRIBE(TutorialKingdomManagerFirstTime) {
 
 void TutorialKingdomManagerFirstTime::OnCreate() {
     Instance = this;
+    // A dialog that opens during the first tutorial keeps the finger on its accepting button for as long as it shows.
+    const auto pointAt = [this](SceneObject& button) {
+        if (PlayerData::Current().InFirstTutorial()) ActivateTutorialFinger(button);
+    };
+    PaymentConfirmationPopup::OnShown.Subscribe(this, pointAt);
+    BuildingDialog::OnShown.Subscribe(this, pointAt);
     if (KingdomTutorial* tutorial = DueTutorial()) tutorial->Begin();
 }
 

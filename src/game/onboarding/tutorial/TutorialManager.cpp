@@ -4,12 +4,25 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/framework/state/StateManager.h"
+#include "game/onboarding/tutorial/TutorialState.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/matchmaking/MatchmakingManager.h"
 
 namespace tarnhold {
 
 DESCRIBE(TutorialManager) {}
+
+TutorialManager::TutorialManager() : TutorialState(tarnhold::TutorialState::FirstDialogue) {}
+
+bool TutorialManager::AwaitsGemPurchase() {
+    if (!PlayerData::Current().InFirstTutorial()) return false;
+    const tarnhold::TutorialState step = Instance->TutorialState;
+    return step == TutorialState::TapToBeginChest || step == TutorialState::ReturnToKingdomFromBattle;
+}
+
+bool TutorialManager::LetsIntoBuilder() {
+    return !PlayerData::Current().InFirstTutorial() || Instance->TutorialState == TutorialState::IndicateBuilding;
+}
 
 void TutorialManager::EndFirstTimeExperience() {
     CastleSaveLoader::Instance->Initialize();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
+#include "core/DateTime.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/online/ads/IAdvertisementService.h"
 

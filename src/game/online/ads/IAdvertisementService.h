@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "core/Event.h"
 #include "game/online/ads/AdSources.h"
 
 namespace tarnhold {

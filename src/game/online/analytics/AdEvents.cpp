@@ -1,4 +1,5 @@
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
+#include "game/online/ads/AdSources.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/AnalyticsSinks.h"
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Log.h"
+#include "core/DateTime.h"
+#include "core/Log.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/player/IslandTheme.h"
-#include "game/kingdom/chests/ChestRewardClaimType.h"
-#include "game/online/ads/AdSources.h"
 #include "game/online/analytics/GameAnalyticsProgression.h"
 
 namespace tarnhold {
@@ -17,11 +15,14 @@ struct InventoryItem;
 struct QuestProgression;
 struct SoftCurrencyProductOffer;
 struct StoreProductFeatureData;
+enum class AdvertisementType : int;
 enum class BattleCombatType : int;
 enum class BattleResultState : int;
+enum class ChestRewardClaimType : int;
 enum class ChestRewardPosition : int;
 enum class ChestType : int;
 enum class JobType : int;
+enum class RewardedAdSource : int;
 
 NAMED_ENUM(GameAnalyticsCustomDimension01Values, NormalUser, DeveloperUser);
 

@@ -1,6 +1,6 @@
 #include "game/online/analytics/BehaviourData.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/framework/save/SaveLoadManager.h"
 
 namespace tarnhold {

@@ -1,13 +1,14 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/PlayerResourceData.h"
+#include "game/kingdom/chests/ChestRewardClaimType.h"
 #include "game/kingdom/chests/ChestRewardPosition.h"
 #include "game/kingdom/chests/ChestType.h"
 #include "game/kingdom/rewards/RewardItemBase.h"
 #include "game/kingdom/store/ProductManager.h"
 #include "game/kingdom/store/records/StoreProduct.h"
-#include "game/onboarding/profile/DeveloperTools.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/AnalyticsSinks.h"
+#include "game/online/analytics/DeveloperAnalytics.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeaturePayloads.h"
 
@@ -33,7 +34,7 @@ int Level() {
 }
 
 bool IsCheat(const std::string& sourceType, const std::string& sourceId) {
-    return sourceType == DeveloperTools::CheatSource || sourceId == DeveloperTools::CheatSource;
+    return sourceType == DeveloperAnalytics::CheatSource || sourceId == DeveloperAnalytics::CheatSource;
 }
 
 double RemainingSeconds(const SoftCurrencyProductOffer& offer) {

@@ -1,6 +1,6 @@
 #include "game/online/analytics/GameAnalyticsEvent.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 
 namespace tarnhold {
 

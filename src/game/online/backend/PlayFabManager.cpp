@@ -3,8 +3,8 @@
 
 #include "engine/Scene.h"
 #include "game/framework/player/PlayerData.h"
-#include "game/onboarding/profile/DeveloperTools.h"
 #include "game/online/analytics/BehaviourData.h"
+#include "game/online/analytics/DeveloperAnalytics.h"
 #include "game/online/backend/CallBackend.h"
 #include "game/online/backend/PlayFabConfiguration.h"
 #include "game/online/login/PlayFabPlatformAndroid.h"
@@ -227,7 +227,7 @@ void PlayFabManager::SendUniqueAnalyticsEvent(const std::string& name, Value par
 }
 
 bool PlayFabManager::ShouldSendAnalytics() const {
-    return !PlayerData::Current().IsDeveloper() || DeveloperTools::SendAnalytics();
+    return !PlayerData::Current().IsDeveloper() || DeveloperAnalytics::Send();
 }
 
 void PlayFabManager::ExecuteCloudScript(const CloudScriptCall& call,

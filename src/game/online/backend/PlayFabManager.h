@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/Json.h"
+#include "core/Event.h"
+#include "core/Json.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
 #include "game/framework/save/SaveDictionary.h"
 #include "game/online/backend/PlayFabResponse.h"

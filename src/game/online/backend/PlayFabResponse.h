@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "core/Log.h"
 #include "platform/BackendRecords.h"
 
 #include <functional>

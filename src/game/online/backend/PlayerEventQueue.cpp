@@ -1,6 +1,6 @@
 #include "game/online/backend/PlayerEventQueue.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/framework/core/Pause.h"
 #include "game/online/analytics/BehaviourData.h"
 #include "game/online/backend/CallBackend.h"

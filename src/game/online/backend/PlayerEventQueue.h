@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Value.h"
+#include "core/DateTime.h"
+#include "core/Handle.h"
+#include "core/Value.h"
 
 namespace tarnhold {
 

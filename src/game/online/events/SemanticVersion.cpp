@@ -1,6 +1,6 @@
 #include "game/online/events/SemanticVersion.h"
 
-#include "engine/core/Strings.h"
+#include "core/Strings.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,10 @@
 #include "game/online/features/FeatureManager.h"
 
+#include "game/framework/player/IAPProduct.h"
 #include "game/framework/save/SaveLoadManager.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/store/records/StoreProduct.h"
+#include "game/online/ads/AdSources.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/features/FeatureData.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/kingdom/store/records/IAPProduct.h"
-#include "game/online/ads/AdSources.h"
 #include "game/online/features/FeaturePayloads.h"
 
 namespace tarnhold {
+
+enum class IAPProduct : int;
+enum class InterstitialAdSource : int;
 
 NAMED_ENUM(AlwaysOnlineLocation, Kingdom, Store, CastleBuilding, Battle);
 

@@ -1,6 +1,7 @@
 #include "game/online/features/FeaturePayloads.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
+#include "game/kingdom/chests/RewardUnlockType.h"
 #include "game/kingdom/store/records/StoreProduct.h"
 #include "game/online/LogText.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Codec.h"
-#include "game/kingdom/chests/RewardUnlockType.h"
+#include "core/Codec.h"
 
 namespace tarnhold {
 
@@ -9,6 +8,7 @@ namespace tarnhold {
 // `ToString` gives the form for the log.
 
 struct StoreProduct;
+enum class RewardUnlockType : int;
 
 NAMED_ENUM(FeatureDataSource, None, Backup, Global, Treatment);
 

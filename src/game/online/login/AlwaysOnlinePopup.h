@@ -1,22 +1,19 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/framework/popups/ConnectionOverlay.h"
 
 namespace tarnhold {
 
 class LoadingSpinnerController;
 
 /// The overlay that blocks the screen while the game waits for the backend. Its own object stays active.
-class AlwaysOnlinePopup final : public Component {
+class AlwaysOnlinePopup final : public ConnectionOverlay {
 public:
     static void Describe(Schema<AlwaysOnlinePopup>& schema);
 
-    /// Shows the overlay, whatever the connection does, until `ForceClosePopup`.
-    void ForceShowPopup();
-    void ForceClosePopup();
-
-    /// While on, the overlay shows itself whenever the connection is missing, except in the first tutorial.
-    void ToggleAutoActive(bool state) { _autoActivate = state; }
+    void ForceShowPopup() override;
+    void ForceClosePopup() override;
+    void ToggleAutoActive(bool state) override { _autoActivate = state; }
 
 private:
     void OnUpdate() override;

@@ -1,7 +1,7 @@
 #include "game/online/matchmaking/AwayRewardClaims.h"
 
-#include "engine/core/Digest.h"
-#include "engine/core/Log.h"
+#include "core/Digest.h"
+#include "core/Log.h"
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"

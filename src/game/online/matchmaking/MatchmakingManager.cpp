@@ -1,17 +1,17 @@
 #include "game/online/matchmaking/MatchmakingManager.h"
 
 #include "engine/Scene.h"
-#include "game/battle/BattleResultState.h"
 #include "game/castle/CastleSaveLoader.h"
-#include "game/castle/rules/CastleRules.h"
+#include "game/framework/player/IslandThemeData.h"
 #include "game/framework/player/PlayerData.h"
-#include "game/kingdom/screen/IslandThemeData.h"
+#include "game/framework/resources/BattleResultState.h"
 #include "game/online/LogText.h"
 #include "game/online/backend/PlayFabManager.h"
 #include "game/online/matchmaking/NameGenerator.h"
 #include "game/online/matchmaking/ServerConfiguration.h"
 #include "game/online/matchmaking/WebService.h"
 #include "game/online/matchmaking/WebServiceRecords.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/battle/modes/MatchmakingOpponent.h"
 #include "game/framework/core/ImmortalSingletonBase.h"
-#include "game/online/matchmaking/MatchmakingOpponent.h"
-#include "game/online/matchmaking/PlayerTimersDTO.h"
-#include "game/online/matchmaking/ServerPlayerData.h"
+#include "game/framework/player/PlayerTimersDTO.h"
+#include "game/framework/player/ServerPlayerData.h"
 #include "game/online/matchmaking/WebService.h"
 
 namespace tarnhold {

@@ -1,6 +1,6 @@
 #include "game/online/matchmaking/WebServiceRecords.h"
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 
 namespace tarnhold {
 

@@ -1,7 +1,7 @@
 #include "game/framework/screen/Screenshot.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Yaml.h"
+#include "core/Files.h"
+#include "core/Yaml.h"
 #include "engine/render/pictures/Picture.h"
 #include "support/GameTest.h"
 

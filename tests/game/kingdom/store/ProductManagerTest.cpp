@@ -1,7 +1,7 @@
 #include "game/kingdom/store/ProductManager.h"
 
+#include "core/Json.h"
 #include "engine/Widgets.h"
-#include "engine/core/Json.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerManager.h"

@@ -1,8 +1,8 @@
 #include "game/kingdom/store/records/StoreContents.h"
 
-#include "engine/core/Log.h"
-#include "game/castle/rules/InventoryItemType.h"
+#include "core/Log.h"
 #include "game/framework/core/CollectionExtensions.h"
+#include "rules/InventoryItemType.h"
 
 namespace tarnhold {
 

@@ -2,7 +2,7 @@
 
 // What a real-money product can hold.
 
-#include "engine/core/Schema.h"
+#include "core/Schema.h"
 #include "game/framework/player/AvatarType.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/framework/resources/ResourceType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/kingdom/store/records/IAPProduct.h"
+#include "game/framework/player/IAPProduct.h"
 #include "game/kingdom/store/records/StoreContents.h"
 
 namespace tarnhold {

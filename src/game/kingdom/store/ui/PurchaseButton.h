@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/kingdom/store/records/IAPProduct.h"
+#include "game/framework/player/IAPProduct.h"
 
 namespace tarnhold {
 

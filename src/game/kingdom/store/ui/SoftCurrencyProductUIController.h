@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "core/Event.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
 #include "game/framework/text/LocalizationKey.h"

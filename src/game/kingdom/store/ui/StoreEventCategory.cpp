@@ -1,7 +1,6 @@
 #include "game/kingdom/store/ui/StoreEventCategory.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/online/events/EventManager.h"
 
 namespace tarnhold {
 
@@ -10,7 +9,7 @@ DESCRIBE(StoreEventCategory) {
 }
 
 void StoreEventCategory::Refresh() {
-    const bool show = EventManager::Instance->ShouldShowStoreEventCategory(EventID, StoreEventCategoryID);
+    const bool show = IsShown(EventID, StoreEventCategoryID);
     Log::Info("Show category? {}, {}: {}", EventID, StoreEventCategoryID, show ? "True" : "False");
     Object().SetActive(show);
 }

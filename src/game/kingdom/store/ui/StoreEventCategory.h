@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Question.h"
 #include "engine/scene/Component.h"
 
 namespace tarnhold {
@@ -10,6 +11,11 @@ public:
     static void Describe(Schema<StoreEventCategory>& schema);
 
     void Refresh();
+
+    /// Asked at each refresh with the section's event and its own id; the live events answer whether it shows. With
+    /// nobody to answer it stays hidden.
+    static inline constinit Question<bool, std::string_view, std::string_view> IsShown{
+        [](std::string_view, std::string_view) { return false; }};
 
     std::string EventID;
     std::string StoreEventCategoryID;

@@ -1,9 +1,0 @@
-#include "game/kingdom/quests/QuestProgression.h"
-
-namespace tarnhold {
-
-DESCRIBE(QuestProgression) {
-    FIELDS(QuestIdentifier, QuestStatus, CurrentStageIndex);
-}
-
-} // namespace tarnhold

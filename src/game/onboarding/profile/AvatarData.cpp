@@ -1,9 +1,0 @@
-#include "game/onboarding/profile/AvatarData.h"
-
-namespace tarnhold {
-
-DESCRIBE(AvatarData) {
-    FIELDS(IAPProduct, AvatarType, AvatarImageUI, AvatarImageBG, Figure, AvatarNameLocalizationKey);
-}
-
-} // namespace tarnhold
