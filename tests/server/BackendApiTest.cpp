@@ -82,6 +82,28 @@ TEST_F(BackendApi, ASocialCodeServesOnceAndCannotBeForged) {
     EXPECT_EQ(bo.Identifier, ada.Identifier);
 }
 
+TEST_F(BackendApi, ARefusedSignInLinkNamesTheKingdomThatHoldsItAndNothingMore) {
+    ServerClient ada = Player("ada");
+    ada.Call("UpdateUserTitleDisplayName", R"({"DisplayName": "Ada"})");
+    const std::string save = WriteJson(Value::Map({{"PLAYER", R"({"PlayerLevel":12,"Gold":999})"}}));
+    ada.Call("UpdateUserData", WriteJson(Value::Map({{"Data", Value::Map({{"SaveData", save}})}})));
+    ada.Call("LinkGoogleAccount", SocialRequest("phrase", "1"));
+    ServerClient bo = Player("bo");
+
+    const auto refused = bo.Call("LinkGoogleAccount", SocialRequest("phrase", "2"));
+    EXPECT_EQ(refused.ErrorCode(), 1012);
+    EXPECT_EQ(refused.Body.At("claimedBy"), Value::Map({{"DisplayName", "Ada0001"}, {"Level", 12}}));
+    const std::string answer = WriteJson(refused.Body);
+    for (const std::string& secret : {ada.Identifier, ada.Ticket, Signature::PublicKeyOf("phrase"), std::string("999")})
+        EXPECT_EQ(answer.find(secret), std::string::npos) << secret;
+
+    // A device's id proves nothing of its owner, and a kingdom without a readable save has no level to tell.
+    EXPECT_EQ(bo.Call("LinkAndroidDeviceID", R"({"AndroidDeviceId": "ada"})").Body.Find("claimedBy"), nullptr);
+    ada.Call("UpdateUserData", R"({"Data": {"SaveData": "damaged"}})");
+    EXPECT_EQ(bo.Call("LinkGoogleAccount", SocialRequest("phrase", "3")).Body.At("claimedBy"),
+              Value::Map({{"DisplayName", "Ada0001"}}));
+}
+
 TEST_F(BackendApi, GemsAndTheirItemChangeTogether) {
     ServerClient ada = Player("ada");
     EXPECT_EQ(ada.Gems(), 0);
