@@ -10,8 +10,9 @@ class Castle;
 class StalemateWatch final {
 public:
     /// Far longer than any pause between blows in a fight that is still going somewhere: a reload, a spell's
-    /// cooldown, troops crossing the field.
-    static constexpr double StillTime = 60;
+    /// cooldown, troops crossing the field. Between bubbled castles whose star callers do all the harm, a minute has
+    /// passed without a hit before the fight went on to a victory.
+    static constexpr double StillTime = 120;
 
     /// Called at every frame of the fight. True once no room or troop of either castle has lost or gained hit points,
     /// and no troop has come or gone, for `StillTime` seconds.
