@@ -6,11 +6,14 @@
 #include "core/Strings.h"
 #include "dev/play/ServerState.h"
 #include "dev/play/Sight.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/PointerTarget.h"
 #include "engine/ui/controls/ScrollView.h"
 
 namespace tarnhold {
@@ -135,16 +138,48 @@ bool CanScrollTo(const SceneObject& object, int axis) {
     return false;
 }
 
+bool WorksTaps(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+        return target && target->IsTappable();
+    });
+}
+
+/// How much of `whole` lies outside `shown` along the axis, where `shown` may be empty or lie wholly elsewhere.
+float HiddenAlong(const Rect& whole, const Rect& shown, int axis) {
+    const float outside =
+        std::max(0.0f, shown.Min[axis] - whole.Min[axis]) + std::max(0.0f, whole.Max[axis] - shown.Max[axis]);
+    return std::min(outside, whole.Size()[axis]);
+}
+
+/// Every control of the interface, covered or not, that lies partly or wholly outside the window or a frame that clips
+/// it, along an axis that no list above it scrolls. A control pushed wholly off the screen is no tap target, so the
+/// controls are taken from one laid-out display list, not from what a tap would reach.
 Finding CutOff(const ScriptLine&, Application&) {
+    Ui::UpdateLayout();
+    const DisplayList list = DisplayList::OfEverything();
+    const Rect window{Vec2(0), Screen::Size()};
+    // What lies under something that takes every tap on the screen, such as a popup's shade, is out of reach anyway;
+    // the game slides parts of a screen away under it.
+    const auto& entries = list.Entries();
+    const auto coversWindow = [&](const DisplayList::Entry& entry) {
+        return entry.Alpha > 0 && entry.Object->Get<PointerTarget>() &&
+               entry.VisibleArea().Intersection(window) == window;
+    };
+    const auto top = std::ranges::find_if(entries.rbegin(), entries.rend(), coversWindow);
     std::vector<std::string> cut;
-    for (const auto& [object, area] : Sight::Targets()) {
-        const auto* frame = object->Get<UiRect>();
-        if (!frame) continue;
-        const Vec2 hidden = Canvas::ToScreen(*object).Bounds(frame->Bounds()).Size() - area.Size();
+    for (const DisplayList::Entry& entry :
+         std::span(top == entries.rend() ? entries.begin() : top.base() - 1, entries.end())) {
+        // A sprite put on a canvas has no frame. What is on a canvas in the world moves with the camera.
+        const Canvas* root = Canvas::RootOf(*entry.Object);
+        if (!entry.Frame || !root || root->Space != CanvasSpace::Screen || entry.Alpha <= 0) continue;
+        if (!WorksTaps(*entry.Object)) continue;
+        const Rect whole = entry.ToScreen.Bounds(entry.Frame->Bounds());
+        const Rect shown = entry.Clip.Intersection(window);
         for (const int axis : {0, 1})
-            if (hidden[axis] > 1 && !CanScrollTo(*object, axis)) {
-                cut.push_back(fmt::format("{} ({} pixels {})", object->Path(), RoundToInt(hidden[axis]),
-                                          axis == 0 ? "across" : "down"));
+            if (const float hidden = HiddenAlong(whole, shown, axis); hidden > 1 && !CanScrollTo(*entry.Object, axis)) {
+                cut.push_back(fmt::format("{} ({} of {} pixels {})", entry.Object->Path(), RoundToInt(hidden),
+                                          RoundToInt(whole.Size()[axis]), axis == 0 ? "across" : "down"));
                 break;
             }
     }
