@@ -6,15 +6,11 @@
 #include "core/Strings.h"
 #include "dev/play/ServerState.h"
 #include "dev/play/Sight.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DisplayList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/controls/PointerTarget.h"
-#include "engine/ui/controls/ScrollView.h"
 
 namespace tarnhold {
 namespace {
@@ -129,60 +125,11 @@ Finding SmallTargets(const ScriptLine&, Application&) {
     return {!small.empty(), "too small to tap are: " + Join(small, ", ")};
 }
 
-/// Whether a list above the object scrolls along that axis (0 across, 1 down), so that what it hides can be brought
-/// out.
-bool CanScrollTo(const SceneObject& object, int axis) {
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
-        if (const auto* scroll = above->Get<ScrollView>())
-            if ((scroll->Direction == ScrollDirection::Vertical ? 1 : 0) == axis) return true;
-    return false;
-}
-
-bool WorksTaps(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
-        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-        return target && target->IsTappable();
-    });
-}
-
-/// How much of `whole` lies outside `shown` along the axis, where `shown` may be empty or lie wholly elsewhere.
-float HiddenAlong(const Rect& whole, const Rect& shown, int axis) {
-    const float outside =
-        std::max(0.0f, shown.Min[axis] - whole.Min[axis]) + std::max(0.0f, whole.Max[axis] - shown.Max[axis]);
-    return std::min(outside, whole.Size()[axis]);
-}
-
-/// Every control of the interface, covered or not, that lies partly or wholly outside the window or a frame that clips
-/// it, along an axis that no list above it scrolls. A control pushed wholly off the screen is no tap target, so the
-/// controls are taken from one laid-out display list, not from what a tap would reach.
 Finding CutOff(const ScriptLine&, Application&) {
-    Ui::UpdateLayout();
-    const DisplayList list = DisplayList::OfEverything();
-    const Rect window{Vec2(0), Screen::Size()};
-    // What lies under something that takes every tap on the screen, such as a popup's shade, is out of reach anyway;
-    // the game slides parts of a screen away under it.
-    const auto& entries = list.Entries();
-    const auto coversWindow = [&](const DisplayList::Entry& entry) {
-        return entry.Alpha > 0 && entry.Object->Get<PointerTarget>() &&
-               entry.VisibleArea().Intersection(window) == window;
-    };
-    const auto top = std::ranges::find_if(entries.rbegin(), entries.rend(), coversWindow);
     std::vector<std::string> cut;
-    for (const DisplayList::Entry& entry :
-         std::span(top == entries.rend() ? entries.begin() : top.base() - 1, entries.end())) {
-        // A sprite put on a canvas has no frame. What is on a canvas in the world moves with the camera.
-        const Canvas* root = Canvas::RootOf(*entry.Object);
-        if (!entry.Frame || !root || root->Space != CanvasSpace::Screen || entry.Alpha <= 0) continue;
-        if (!WorksTaps(*entry.Object)) continue;
-        const Rect whole = entry.ToScreen.Bounds(entry.Frame->Bounds());
-        const Rect shown = entry.Clip.Intersection(window);
-        for (const int axis : {0, 1})
-            if (const float hidden = HiddenAlong(whole, shown, axis); hidden > 1 && !CanScrollTo(*entry.Object, axis)) {
-                cut.push_back(fmt::format("{} ({} of {} pixels {})", entry.Object->Path(), RoundToInt(hidden),
-                                          RoundToInt(whole.Size()[axis]), axis == 0 ? "across" : "down"));
-                break;
-            }
-    }
+    for (const auto& [object, axis, hidden, length] : Sight::CutOff())
+        cut.push_back(fmt::format("{} ({} of {} pixels {})", object->Path(), RoundToInt(hidden), RoundToInt(length),
+                                  axis == 0 ? "across" : "down"));
     return {!cut.empty(), "cut off for good are: " + Join(cut, ", ")};
 }
 
