@@ -82,11 +82,12 @@ bool CanScrollTo(const SceneObject& object, int axis) {
     return false;
 }
 
+/// A list counts too: what scrolls into a list that is itself out of sight is never seen.
 bool WorksTaps(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
-        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-        return target && target->IsTappable();
-    });
+    return object.Get<ScrollView>() || std::ranges::any_of(object.Components(), [](const auto& component) {
+               const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+               return target && target->IsTappable();
+           });
 }
 
 /// How much of `whole` lies outside `shown` along the axis, where `shown` may be empty or lie wholly elsewhere.

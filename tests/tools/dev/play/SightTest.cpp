@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                                Column: {}, children: {A: {size: 200, Button: {}}, B: {size: 200, Button: {}},
                                C: {size: 200, offset: [900, 0], Button: {}}}}}})",
                 "C across"},
+        // And a list that is itself out of sight never shows what scrolls into that part of it.
+        CutCase{R"(List: {size: [200, 900], clip: true, ScrollView: Content, children: {Content: {anchor: top-edge,
+                   Column: {}, children: {A: {size: 200, Button: {}}}}}})",
+                "List down"},
         // Under a shade that takes every tap the screen behind may slide away.
         CutCase{"A: {size: 100, offset: [900, 0], Button: {}}, Shade: {anchor: fill, TapBlocker: {}}", ""},
         CutCase{"Shade: {anchor: fill, TapBlocker: {}}, A: {size: 100, offset: [900, 0], Button: {}}", "A across"}));
