@@ -6,8 +6,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/PointerTarget.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 
@@ -69,6 +73,30 @@ std::string ShortestName(const SceneObject& object) {
     return name;
 }
 
+/// Whether a list above the object scrolls along that axis (0 across, 1 down), so that what it hides can be brought
+/// out.
+bool CanScrollTo(const SceneObject& object, int axis) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        if (const auto* scroll = above->Get<ScrollView>())
+            if ((scroll->Direction == ScrollDirection::Vertical ? 1 : 0) == axis) return true;
+    return false;
+}
+
+/// A list counts too: what scrolls into a list that is itself out of sight is never seen.
+bool WorksTaps(const SceneObject& object) {
+    return object.Get<ScrollView>() || std::ranges::any_of(object.Components(), [](const auto& component) {
+               const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+               return target && target->IsTappable();
+           });
+}
+
+/// How much of `whole` lies outside `shown` along the axis, where `shown` may be empty or lie wholly elsewhere.
+float HiddenAlong(const Rect& whole, const Rect& shown, int axis) {
+    const float outside =
+        std::max(0.0f, shown.Min[axis] - whole.Min[axis]) + std::max(0.0f, whole.Max[axis] - shown.Max[axis]);
+    return std::min(outside, whole.Size()[axis]);
+}
+
 } // namespace
 
 Vec2 FromPicture(Vec2 point) {
@@ -105,6 +133,36 @@ std::vector<Target> Targets() {
     for (const Target& target : VisibleWhere([](SceneObject& object) { return object.Tag() == TappableTag; }))
         if (!Ui::TargetAt(target.Area.Centre())) targets.push_back(target);
     return targets;
+}
+
+std::vector<Cut> CutOff() {
+    Ui::UpdateLayout();
+    const DisplayList list = DisplayList::OfEverything();
+    const Rect window{Vec2(0), Screen::Size()};
+    // What lies under something that takes every tap on the screen, such as a popup's shade, is out of reach anyway;
+    // the game slides parts of a screen away under it.
+    const auto& entries = list.Entries();
+    const auto coversWindow = [&](const DisplayList::Entry& entry) {
+        return entry.Alpha > 0 && entry.Object->Get<PointerTarget>() &&
+               entry.VisibleArea().Intersection(window) == window;
+    };
+    const auto top = std::ranges::find_if(entries.rbegin(), entries.rend(), coversWindow);
+    std::vector<Cut> cut;
+    for (const DisplayList::Entry& entry :
+         std::span(top == entries.rend() ? entries.begin() : top.base() - 1, entries.end())) {
+        // A sprite put on a canvas has no frame. What is on a canvas in the world moves with the camera.
+        const Canvas* root = Canvas::RootOf(*entry.Object);
+        if (!entry.Frame || !root || root->Space != CanvasSpace::Screen || entry.Alpha <= 0) continue;
+        if (!WorksTaps(*entry.Object)) continue;
+        const Rect whole = entry.ToScreen.Bounds(entry.Frame->Bounds());
+        const Rect shown = entry.Clip.Intersection(window);
+        for (const int axis : {0, 1})
+            if (const float hidden = HiddenAlong(whole, shown, axis); hidden > 1 && !CanScrollTo(*entry.Object, axis)) {
+                cut.push_back({entry.Object, axis, hidden, whole.Size()[axis]});
+                break;
+            }
+    }
+    return cut;
 }
 
 bool WouldQuit(Vec2 point) {
