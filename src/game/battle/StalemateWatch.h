@@ -14,8 +14,8 @@ public:
     /// passed without a hit before the fight went on to a victory.
     static constexpr double StillTime = 120;
 
-    /// Called at every frame of the fight. True once no room or troop of either castle has lost or gained hit points,
-    /// and no troop has come or gone, for `StillTime` seconds.
+    /// Called at every frame of the fight. True once no room, weapon or troop of either castle has lost or gained hit
+    /// points, and no troop has come or gone, for `StillTime` seconds.
     bool HasStalled(const Castle& a, const Castle& b);
 
 private:

@@ -245,18 +245,26 @@ TEST_F(BattleTest, AStarCallerIsOffenceUntilItsFirstVolleyIsOut) {
 }
 
 TEST_F(BattleTest, AFightInWhichNothingIsHurtAnyMoreIsADraw) {
+    // A blow to a room, or to a weapon alone, as from a shot that lodges in it and wears it down.
+    const std::pair<std::string_view, void (*)(Castle&)> blows[] = {
+        {"room", [](Castle& castle) { castle.Rooms.front()->RoomHP -= 1; }},
+        {"weapon", [](Castle& castle) { castle.Weapons.front()->DealDamage(1); }},
+    };
     StartGame();
     const CastleData castle = Sketch({"..C..", "..#.."});
-    Stage(castle, castle); // Both computer players stay idle, so neither castle can hurt the other.
-    // Blows far apart keep the fight going.
-    for (const int side : {Own, Enemy, Own}) {
-        RunFor(StalemateWatch::StillTime - 5);
-        CastleOf(side).Rooms.front()->RoomHP -= 1;
+    for (const auto& [name, strike] : blows) {
+        SCOPED_TRACE(name);
+        Stage(castle, castle); // Both computer players stay idle, so neither castle can hurt the other.
+        // Blows far apart keep the fight going.
+        for (const int side : {Own, Enemy, Own}) {
+            RunFor(StalemateWatch::StillTime - 5);
+            strike(CastleOf(side));
+        }
+        RunFor(StalemateWatch::StillTime - 1);
+        EXPECT_EQ(Battle().BattleResultState, NotDefined);
+        RunFor(2);
+        EXPECT_EQ(Battle().BattleResultState, Draw);
     }
-    RunFor(StalemateWatch::StillTime - 1);
-    EXPECT_EQ(Battle().BattleResultState, NotDefined);
-    RunFor(2);
-    EXPECT_EQ(Battle().BattleResultState, Draw);
 }
 
 TEST_F(BattleTest, WeaponsShutInUnderRoomsAreNoOffenceUntilOneIsKnockedLoose) {
