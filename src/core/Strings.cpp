@@ -122,4 +122,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     return result;
 }
 
+bool IsControlOrLineSeparator(char32_t character) {
+    return character < 0x20 || (character >= 0x7f && character <= 0x9f) || character == 0x2028 || character == 0x2029;
+}
+
 } // namespace tarnhold
