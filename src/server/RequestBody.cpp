@@ -75,9 +75,9 @@ std::string DisplayText(const Value& map, std::string_view key) {
     std::u32string characters = DecodeUtf8(text);
     if (characters.size() > LongestNameInCharacters) Refuse(key, "is too long");
     if (std::ranges::any_of(characters, [](char32_t c) { return c < U' '; })) Refuse(key, "holds a control character");
-    // Earlier clients let a player type the other controls and the line separators, so a name that holds them is
-    // still taken, but kept without them: elsewhere they would break it across lines or show as boxes.
-    if (std::erase_if(characters, IsControlOrLineSeparator) == 0) return text;
+    // Earlier clients let a player type the other controls, the line separators and the bidirectional overrides, so a
+    // name that holds them is still taken, but kept without them.
+    if (std::erase_if(characters, IsLayoutControl) == 0) return text;
     return EncodeUtf8(characters);
 }
 
