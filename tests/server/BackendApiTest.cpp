@@ -23,9 +23,13 @@ TEST_F(BackendApi, ADeviceKeepsItsAccountAndItsSecretsStayOutOfTheDatabase) {
     EXPECT_NE(Player("device-of-bo").Identifier, ada.Identifier);
     EXPECT_EQ(ada.Call("LoginWithIOSDeviceID", R"({"DeviceId": "device-of-ada"})").ErrorCode(), 1001);
 
-    const std::string name = "Ada'); DROP TABLE players;--";
+    const std::string name = "Zoë'); DROP TABLE players;--";
     const auto renamed = ada.Call("UpdateUserTitleDisplayName", WriteJson(Value::Map({{"DisplayName", name}})));
     EXPECT_EQ(renamed.Data().At("DisplayName"), Value(name + "0001"));
+    // Earlier clients let these be typed; in a sentence they break the line, show as boxes or turn the rest around.
+    const auto separated =
+        ada.Call("UpdateUserTitleDisplayName", R"({"DisplayName": "A\u2028d\u0085a\u007f\u2029\u202e\u2066"})");
+    EXPECT_EQ(separated.Data().At("DisplayName"), Value("Ada0001"));
 
     const std::string stored = ReadFile(_folder.Path() / "server.db") + ReadFile(_folder.Path() / "server.db-wal");
     EXPECT_NE(stored.find(ada.Identifier), std::string::npos);
