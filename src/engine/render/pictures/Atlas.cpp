@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pictures/DeviceTexture.h"
+#include "engine/render/pictures/DrawnStrips.h"
 #include "engine/render/pictures/SpriteSource.h"
 
 #include <atomic>
@@ -208,7 +209,18 @@ Atlas::Raster::Patch Atlas::Place(const Raster& raster, const Order& order, Pict
     Upload(*page->Texture, corner, picture);
     const Vec2 pageSize(page->Size);
     const Vec2 lowerLeft(corner.x - cutout.Corner.x, corner.y + cutout.Whole.y - cutout.Corner.y);
-    return {{page->Texture.get(), lowerLeft / pageSize, Vec2(cutout.Whole.x, -cutout.Whole.y) / pageSize}, page};
+    AtlasRegion region{page->Texture.get(), lowerLeft / pageSize, Vec2(cutout.Whole.x, -cutout.Whole.y) / pageSize};
+    // From the patch's pixels, counted from its upper left, to the picture's own coordinates.
+    const Vec2 whole(cutout.Whole);
+    const auto at = [&](Vec2 pixel) {
+        return Vec2((static_cast<float>(cutout.Corner.x) + pixel.x) / whole.x,
+                    (whole.y - (static_cast<float>(cutout.Corner.y) + pixel.y)) / whole.y);
+    };
+    for (const Rect& strip : DrawnStrips(picture)) {
+        const Vec2 upperLeft = at(strip.Min), lowerRight = at(strip.Max);
+        region.Drawn.push_back({{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}});
+    }
+    return {std::move(region), page};
 }
 
 std::pair<Atlas::Page*, Vec2i> Atlas::FindRoom(Vec2i size) {
