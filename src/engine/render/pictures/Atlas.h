@@ -105,7 +105,8 @@ private:
     void Make(std::span<const Order> orders);
     /// Threads that draw beside the caller's.
     static size_t Helpers();
-    Raster::Patch Place(const Raster& raster, const Order& order, Picture picture);
+    /// `drawn` tells where the picture has anything on it, as `DrawnStrips` does.
+    Raster::Patch Place(const Raster& raster, const Order& order, Picture picture, const std::vector<Rect>& drawn);
     std::pair<Page*, Vec2i> FindRoom(Vec2i size);
     void KeepWithinBudget();
     void Forget(const Page& page);
