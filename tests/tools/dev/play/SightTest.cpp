@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                                Column: {}, children: {A: {size: 200, Button: {}}, B: {size: 200, Button: {}},
                                C: {size: 200, offset: [900, 0], Button: {}}}}}})",
                 "C across"},
+        // But only as far as its content reaches: what lies beyond it never scrolls into view.
+        CutCase{R"(List: {size: 200, clip: true, ScrollView: Content, children: {Content: {anchor: top-edge,
+                   Column: {Padding: [0, 0, 0, -200]}, children: {A: {size: 200, Button: {}},
+                   B: {size: 200, Button: {}}, C: {size: 200, Button: {}}}}}})",
+                "C down"},
         // And a list that is itself out of sight never shows what scrolls into that part of it.
         CutCase{R"(List: {size: [200, 900], clip: true, ScrollView: Content, children: {Content: {anchor: top-edge,
                    Column: {}, children: {A: {size: 200, Button: {}}}}}})",
