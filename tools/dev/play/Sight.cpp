@@ -10,6 +10,7 @@
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/PointerTarget.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/framework/state/StateManager.h"
@@ -92,11 +93,12 @@ Rect ReachableAlong(const SceneObject& object, int axis, Rect shown) {
     return shown;
 }
 
-/// A list counts too: what scrolls into a list that is itself out of sight is never seen.
-bool WorksTaps(const SceneObject& object) {
+/// A greyed button counts, as what it says is still meant to be read. A list counts too: what scrolls into a list
+/// that is itself out of sight is never seen.
+bool IsControl(const SceneObject& object) {
     return object.Get<ScrollView>() || std::ranges::any_of(object.Components(), [](const auto& component) {
                const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-               return target && target->IsTappable();
+               return target && (target->IsTappable() || dynamic_cast<const Button*>(target));
            });
 }
 
@@ -163,7 +165,7 @@ std::vector<Cut> CutOff() {
         // A sprite put on a canvas has no frame. What is on a canvas in the world moves with the camera.
         const Canvas* root = Canvas::RootOf(*entry.Object);
         if (!entry.Frame || !root || root->Space != CanvasSpace::Screen || entry.Alpha <= 0) continue;
-        if (!WorksTaps(*entry.Object)) continue;
+        if (!IsControl(*entry.Object)) continue;
         const Rect whole = entry.ToScreen.Bounds(entry.Frame->Bounds());
         const Rect shown = entry.Clip.Intersection(window);
         for (const int axis : {0, 1})

@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"A: {size: 100, Button: {}}", ""}, CutCase{"A: {size: 100, offset: [600, 0], Button: {}}", "A across"},
         CutCase{"A: {size: 100, offset: [900, 0], Button: {}}", "A across"},
         CutCase{"A: {size: 100, offset: [0, -500], Button: {}}", "A down"},
-        // Only what works a tap counts.
+        // Only controls count; a greyed one too, since what it says, such as a price, is still meant to be read.
         CutCase{"A: {size: 100, offset: [900, 0], Image: {Solid: true}}", ""},
-        CutCase{"A: {size: 100, offset: [900, 0], Button: {Interactable: false}}", ""},
+        CutCase{"A: {size: 100, offset: [900, 0], Button: {Interactable: false}}", "A across"},
         // A frame that clips hides what lies outside it as the window's edge does.
         CutCase{"Box: {size: 200, clip: true, children: {A: {size: 100, offset: [80, 0], Button: {}}}}", "A across"},
         // A list brings out what it hides along its own direction only.
