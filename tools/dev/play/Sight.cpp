@@ -10,6 +10,7 @@
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/PointerTarget.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/framework/state/StateManager.h"
@@ -73,20 +74,31 @@ std::string ShortestName(const SceneObject& object) {
     return name;
 }
 
-/// Whether a list above the object scrolls along that axis (0 across, 1 down), so that what it hides can be brought
-/// out.
-bool CanScrollTo(const SceneObject& object, int axis) {
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
-        if (const auto* scroll = above->Get<ScrollView>())
-            if ((scroll->Direction == ScrollDirection::Vertical ? 1 : 0) == axis) return true;
-    return false;
+/// What can be brought into sight along the axis (0 across, 1 down): what is shown now, and the whole span of the
+/// content of each list above the object that scrolls that way, since a list stops where its content ends. Whatever
+/// lies beyond that end, as under content that counts itself too short, never scrolls into view.
+Rect ReachableAlong(const SceneObject& object, int axis, Rect shown) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        const auto* scroll = above->Get<ScrollView>();
+        if (!scroll || (scroll->Direction == ScrollDirection::Vertical ? 1 : 0) != axis || !scroll->Content) continue;
+        const UiRect& content = *scroll->Content;
+        const Rect bounds = content.Bounds();
+        const Insets& margin = content.Margin;
+        const Rect span =
+            Canvas::ToScreen(content.Object())
+                .Bounds({bounds.Min - Vec2(margin.Left, margin.Bottom), bounds.Max + Vec2(margin.Right, margin.Top)});
+        shown.Min[axis] = std::min(shown.Min[axis], span.Min[axis]);
+        shown.Max[axis] = std::max(shown.Max[axis], span.Max[axis]);
+    }
+    return shown;
 }
 
-/// A list counts too: what scrolls into a list that is itself out of sight is never seen.
-bool WorksTaps(const SceneObject& object) {
+/// A greyed button counts, as what it says is still meant to be read. A list counts too: what scrolls into a list
+/// that is itself out of sight is never seen.
+bool IsControl(const SceneObject& object) {
     return object.Get<ScrollView>() || std::ranges::any_of(object.Components(), [](const auto& component) {
                const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-               return target && target->IsTappable();
+               return target && (target->IsTappable() || dynamic_cast<const Button*>(target));
            });
 }
 
@@ -153,11 +165,11 @@ std::vector<Cut> CutOff() {
         // A sprite put on a canvas has no frame. What is on a canvas in the world moves with the camera.
         const Canvas* root = Canvas::RootOf(*entry.Object);
         if (!entry.Frame || !root || root->Space != CanvasSpace::Screen || entry.Alpha <= 0) continue;
-        if (!WorksTaps(*entry.Object)) continue;
+        if (!IsControl(*entry.Object)) continue;
         const Rect whole = entry.ToScreen.Bounds(entry.Frame->Bounds());
         const Rect shown = entry.Clip.Intersection(window);
         for (const int axis : {0, 1})
-            if (const float hidden = HiddenAlong(whole, shown, axis); hidden > 1 && !CanScrollTo(*entry.Object, axis)) {
+            if (const float hidden = HiddenAlong(whole, ReachableAlong(*entry.Object, axis, shown), axis); hidden > 1) {
                 cut.push_back({entry.Object, axis, hidden, whole.Size()[axis]});
                 break;
             }

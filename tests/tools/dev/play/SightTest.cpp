@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"A: {size: 100, Button: {}}", ""}, CutCase{"A: {size: 100, offset: [600, 0], Button: {}}", "A across"},
         CutCase{"A: {size: 100, offset: [900, 0], Button: {}}", "A across"},
         CutCase{"A: {size: 100, offset: [0, -500], Button: {}}", "A down"},
-        // Only what works a tap counts.
+        // Only controls count; a greyed one too, since what it says, such as a price, is still meant to be read.
         CutCase{"A: {size: 100, offset: [900, 0], Image: {Solid: true}}", ""},
-        CutCase{"A: {size: 100, offset: [900, 0], Button: {Interactable: false}}", ""},
+        CutCase{"A: {size: 100, offset: [900, 0], Button: {Interactable: false}}", "A across"},
         // A frame that clips hides what lies outside it as the window's edge does.
         CutCase{"Box: {size: 200, clip: true, children: {A: {size: 100, offset: [80, 0], Button: {}}}}", "A across"},
         // A list brings out what it hides along its own direction only.
@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                                Column: {}, children: {A: {size: 200, Button: {}}, B: {size: 200, Button: {}},
                                C: {size: 200, offset: [900, 0], Button: {}}}}}})",
                 "C across"},
+        // But only as far as its content reaches: what lies beyond it never scrolls into view.
+        CutCase{R"(List: {size: 200, clip: true, ScrollView: Content, children: {Content: {anchor: top-edge,
+                   Column: {Padding: [0, 0, 0, -200]}, children: {A: {size: 200, Button: {}},
+                   B: {size: 200, Button: {}}, C: {size: 200, Button: {}}}}}})",
+                "C down"},
         // And a list that is itself out of sight never shows what scrolls into that part of it.
         CutCase{R"(List: {size: [200, 900], clip: true, ScrollView: Content, children: {Content: {anchor: top-edge,
                    Column: {}, children: {A: {size: 200, Button: {}}}}}})",
