@@ -452,8 +452,15 @@ def measure_designs(dev, jobs, rounds, final):
     print(f"designs: {len(everything)} battles on {'final' if final else 'tuning'} seeds, "
           f"{sum(r['result'] == 'Unfinished' for r in everything)} unfinished at 300 s, "
           f"{sum(r['result'] == 'Draw' for r in everything)} drawn, longest {max(r['seconds'] for r in everything):.0f} s;"
-          f" no castle of the power for {', '.join(missing) or 'none missing'}")
+          f" {'no castle of the power for ' + ', '.join(missing) if missing else 'every design fits every level'}")
 
+    def names_of(key):
+        level, designs_in = key[1], [i for i in key[2:] if isinstance(i, int)]
+        return " and ".join(fields[level][i].name for i in dict.fromkeys(designs_in)) + f" at {DESIGN_LEVELS[level]}"
+
+    unfinished = sorted({names_of(key[0]) for key in answers if any(r["result"] == "Unfinished" for r in answers[key])})
+    if unfinished:
+        print(f"designs: unfinished between {'; '.join(unfinished)}")
     mirror = [r for key in answers if key[0][0] == "mirror" for r in answers[key]]
     print(f"designs: mirror matches, the left side won {percent(*share(mirror))} (target 45 to 55%)")
     names = sorted({d.name for f in fields for d in f}, key=[d.name for f in fields for d in f].index)
