@@ -41,7 +41,6 @@ class Design:
     rooms: dict = dataclasses.field(default_factory=dict)
     families: list = dataclasses.field(default_factory=lambda: ["stone"] * WIDTH)
     order: tuple = ("weapon", "interior", "wall")
-    attacks: bool = True
 
 
 def row_of(design, y, x):
@@ -263,16 +262,17 @@ def build(dev, folder, wanted):
     """Fits (key, design, target) for each entry of `wanted`, writes the castles into `folder` and checks them with the
     game. Answers key → (file, power) for those that fit."""
     costs = Costs(dev, folder)
-    files = {}
+    files, aimed = {}, {}
     for key, design, target in wanted:
         castle = fit(design, target, costs)
         if castle is None:
             continue
+        aimed[key] = costs.of(castle)
         files[key] = folder / ("_".join(str(part).replace(" ", "-").replace(",", "") for part in key) + ".json")
         files[key].write_text(json.dumps(castle.cells()))
     built = {}
     for key, line in zip(files, measure(dev, list(files.values()))):
-        if "refused" in line or line["fallen"]:
+        if "refused" in line or line["fallen"] or line["power"] != aimed[key]:
             sys.exit(f"designs: the game does not take {files[key].name} as built: {line}")
         built[key] = (files[key], line["power"])
     return built
