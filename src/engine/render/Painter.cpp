@@ -81,16 +81,19 @@ bool Narrow(Band& band, float from, float to) {
 }
 
 /// Calls `draw` with the pieces of a cell that show something of its picture: one for each of the picture's strips on
-/// a level mapping, where their shared edges meet exactly, else one around them all.
+/// a level mapping, where their shared edges meet exactly, else one around them all. A turned cell with `neighbours`
+/// is drawn whole: its edge, narrowed on one side of a shared one and not on the other, would end partway along its
+/// neighbour's, and rounding lets a pixel on such a slanting edge fall between the two or into both.
 template <typename Draw>
 void ForEachDrawnPiece(const AtlasRegion& region, const Band& column, const Band& row, const Affine& toScreen,
-                       Draw&& draw) {
-    if (region.Drawn.empty()) return draw(column, row);
+                       bool neighbours, Draw&& draw) {
+    const bool level = toScreen.X.y == 0 && toScreen.Y.x == 0;
+    if (region.Drawn.empty() || (!level && neighbours)) return draw(column, row);
     const auto piece = [&](const Rect& drawn) {
         Band x = column, y = row;
         if (Narrow(x, drawn.Min.x, drawn.Max.x) && Narrow(y, drawn.Min.y, drawn.Max.y)) draw(x, y);
     };
-    if (toScreen.X.y == 0 && toScreen.Y.x == 0) {
+    if (level) {
         for (const Rect& drawn : region.Drawn) piece(drawn);
         return;
     }
@@ -130,7 +133,7 @@ struct Painter::Batch {
     /// Leaves out what would be drawn only where the picture is clear.
     void AddQuad(const AtlasRegion& region, const Band& x, const Band& y, const Affine& toScreen, SDL_Color color) {
         Use(region.Texture);
-        ForEachDrawnPiece(region, x, y, toScreen,
+        ForEachDrawnPiece(region, x, y, toScreen, false,
                           [&](const Band& column, const Band& row) { AddPiece(region, column, row, toScreen, color); });
     }
 
@@ -212,7 +215,7 @@ void Painter::DrawGrid(const CellGrid& grid, const Rect& area, const Affine& toS
             const AtlasRegion* region = _atlas.PatchOf(grid.Raster, {column.Patch, row.Patch});
             if (!region) continue;
             triangles.clear();
-            ForEachDrawnPiece(*region, column, row, toScreen,
+            ForEachDrawnPiece(*region, column, row, toScreen, true,
                               [&](const Band& x, const Band& y) { cutter.Cut(x, y, style.Tint, triangles); });
             DrawTriangles(*region, triangles, toScreen, style.Additive);
         }
