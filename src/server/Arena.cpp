@@ -1,5 +1,6 @@
 #include "server/Arena.h"
 
+#include "core/Log.h"
 #include "rules/CastleRules.h"
 #include "server/ApiError.h"
 
@@ -39,8 +40,10 @@ void Arena::RecountPowers(const CastleRules& rules) {
         try {
             const int power = rules.GetPowerScore(rules.ReadCastle(rows.Text(2)));
             if (power != rows.Int(1)) changed.emplace_back(rows.Integer(0), power);
-        } catch (const DataError&) {
+        } catch (const DataError& error) {
             // A castle naming an item that is no longer sold keeps its figure, as it keeps its rooms.
+            Log::Warning("The castle of player {} keeps its power of {}: {}", rows.Integer(0), rows.Int(1),
+                         error.what());
         }
     }
     for (const auto& [player, power] : changed)
