@@ -122,4 +122,9 @@ std::string EncodeUtf8(std::u32string_view text) {
     return result;
 }
 
+bool IsLayoutControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7f && character <= 0x9f) || character == 0x2028 || character == 0x2029 ||
+           (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+}
+
 } // namespace tarnhold

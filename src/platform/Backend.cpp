@@ -6,13 +6,26 @@
 namespace tarnhold::platform {
 namespace {
 
+/// Only a well-formed account counts: the refusal stands without it.
+std::optional<ClaimingAccount> ReadClaimingAccount(const Value& body) {
+    const Value& account = body.Get("claimedBy");
+    const Value& name = account.Get("DisplayName");
+    const Value& level = account.Get("Level");
+    if (!name.IsText() || name.AsText().empty()) return std::nullopt;
+    return ClaimingAccount{.DisplayName = name.AsText(),
+                           .Level = level.IsInteger() ? static_cast<int>(std::clamp<int64_t>(
+                                                            level.AsInt64(), 0, std::numeric_limits<int>::max()))
+                                                      : 0};
+}
+
 PlayFabError ReadError(const std::string& path, const Value& body) {
     return {.Code = static_cast<PlayFabErrorCode>(body.At("errorCode").AsInt()),
             .ApiEndpoint = path,
             .ErrorMessage = body.At("errorMessage").AsText(),
             .HttpCode = body.At("code").AsInt(),
             .HttpStatus = body.At("status").AsText(),
-            .Name = body.At("error").AsText()};
+            .Name = body.At("error").AsText(),
+            .ClaimedBy = ReadClaimingAccount(body)};
 }
 
 /// A ticket goes into a header, which a control character would break open.

@@ -12,6 +12,13 @@ NAMED_ENUM(PlayFabErrorCode, Unknown = 1, ConnectionError = 2, JsonParseError = 
            DeviceAlreadyLinked = 1119, ExpiredAuthToken = 1153, LinkedIdentifierAlreadyClaimed = 1184,
            CouponAlreadyRedeemed = 1226, PurchaseDoesNotExist = 1287, AuthTokenExpired = 1328);
 
+/// Whose kingdom a sign-in opens, told to the account that asked to link it.
+struct ClaimingAccount {
+    std::string DisplayName;
+    /// 0 when its save tells none.
+    int Level = 0;
+};
+
 struct PlayFabError {
     PlayFabErrorCode Code = PlayFabErrorCode::Unknown;
     std::string ApiEndpoint{};
@@ -20,6 +27,8 @@ struct PlayFabError {
     std::string HttpStatus{};
     /// The backend's name for the code; empty for an error that arose in the client.
     std::string Name{};
+    /// Given with a refused link whose sign-in belongs to another account; older servers leave it out.
+    std::optional<ClaimingAccount> ClaimedBy{};
 
     std::string CodeName() const { return Name.empty() ? NameOf(Code) : Name; }
     /// One line for the log.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Value.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +49,8 @@ public:
     static ApiError FromCurrentException();
 
     Refusal Reason;
+    /// Further fields of the refusal, for the clients that know them; others read past them. Null for none.
+    Value Details;
 };
 
 } // namespace tarnhold::server

@@ -1,5 +1,7 @@
 #include "server/Arena.h"
 
+#include "core/Log.h"
+#include "rules/CastleRules.h"
 #include "server/ApiError.h"
 
 #include <algorithm>
@@ -30,6 +32,22 @@ void Arena::StoreCastle(const Contender& contender) {
     _database.Execute("INSERT OR REPLACE INTO castles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", contender.Player,
                       contender.Power, DrawLot(), contender.WinStreak, contender.Theme, contender.Avatar,
                       contender.Level, contender.DisplayName, contender.Json);
+}
+
+void Arena::RecountPowers(const CastleRules& rules) {
+    std::vector<std::pair<PlayerId, int>> changed;
+    for (Rows rows = _database.Query("SELECT player, power, json FROM castles"); rows.Next();) {
+        try {
+            const int power = rules.GetPowerScore(rules.ReadCastle(rows.Text(2)));
+            if (power != rows.Int(1)) changed.emplace_back(rows.Integer(0), power);
+        } catch (const DataError& error) {
+            // A castle naming an item that is no longer sold keeps its figure, as it keeps its rooms.
+            Log::Warning("The castle of player {} keeps its power of {}: {}", rows.Integer(0), rows.Int(1),
+                         error.what());
+        }
+    }
+    for (const auto& [player, power] : changed)
+        _database.Execute("UPDATE castles SET power = ? WHERE player = ?", power, player);
 }
 
 std::optional<Contender> Arena::FindCastle(PlayerId player) const {

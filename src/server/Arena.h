@@ -4,6 +4,10 @@
 #include "core/Random.h"
 #include "server/Accounts.h"
 
+namespace tarnhold {
+class CastleRules;
+}
+
 #include <optional>
 
 namespace tarnhold::server {
@@ -30,6 +34,9 @@ public:
 
     void StoreCastle(const Contender& contender);
     std::optional<Contender> FindCastle(PlayerId player) const;
+    /// Counts every kept castle's power again by `rules`. A castle is kept with the power it had when it was sent, and
+    /// a change of the items' costs would otherwise leave it matched by the old ones until its player changes it.
+    void RecountPowers(const CastleRules& rules);
 
     /// Other players' castles around the challenger's power and around what its win streak calls for, nearest first.
     /// None is hopelessly stronger or weaker. The cost does not grow with the number of castles.

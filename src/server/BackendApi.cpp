@@ -4,6 +4,8 @@
 #include "server/GameService.h"
 #include "server/Realm.h"
 
+#include "core/Json.h"
+
 #include <limits>
 
 namespace tarnhold::server {
@@ -121,10 +123,33 @@ Value LogIn(const Call& call) {
                        {"InfoResultPayload", WriteCombinedInfo({call.Realm, player, call.Body})}});
 }
 
+/// Whose kingdom a sign-in opens: the name that opponents see, and the level of the kingdom as its last save has it.
+/// The level of the castle that opponents meet is that of its last upload, often the first tutorial's.
+Value WriteClaimant(const Realm& realm, PlayerId player) {
+    Value claimant = Value::Map({{"DisplayName", realm.Accounts.Get(player).DisplayName}});
+    // The cloud save is a map of sections, each the JSON text of its record.
+    const std::optional<Value> save = TryParseJson(realm.Archive.UserData(player).ValueOr("SaveData"));
+    const Value& section = save ? save->Get("PLAYER") : Value::Map();
+    const std::optional<Value> record = section.IsText() ? TryParseJson(section.AsText()) : std::nullopt;
+    if (record && record->Get("PlayerLevel").IsInteger()) claimant["Level"] = record->Get("PlayerLevel");
+    return claimant;
+}
+
 template <CredentialKind Kind>
 Value Link(const Call& call) {
     const bool force = OptionalFlag(call.Body, "ForceLink");
-    call.Realm.Accounts.Link(call.Player, ReadCredential(call, Kind), force);
+    const Credential credential = ReadCredential(call, Kind);
+    try {
+        call.Realm.Accounts.Link(call.Player, credential, force);
+    } catch (ApiError& refusal) {
+        // A sign-in's credential logs in to its account, so the caller who holds it may learn whose kingdom it opens,
+        // and choose between the two knowing both. A device's id proves nothing of the kind.
+        const PlayerId owner = call.Realm.Accounts.OwnerOf(credential);
+        constexpr bool isDevice = Kind == CredentialKind::AndroidDevice || Kind == CredentialKind::IosDevice;
+        if (!isDevice && owner && owner != call.Player)
+            refusal.Details = Value::Map({{"claimedBy", WriteClaimant(call.Realm, owner)}});
+        throw;
+    }
     return Value::Map();
 }
 
@@ -342,11 +367,13 @@ Reply CallBackend(Realm& realm, std::string_view operation, const std::string& t
 
 Reply BackendRefusal(const ApiError& error) {
     const Refusal& reason = error.Reason;
-    return {reason.HttpStatus, Value::Map({{"code", reason.HttpStatus},
-                                           {"status", StatusName(reason.HttpStatus)},
-                                           {"error", reason.Name},
-                                           {"errorCode", reason.Code},
-                                           {"errorMessage", error.what()}})};
+    Value answer = Value::Map({{"code", reason.HttpStatus},
+                               {"status", StatusName(reason.HttpStatus)},
+                               {"error", reason.Name},
+                               {"errorCode", reason.Code},
+                               {"errorMessage", error.what()}});
+    if (error.Details.IsMap()) answer.Merge(error.Details);
+    return {reason.HttpStatus, std::move(answer)};
 }
 
 } // namespace tarnhold::server

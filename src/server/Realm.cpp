@@ -6,7 +6,9 @@ namespace tarnhold::server {
 
 Realm::Realm(const std::filesystem::path& databaseFile, const std::filesystem::path& dataFolder, bool isTheGames)
     : Rules(DataLibrary(dataFolder / "config" / "items")), Content(Content::Load(dataFolder / "server")),
-      Database(databaseFile, isTheGames) {}
+      Database(databaseFile, isTheGames) {
+    Transact([this] { Arena.RecountPowers(Rules); });
+}
 
 void Realm::Transact(const std::function<void()>& work) {
     const std::scoped_lock lock(_mutex);

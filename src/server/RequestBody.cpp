@@ -72,10 +72,13 @@ const Value& OptionalMap(const Value& map, std::string_view key) {
 
 std::string DisplayText(const Value& map, std::string_view key) {
     std::string text = OptionalText(map, key, LongestNameInCharacters * LongestCharacterInBytes);
-    const std::u32string characters = DecodeUtf8(text);
+    std::u32string characters = DecodeUtf8(text);
     if (characters.size() > LongestNameInCharacters) Refuse(key, "is too long");
     if (std::ranges::any_of(characters, [](char32_t c) { return c < U' '; })) Refuse(key, "holds a control character");
-    return text;
+    // Earlier clients let a player type the other controls, the line separators and the bidirectional overrides, so a
+    // name that holds them is still taken, but kept without them.
+    if (std::erase_if(characters, IsLayoutControl) == 0) return text;
+    return EncodeUtf8(characters);
 }
 
 } // namespace tarnhold::server

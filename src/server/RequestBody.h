@@ -26,7 +26,8 @@ int OptionalInt(const Value& map, std::string_view key);
 /// A map, or a null value when the member is missing.
 const Value& OptionalMap(const Value& map, std::string_view key);
 
-/// A name to show to players: short, and without control characters. It may be empty.
+/// A name to show to players: short, without control characters, and without what would steer the layout of the text
+/// around it (`IsLayoutControl`). It may be empty.
 std::string DisplayText(const Value& map, std::string_view key);
 
 } // namespace tarnhold::server

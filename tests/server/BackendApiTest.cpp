@@ -23,9 +23,13 @@ TEST_F(BackendApi, ADeviceKeepsItsAccountAndItsSecretsStayOutOfTheDatabase) {
     EXPECT_NE(Player("device-of-bo").Identifier, ada.Identifier);
     EXPECT_EQ(ada.Call("LoginWithIOSDeviceID", R"({"DeviceId": "device-of-ada"})").ErrorCode(), 1001);
 
-    const std::string name = "Ada'); DROP TABLE players;--";
+    const std::string name = "Zoë'); DROP TABLE players;--";
     const auto renamed = ada.Call("UpdateUserTitleDisplayName", WriteJson(Value::Map({{"DisplayName", name}})));
     EXPECT_EQ(renamed.Data().At("DisplayName"), Value(name + "0001"));
+    // Earlier clients let these be typed; in a sentence they break the line, show as boxes or turn the rest around.
+    const auto separated =
+        ada.Call("UpdateUserTitleDisplayName", R"({"DisplayName": "A\u2028d\u0085a\u007f\u2029\u202e\u2066"})");
+    EXPECT_EQ(separated.Data().At("DisplayName"), Value("Ada0001"));
 
     const std::string stored = ReadFile(_folder.Path() / "server.db") + ReadFile(_folder.Path() / "server.db-wal");
     EXPECT_NE(stored.find(ada.Identifier), std::string::npos);
@@ -80,6 +84,28 @@ TEST_F(BackendApi, ASocialCodeServesOnceAndCannotBeForged) {
 
     bo.Call("LoginWithGoogleAccount", SocialRequest("phrase", "4"));
     EXPECT_EQ(bo.Identifier, ada.Identifier);
+}
+
+TEST_F(BackendApi, ARefusedSignInLinkNamesTheKingdomThatHoldsItAndNothingMore) {
+    ServerClient ada = Player("ada");
+    ada.Call("UpdateUserTitleDisplayName", R"({"DisplayName": "Ada"})");
+    const std::string save = WriteJson(Value::Map({{"PLAYER", R"({"PlayerLevel":12,"Gold":999})"}}));
+    ada.Call("UpdateUserData", WriteJson(Value::Map({{"Data", Value::Map({{"SaveData", save}})}})));
+    ada.Call("LinkGoogleAccount", SocialRequest("phrase", "1"));
+    ServerClient bo = Player("bo");
+
+    const auto refused = bo.Call("LinkGoogleAccount", SocialRequest("phrase", "2"));
+    EXPECT_EQ(refused.ErrorCode(), 1012);
+    EXPECT_EQ(refused.Body.At("claimedBy"), Value::Map({{"DisplayName", "Ada0001"}, {"Level", 12}}));
+    const std::string answer = WriteJson(refused.Body);
+    for (const std::string& secret : {ada.Identifier, ada.Ticket, Signature::PublicKeyOf("phrase"), std::string("999")})
+        EXPECT_EQ(answer.find(secret), std::string::npos) << secret;
+
+    // A device's id proves nothing of its owner, and a kingdom without a readable save has no level to tell.
+    EXPECT_EQ(bo.Call("LinkAndroidDeviceID", R"({"AndroidDeviceId": "ada"})").Body.Find("claimedBy"), nullptr);
+    ada.Call("UpdateUserData", R"({"Data": {"SaveData": "damaged"}})");
+    EXPECT_EQ(bo.Call("LinkGoogleAccount", SocialRequest("phrase", "3")).Body.At("claimedBy"),
+              Value::Map({{"DisplayName", "Ada0001"}}));
 }
 
 TEST_F(BackendApi, GemsAndTheirItemChangeTogether) {

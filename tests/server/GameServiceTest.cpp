@@ -38,6 +38,28 @@ TEST_F(GameService, PlayersMeetOthersOfLikePowerAndNeverThemselves) {
     }
 }
 
+// A castle kept before its items' costs changed is met at the power its items count now, not at the one it was sent
+// with: its player may not touch it again for months.
+TEST(GameServiceCosts, AServerStartedOnNewCostsMatchesKeptCastlesByThem) {
+    Clock::Simulate(DateTime::FromDate(2027, 1, 15, DateTimeKind::Utc));
+    const TemporaryFolder folder;
+    const CastleRules& rules = CastleRules::Reference();
+    const CastleData hut =
+        rules.AsItFights(rules.ReadCastle(ReadFile(Paths::Data() / "castles" / (std::string(Hut) + ".json"))));
+    {
+        server::Realm kept(folder.Path() / "server.db", Paths::Data());
+        kept.Transact([&] { kept.Arena.StoreCastle({kept.Accounts.Create(), ToJson(hut), 5000}); });
+    }
+    server::Server server{{folder.Path() / "server.db"}};
+    server.Start();
+    ServerClient ada(server.Url());
+    ASSERT_EQ(ada.LogIn("ada").Status, 200);
+    const std::vector<Value> opponents =
+        ada.Relayed("POST", "/castle/opponents", ServerClient::CastleUpload(Cottage)).Body.At("opponents").Items();
+    ASSERT_EQ(opponents.size(), 1u);
+    EXPECT_EQ(opponents[0].At("Castle").At("power_score"), Value(rules.GetPowerScore(hut)));
+}
+
 TEST_F(GameService, OpponentsAreTheNearestAmongMany) {
     _server.Administer([](server::Realm& realm) {
         for (int power = 10; power <= 2000; power += 10)

@@ -16,6 +16,11 @@ Every battle has a fixed seed, so a run on the same build and data gives the sam
 - noclip: the phantom room where it matters, against an ordinary room in the same place: over a lobbed weapon, which
   can fire only through a phantom, in front of an aimed weapon, which shoots through it, and in front of the throne,
   where the enemy's shots pass through it too.
+- designs: castles of its own making, of many shapes (low rows, towers, heavy walls, many weapons, garrisons alone,
+  spell rooms, castles of one weapon kind, of one element, of one wall family), fitted to four power levels; it
+  fights mirror matches, the stronger of two designs against the weaker at 1.2, 1.5 and 2 times the power, and every
+  design against every other of its level, and says which do too well or too badly. Its seeds are apart from every
+  other part's, and `--final` takes a second set that tuning never looks at.
 """
 
 import argparse
@@ -28,6 +33,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
+
+import designs
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CASTLES = ROOT / "data" / "castles"
@@ -398,14 +405,107 @@ def measure_kinds(dev, jobs, seeds):
               f"  longest {max(r['seconds'] for r in results):5.1f} s")
 
 
+# The power levels of the designs' field, and how much more power the stronger of two designs has.
+DESIGN_LEVELS = (550, 1200, 3000, 5400)
+DESIGN_RATIOS = (1.2, 1.5, 2.0)
+# Seeds for tuning, and apart from them the seeds of the figures that are reported.
+DESIGN_SEED, FINAL_DESIGN_SEED = 30000, 60000
+
+
+def measure_designs(dev, jobs, rounds, final):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="balance-"))
+    fields = [designs.field() for _ in DESIGN_LEVELS]
+    wanted = []
+    for level, power in enumerate(DESIGN_LEVELS):
+        for i, design in enumerate(fields[level]):
+            wanted.append((("even", level, i), design, power))
+            wanted += [(("weak", level, ratio, i), design, power / ratio) for ratio in DESIGN_RATIOS]
+    built = designs.build(dev, folder, wanted)
+    seed = FINAL_DESIGN_SEED if final else DESIGN_SEED
+    fights = []
+
+    def add(key, a, b, battles):
+        nonlocal seed
+        fights.append((key, built[a][0], built[b][0], battles, seed))
+        seed += 100
+
+    for level in range(len(DESIGN_LEVELS)):
+        present = [i for i in range(len(fields[level])) if ("even", level, i) in built]
+        for i in present:
+            add((("mirror", level, i), "ab"), ("even", level, i), ("even", level, i), 2 * rounds)
+            for j in present:
+                if j > i:
+                    add((("field", level, i, j), "ab"), ("even", level, i), ("even", level, j), rounds)
+                    add((("field", level, i, j), "ba"), ("even", level, j), ("even", level, i), rounds)
+            for ratio in DESIGN_RATIOS:
+                # A different design of less power: the next ones in the field, in turn.
+                others = [j for j in present[present.index(i) + 1:] + present[:present.index(i)]
+                          if ("weak", level, ratio, j) in built]
+                if others:
+                    j = others[(level + DESIGN_RATIOS.index(ratio)) % len(others)]
+                    add((("ratio", level, ratio, i, j), "ab"), ("even", level, i), ("weak", level, ratio, j), rounds)
+                    add((("ratio", level, ratio, i, j), "ba"), ("weak", level, ratio, j), ("even", level, i), rounds)
+    answers = run_all(dev, jobs, fights)
+    everything = [r for key in answers for r in answers[key]]
+    missing = [f"{fields[k[1]][k[2]].name} at {DESIGN_LEVELS[k[1]]}" for k, design, power in wanted
+               if k[0] == "even" and k not in built]
+    print(f"designs: {len(everything)} battles on {'final' if final else 'tuning'} seeds, "
+          f"{sum(r['result'] == 'Unfinished' for r in everything)} unfinished at 300 s, "
+          f"{sum(r['result'] == 'Draw' for r in everything)} drawn, longest {max(r['seconds'] for r in everything):.0f} s;"
+          f" {'no castle of the power for ' + ', '.join(missing) if missing else 'every design fits every level'}")
+
+    def names_of(key):
+        level, designs_in = key[1], [i for i in key[2:] if isinstance(i, int)]
+        return " and ".join(fields[level][i].name for i in dict.fromkeys(designs_in)) + f" at {DESIGN_LEVELS[level]}"
+
+    unfinished = sorted({names_of(key[0]) for key in answers if any(r["result"] == "Unfinished" for r in answers[key])})
+    if unfinished:
+        print(f"designs: unfinished between {'; '.join(unfinished)}")
+    mirror = [r for key in answers if key[0][0] == "mirror" for r in answers[key]]
+    print(f"designs: mirror matches, the left side won {percent(*share(mirror))} (target 45 to 55%)")
+    names = sorted({d.name for f in fields for d in f}, key=[d.name for f in fields for d in f].index)
+    sides = {}
+    for key in answers:
+        if key[0][0] == "mirror":
+            sides.setdefault(fields[key[0][1]][key[0][2]].name, []).extend(answers[key])
+    for ratio in DESIGN_RATIOS:
+        results = [r for key in {k for k, _ in answers if k[0] == "ratio" and k[2] == ratio}
+                   for r in from_first(answers, key)]
+        ratios = [r["power"][0] / r["power"][1] for r in results]
+        target = {1.2: 60, 1.5: 75, 2.0: 90}[ratio]
+        print(f"designs: at {ratio} times the power (really {min(ratios):.2f} to {max(ratios):.2f}) the stronger "
+              f"won {percent(*share(results))} (target {target}%)")
+
+    score = {}
+    for key in {k for k, _ in answers if k[0] == "field"}:
+        _, level, i, j = key
+        wins, decided = share(from_first(answers, key))
+        for design, won in ((i, wins), (j, decided - wins)):
+            entry = score.setdefault((fields[level][design].name, level), [0, 0])
+            entry[0] += won
+            entry[1] += decided
+    print(f"designs: at equal power each design's share of its battles against the field (target 25 to 70%), at "
+          f"{', '.join(map(str, DESIGN_LEVELS))}; then the left side's share in its mirror matches")
+    for name in names:
+        cells = []
+        for level in range(len(DESIGN_LEVELS)):
+            wins, decided = score.get((name, level), (0, 0))
+            mark = "!" if decided and not 0.25 <= wins / decided <= 0.70 else " "
+            cells.append(f"{100 * wins / decided:4.0f}%{mark}" if decided else "    - ")
+        total = [sum(score.get((name, level), (0, 0))[n] for level in range(len(DESIGN_LEVELS))) for n in (0, 1)]
+        print(f"  {name:>28}  {' '.join(cells)}  all {percent(*total):>13}  mirror {percent(*share(sides.get(name, [])))}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("parts", nargs="*", default=["ladder", "mirror", "items", "weapons", "noclip", "kinds"],
-                        help="ladder, mirror (with power), items, weapons, noclip, kinds")
+                        help="ladder, mirror (with power), items, weapons, noclip, kinds, designs")
     parser.add_argument("--dev", default=str(ROOT / "build" / "tarnhold-dev"))
     parser.add_argument("--jobs", type=int, default=3, help="duels at once")
     parser.add_argument("--seeds", type=int, default=20, help="battles from each side for an item or a phantom")
     parser.add_argument("--only", nargs="*", default=[], help="item kinds to measure")
+    parser.add_argument("--rounds", type=int, default=1, help="battles from each side of a pair of designs")
+    parser.add_argument("--final", action="store_true", help="designs: the seeds for figures, which tuning never uses")
     options = parser.parse_args()
     names = ladder_names()
     if "ladder" in options.parts:
@@ -420,6 +520,8 @@ def main():
         measure_noclip(options.dev, options.jobs, options.seeds)
     if "kinds" in options.parts:
         measure_kinds(options.dev, options.jobs, 4 * options.seeds)
+    if "designs" in options.parts:
+        measure_designs(options.dev, options.jobs, options.rounds, options.final)
 
 
 if __name__ == "__main__":

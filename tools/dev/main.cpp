@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "core/Log.h"
+#include "dev/CastlePower.h"
 #include "dev/CheckData.h"
 #include "dev/Duel.h"
 #include "dev/bench/Bench.h"
@@ -25,6 +26,13 @@ void AddDuel(CLI::App& tool, int& status) {
     duel.add_option("--battles", options->Battles, "How many battles to fight")->check(CLI::PositiveNumber);
     duel.add_option("--seed", options->Seed, "The seed of all chance");
     duel.callback([options, &status] { status = Duel(*options); });
+}
+
+void AddPower(CLI::App& tool, int& status) {
+    const auto files = std::make_shared<std::vector<std::filesystem::path>>();
+    CLI::App& power = *tool.add_subcommand("power", "Print each castle's power, or why the game refuses it, as JSON");
+    power.add_option("castles", *files, "Castle files")->required();
+    power.callback([files, &status] { status = CastlePower(*files); });
 }
 
 void AddBench(CLI::App& tool) {
@@ -59,6 +67,7 @@ int main(int argc, char** argv) try {
     int status = 0;
     AddCheckData(tool, status);
     AddDuel(tool, status);
+    AddPower(tool, status);
     AddBench(tool);
     AddPlay(tool, status);
     CLI11_PARSE(tool, argc, argv);

@@ -53,6 +53,55 @@ void Feather(Band& band, float texels) {
     band = {band.From - reach, band.To + reach, -rim, 1 + rim};
 }
 
+/// Narrows a band to the part of it that shows the picture between `from` and `to`; false when nothing is left. The
+/// same edge of the picture always comes out at the same place, so that two strips that share it meet exactly.
+bool Narrow(Band& band, float from, float to) {
+    const Band whole = band;
+    if (whole.PictureTo == whole.PictureFrom) return true;
+    const auto place = [&](float picture) {
+        return whole.From +
+               (picture - whole.PictureFrom) / (whole.PictureTo - whole.PictureFrom) * (whole.To - whole.From);
+    };
+    const bool rising = whole.PictureFrom < whole.PictureTo;
+    const float low = rising ? whole.PictureFrom : whole.PictureTo, high = rising ? whole.PictureTo : whole.PictureFrom;
+    if (to <= low || from >= high) return false;
+    float& lowPicture = rising ? band.PictureFrom : band.PictureTo;
+    float& lowPlace = rising ? band.From : band.To;
+    float& highPicture = rising ? band.PictureTo : band.PictureFrom;
+    float& highPlace = rising ? band.To : band.From;
+    if (from > low) {
+        lowPlace = place(from);
+        lowPicture = from;
+    }
+    if (to < high) {
+        highPlace = place(to);
+        highPicture = to;
+    }
+    return true;
+}
+
+/// Calls `draw` with the pieces of a cell that show something of its picture: one for each of the picture's strips on
+/// a level mapping, where their shared edges meet exactly, else one around them all. A turned cell with `neighbours`
+/// is drawn whole: its edge, narrowed on one side of a shared one and not on the other, would end partway along its
+/// neighbour's, and rounding lets a pixel on such a slanting edge fall between the two or into both.
+template <typename Draw>
+void ForEachDrawnPiece(const AtlasRegion& region, const Band& column, const Band& row, const Affine& toScreen,
+                       bool neighbours, Draw&& draw) {
+    const bool level = toScreen.X.y == 0 && toScreen.Y.x == 0;
+    if (region.Drawn.empty() || (!level && neighbours)) return draw(column, row);
+    const auto piece = [&](const Rect& drawn) {
+        Band x = column, y = row;
+        if (Narrow(x, drawn.Min.x, drawn.Max.x) && Narrow(y, drawn.Min.y, drawn.Max.y)) draw(x, y);
+    };
+    if (level) {
+        for (const Rect& drawn : region.Drawn) piece(drawn);
+        return;
+    }
+    Rect around = region.Drawn.front();
+    for (const Rect& drawn : region.Drawn) around = {glm::min(around.Min, drawn.Min), glm::max(around.Max, drawn.Max)};
+    piece(around);
+}
+
 SDL_Color Premultiplied(Color tint, float opacity, bool additive) {
     const float alpha = Clamp01(tint.A * opacity) * 255;
     const auto channel = [alpha](float value) { return static_cast<Uint8>(std::lrint(Clamp01(value) * alpha)); };
@@ -81,8 +130,14 @@ struct Painter::Batch {
         return {{screen.x, Height - screen.y}, color, {Clamp01(uv.x), Clamp01(uv.y)}};
     }
 
+    /// Leaves out what would be drawn only where the picture is clear.
     void AddQuad(const AtlasRegion& region, const Band& x, const Band& y, const Affine& toScreen, SDL_Color color) {
         Use(region.Texture);
+        ForEachDrawnPiece(region, x, y, toScreen, false,
+                          [&](const Band& column, const Band& row) { AddPiece(region, column, row, toScreen, color); });
+    }
+
+    void AddPiece(const AtlasRegion& region, const Band& x, const Band& y, const Affine& toScreen, SDL_Color color) {
         const SDL_Vertex a = VertexAt(toScreen.Apply({x.From, y.From}), {x.PictureFrom, y.PictureFrom}, region, color);
         const SDL_Vertex b = VertexAt(toScreen.Apply({x.To, y.From}), {x.PictureTo, y.PictureFrom}, region, color);
         const SDL_Vertex c = VertexAt(toScreen.Apply({x.To, y.To}), {x.PictureTo, y.PictureTo}, region, color);
@@ -160,7 +215,8 @@ void Painter::DrawGrid(const CellGrid& grid, const Rect& area, const Affine& toS
             const AtlasRegion* region = _atlas.PatchOf(grid.Raster, {column.Patch, row.Patch});
             if (!region) continue;
             triangles.clear();
-            cutter.Cut(column, row, style.Tint, triangles);
+            ForEachDrawnPiece(*region, column, row, toScreen, true,
+                              [&](const Band& x, const Band& y) { cutter.Cut(x, y, style.Tint, triangles); });
             DrawTriangles(*region, triangles, toScreen, style.Additive);
         }
     }

@@ -254,8 +254,9 @@ void BattleManagerBase::TrackEndConditions() {
     if (BattleResultState != BattleResultState::NotDefined) return;
     const bool hasLostA = HasLost(*Castles[0]);
     const bool hasLostB = HasLost(*Castles[1]);
-    // Two castles that fall in the same frame have both lost, whichever way each fell.
-    if (hasLostA && hasLostB)
+    // Two castles that fall in the same frame have both lost, whichever way each fell; two that can no longer hurt
+    // each other can no more attack than two with nothing left to attack with.
+    if ((hasLostA && hasLostB) || _stalemate.HasStalled(*Castles[0], *Castles[1]))
         StartRoutine(SetBattleResult(_graceTime, BattleResultState::Draw));
     else if (hasLostA)
         StartRoutine(SetBattleResult(_graceTime, BattleResultState::Defeat));

@@ -4,6 +4,7 @@
 #include "game/battle/BattleCombatType.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/GameMode.h"
+#include "game/battle/StalemateWatch.h"
 #include "game/framework/player/IslandTheme.h"
 #include "game/framework/resources/BattleResultState.h"
 #include "game/framework/state/GameState.h"
@@ -141,6 +142,7 @@ private:
     void ShowResult(tarnhold::BattleResultState state);
 
     const float _graceTime;
+    StalemateWatch _stalemate;
     bool _initialized = false;
     bool _battleMusicFaded = false;
     /// The castles whose rooms have been joined. One that survives a gauntlet round keeps the joints that it has left.

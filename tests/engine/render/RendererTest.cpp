@@ -99,6 +99,29 @@ TEST_F(RendererTest, ColoursBlendAndClipsNest) {
     EXPECT_EQ(picture.At(75, 75), Red);
 }
 
+/// A turned picture of several patches, where one patch holds its picture from lower down than its neighbour does, is
+/// drawn with no crack or overlap along the edge between them: each pixel shows the half-clear white just once.
+TEST_F(RendererTest, ATurnedPictureOfManyPatchesShowsNoSeams) {
+    // Its patches are 478.2 units wide. The clear corner ends a little below the top of the third row of patches from
+    // the bottom and within the third column, so in that row the second column starts lower down than the third; the
+    // picture looks at the edge between them there.
+    const Rect area{{0, 0}, {2000, 2000}};
+    const Vec2 seam(956.4f, 1188);
+    constexpr int Size = 300;
+    int wrong = 0;
+    for (float degrees = 1; degrees < 360; degrees += 3.1f) {
+        const Vec2 right = Rotated({1, 0}, degrees);
+        const Affine turn{right, {-right.y, right.x}};
+        const Affine toScreen{turn.X, turn.Y, Vec2(Size) / 2.0f - turn.ApplyToDirection(seam)};
+        const Picture picture = _renderer.Paint({Size, Size}, [&](Painter& painter) {
+            painter.DrawSprite(Sprite::Named("test/notch"), area, toScreen, {});
+        });
+        wrong +=
+            static_cast<int>(std::ranges::count_if(picture.Pixels, [](uint32_t pixel) { return pixel != 0xff808080; }));
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RendererTest, ArtStaysSharpWhenTheCameraComesClose) {
     Make("SpriteRenderer: test/quarters");
     ColourAt({0, 0});

@@ -114,7 +114,8 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersAndKeepsTheBackKeyToItself) {
 
     Send({TextTyped{"unheard"}});
     Tap();
-    Send({TextTyped{"é!\nßжxy"}, KeyPressed{InputKey::Left}, KeyPressed{InputKey::Backspace}, TextTyped{"ق"}});
+    Send({TextTyped{"é!\n\u2028\u0085\u202eßжxy"}, KeyPressed{InputKey::Left}, KeyPressed{InputKey::Backspace},
+          TextTyped{"ق"}});
     EXPECT_EQ(field.Text(), "éßقx");
     Send({KeyPressed{InputKey::Back}});
     EXPECT_FALSE(Input::BackWentDown());

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/Battlefield.h"
 #include "game/battle/SiegeFixture.h"
+#include "game/battle/StalemateWatch.h"
 #include "game/battle/modes/GauntletBattleManager.h"
 #include "game/battle/spells/StarCaller.h"
 #include "game/battle/weapons/TowerWeaponBase.h"
@@ -228,6 +229,42 @@ TEST_F(BattleTest, AStarCallerKeepsItsCastleInTheFightThroughItsVolley) {
     EXPECT_EQ(CastleOf(Own).RemainingWeapons, 0);
     RunFor(data.EndDelayTimeAfterLaunch);
     EXPECT_EQ(Battle().BattleResultState, Wait);
+}
+
+TEST_F(BattleTest, AStarCallerIsOffenceUntilItsFirstVolleyIsOut) {
+    StartGame();
+    Stage(Sketch({"S.#.."}), Sketch({"..C..", "..#.."}));
+    const auto& data = *ItemDataStore::Reference().InteriorData<StarCallerItemData>(RoomInterior::StarCaller, 1);
+    const auto& meteors = CastleOf(Own).FlyingStarCallerProjectiles;
+    RunUntil([&] { return !meteors.empty() || Battle().BattleResultState != NotDefined; }, data.CooldownTime + 1);
+    EXPECT_FALSE(meteors.empty());
+    EXPECT_EQ(Battle().BattleResultState, NotDefined);
+    // Once the volley is over, the room waits for its next one like any star caller: no offence meanwhile.
+    RunUntil([] { return Battle().BattleResultState != NotDefined; }, data.EndDelayTimeAfterLaunch + 1);
+    EXPECT_EQ(Battle().BattleResultState, Wait);
+}
+
+TEST_F(BattleTest, AFightInWhichNothingIsHurtAnyMoreIsADraw) {
+    // A blow to a room, or to a weapon alone, as from a shot that lodges in it and wears it down.
+    const std::pair<std::string_view, void (*)(Castle&)> blows[] = {
+        {"room", [](Castle& castle) { castle.Rooms.front()->RoomHP -= 1; }},
+        {"weapon", [](Castle& castle) { castle.Weapons.front()->DealDamage(1); }},
+    };
+    StartGame();
+    const CastleData castle = Sketch({"..C..", "..#.."});
+    for (const auto& [name, strike] : blows) {
+        SCOPED_TRACE(name);
+        Stage(castle, castle); // Both computer players stay idle, so neither castle can hurt the other.
+        // Blows far apart keep the fight going.
+        for (const int side : {Own, Enemy, Own}) {
+            RunFor(StalemateWatch::StillTime - 5);
+            strike(CastleOf(side));
+        }
+        RunFor(StalemateWatch::StillTime - 1);
+        EXPECT_EQ(Battle().BattleResultState, NotDefined);
+        RunFor(2);
+        EXPECT_EQ(Battle().BattleResultState, Draw);
+    }
 }
 
 TEST_F(BattleTest, WeaponsShutInUnderRoomsAreNoOffenceUntilOneIsKnockedLoose) {

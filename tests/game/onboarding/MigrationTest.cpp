@@ -5,11 +5,13 @@
 #include "game/framework/player/PlayerData.h"
 #include "game/framework/resources/LevelUpRewards.h"
 #include "game/framework/resources/PlayerResourceData.h"
+#include "game/framework/resources/ResourceManager.h"
 #include "game/framework/save/SaveLoadManager.h"
 #include "game/kingdom/KingdomManager.h"
 #include "game/kingdom/jobs/JobManager.h"
 #include "game/onboarding/migrations/MigrationCode.h"
 #include "rules/CastleData.h"
+#include "rules/CastleRules.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 
@@ -21,7 +23,7 @@ protected:
     void Migrate() {
         Launch();
         RunUntil([] { return SaveLoadManager::Instance->MigrationsDone; });
-        EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.2");
+        EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.3");
     }
 
     static int Count(InventoryItemType type, InventoryItemIdentifier item) {
@@ -101,14 +103,14 @@ TEST_F(MigrationTest, AnOldSettingWhoseDeletionFailedDoesNotRunTheMigrationsAgai
         const FullDisk disk(2 << 20);
         RunUntil([] { return SaveLoadManager::Instance->MigrationsDone; });
     }
-    EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.2");
+    EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.3");
     EXPECT_EQ(Saved("settings.json").At("PreviousVersionCode").AsText(), "1.0.9");
 
     // The next start reads both files again.
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     device.SetSetting("PreviousVersionCode", Saved("settings.json").At("PreviousVersionCode").AsText());
     saves.Load();
-    EXPECT_EQ(saves.GetMigrationVersionCode(), "1.1.2");
+    EXPECT_EQ(saves.GetMigrationVersionCode(), "1.1.3");
     saves.Save();
     EXPECT_FALSE(Saved("settings.json").Find("PreviousVersionCode"));
 }
@@ -141,6 +143,32 @@ TEST_F(MigrationTest, TheLastStepsLowerTierFourMendJobsAndShowTheirNotes) {
         return label.Text.starts_with("1.1.2") && label.Text.find("1.1.0") != std::string::npos &&
                label.Text.find("1.0.9") == std::string::npos;
     }));
+}
+
+TEST_F(MigrationTest, ACastleOverTheBudgetGivesBackItsCostliestWeaponsAndOneUnderItIsLeftAlone) {
+    // The trebuchet alone costs more than the level's budget, and its stack is missing: it must not be lost.
+    PrepareSave("kingdom", R"({"MIGRATION_VERSION": "1.1.2", "PLAYER_CASTLES": {"PlayerCastlesData": [
+        {"SavedCastleRooms": [{"RoomBlockType": 0, "BlockMaterial": 0, "Y": 0, "X": 1},
+                              {"RoomBlockType": 0, "BlockMaterial": 0, "Y": 0, "X": 2, "RoomInterior": 1},
+                              {"RoomBlockType": 0, "BlockMaterial": 0, "Y": 0, "X": 3},
+                              {"RoomBlockType": 1, "BlockMaterial": 0, "Y": 1, "X": 1, "ArmStatus": 4, "WeaponTier": 4},
+                              {"RoomBlockType": 1, "BlockMaterial": 0, "Y": 1, "X": 3, "ArmStatus": 1, "WeaponTier": 1}]},
+        {"SavedCastleRooms": [{"RoomBlockType": 0, "BlockMaterial": 0, "Y": 0, "X": 2, "RoomInterior": 1},
+                              {"RoomBlockType": 1, "BlockMaterial": 0, "Y": 1, "X": 2, "ArmStatus": 1, "WeaponTier": 1}]},
+        {}]}})");
+    Migrate();
+    const auto& slots = SaveLoadManager::Instance->CurrentPlayerCastles->PlayerCastlesData;
+    const CastleRules& rules = CastleRules::Reference();
+    const int budget = ResourceManager::Instance->GetMaxPowerScore();
+    ASSERT_LT(budget, 860);
+    EXPECT_LE(rules.GetPowerScore(*slots.at(0)), budget);
+    EXPECT_FALSE(slots.at(0)->SavedCastleRooms.at(3)->HasWeapon());
+    EXPECT_TRUE(slots.at(0)->SavedCastleRooms.at(4)->HasWeapon()) << "the cheap catapult fits and stays";
+    EXPECT_EQ(Count(InventoryItemType::WeaponItem, {TowerTopArmStatus::Trebutchet, 4}), 1);
+    EXPECT_EQ(Count(InventoryItemType::WeaponItem, {TowerTopArmStatus::Catapult, 1}), 1) << "already counted";
+    EXPECT_TRUE(slots.at(1)->SavedCastleRooms.at(1)->HasWeapon());
+    EXPECT_TRUE(SaveLoadManager::Instance->GetValue("CastleNotUploaded", false));
+    EXPECT_EQ(Saved().At("MIGRATION_VERSION").AsText(), "1.1.3") << "the castles and the code go in one save";
 }
 
 } // namespace

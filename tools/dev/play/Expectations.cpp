@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/controls/ScrollView.h"
 
 namespace tarnhold {
 namespace {
@@ -126,28 +125,11 @@ Finding SmallTargets(const ScriptLine&, Application&) {
     return {!small.empty(), "too small to tap are: " + Join(small, ", ")};
 }
 
-/// Whether a list above the object scrolls along that axis (0 across, 1 down), so that what it hides can be brought
-/// out.
-bool CanScrollTo(const SceneObject& object, int axis) {
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
-        if (const auto* scroll = above->Get<ScrollView>())
-            if ((scroll->Direction == ScrollDirection::Vertical ? 1 : 0) == axis) return true;
-    return false;
-}
-
 Finding CutOff(const ScriptLine&, Application&) {
     std::vector<std::string> cut;
-    for (const auto& [object, area] : Sight::Targets()) {
-        const auto* frame = object->Get<UiRect>();
-        if (!frame) continue;
-        const Vec2 hidden = Canvas::ToScreen(*object).Bounds(frame->Bounds()).Size() - area.Size();
-        for (const int axis : {0, 1})
-            if (hidden[axis] > 1 && !CanScrollTo(*object, axis)) {
-                cut.push_back(fmt::format("{} ({} pixels {})", object->Path(), RoundToInt(hidden[axis]),
-                                          axis == 0 ? "across" : "down"));
-                break;
-            }
-    }
+    for (const auto& [object, axis, hidden, length] : Sight::CutOff())
+        cut.push_back(fmt::format("{} ({} of {} pixels {})", object->Path(), RoundToInt(hidden), RoundToInt(length),
+                                  axis == 0 ? "across" : "down"));
     return {!cut.empty(), "cut off for good are: " + Join(cut, ", ")};
 }
 

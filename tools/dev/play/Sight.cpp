@@ -6,8 +6,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/PointerTarget.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/framework/state/StateManager.h"
 #include "game/framework/state/TransitionManager.h"
 
@@ -69,6 +74,41 @@ std::string ShortestName(const SceneObject& object) {
     return name;
 }
 
+/// What can be brought into sight along the axis (0 across, 1 down): what is shown now, and the whole span of the
+/// content of each list above the object that scrolls that way, since a list stops where its content ends. Whatever
+/// lies beyond that end, as under content that counts itself too short, never scrolls into view.
+Rect ReachableAlong(const SceneObject& object, int axis, Rect shown) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        const auto* scroll = above->Get<ScrollView>();
+        if (!scroll || (scroll->Direction == ScrollDirection::Vertical ? 1 : 0) != axis || !scroll->Content) continue;
+        const UiRect& content = *scroll->Content;
+        const Rect bounds = content.Bounds();
+        const Insets& margin = content.Margin;
+        const Rect span =
+            Canvas::ToScreen(content.Object())
+                .Bounds({bounds.Min - Vec2(margin.Left, margin.Bottom), bounds.Max + Vec2(margin.Right, margin.Top)});
+        shown.Min[axis] = std::min(shown.Min[axis], span.Min[axis]);
+        shown.Max[axis] = std::max(shown.Max[axis], span.Max[axis]);
+    }
+    return shown;
+}
+
+/// A greyed button counts, as what it says is still meant to be read. A list counts too: what scrolls into a list
+/// that is itself out of sight is never seen.
+bool IsControl(const SceneObject& object) {
+    return object.Get<ScrollView>() || std::ranges::any_of(object.Components(), [](const auto& component) {
+               const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+               return target && (target->IsTappable() || dynamic_cast<const Button*>(target));
+           });
+}
+
+/// How much of `whole` lies outside `shown` along the axis, where `shown` may be empty or lie wholly elsewhere.
+float HiddenAlong(const Rect& whole, const Rect& shown, int axis) {
+    const float outside =
+        std::max(0.0f, shown.Min[axis] - whole.Min[axis]) + std::max(0.0f, whole.Max[axis] - shown.Max[axis]);
+    return std::min(outside, whole.Size()[axis]);
+}
+
 } // namespace
 
 Vec2 FromPicture(Vec2 point) {
@@ -105,6 +145,36 @@ std::vector<Target> Targets() {
     for (const Target& target : VisibleWhere([](SceneObject& object) { return object.Tag() == TappableTag; }))
         if (!Ui::TargetAt(target.Area.Centre())) targets.push_back(target);
     return targets;
+}
+
+std::vector<Cut> CutOff() {
+    Ui::UpdateLayout();
+    const DisplayList list = DisplayList::OfEverything();
+    const Rect window{Vec2(0), Screen::Size()};
+    // What lies under something that takes every tap on the screen, such as a popup's shade, is out of reach anyway;
+    // the game slides parts of a screen away under it.
+    const auto& entries = list.Entries();
+    const auto coversWindow = [&](const DisplayList::Entry& entry) {
+        return entry.Alpha > 0 && entry.Object->Get<PointerTarget>() &&
+               entry.VisibleArea().Intersection(window) == window;
+    };
+    const auto top = std::ranges::find_if(entries.rbegin(), entries.rend(), coversWindow);
+    std::vector<Cut> cut;
+    for (const DisplayList::Entry& entry :
+         std::span(top == entries.rend() ? entries.begin() : top.base() - 1, entries.end())) {
+        // A sprite put on a canvas has no frame. What is on a canvas in the world moves with the camera.
+        const Canvas* root = Canvas::RootOf(*entry.Object);
+        if (!entry.Frame || !root || root->Space != CanvasSpace::Screen || entry.Alpha <= 0) continue;
+        if (!IsControl(*entry.Object)) continue;
+        const Rect whole = entry.ToScreen.Bounds(entry.Frame->Bounds());
+        const Rect shown = entry.Clip.Intersection(window);
+        for (const int axis : {0, 1})
+            if (const float hidden = HiddenAlong(whole, ReachableAlong(*entry.Object, axis, shown), axis); hidden > 1) {
+                cut.push_back({entry.Object, axis, hidden, whole.Size()[axis]});
+                break;
+            }
+    }
+    return cut;
 }
 
 bool WouldQuit(Vec2 point) {

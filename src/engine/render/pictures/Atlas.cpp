@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pictures/DeviceTexture.h"
+#include "engine/render/pictures/DrawnStrips.h"
 #include "engine/render/pictures/SpriteSource.h"
 
 #include <atomic>
@@ -111,7 +112,9 @@ const AtlasRegion* Atlas::PatchOf(Raster& raster, Vec2i index) {
         Picture picture;
         RunGuarded("drawing a sprite", [&] { picture = raster._sprite->Draw(_rasteriser, order.Cutout); });
         _timeLeft -= Stopwatch::now() - start;
-        found = raster._patches.emplace(std::pair(index.x, index.y), Place(raster, order, std::move(picture))).first;
+        const std::vector<Rect> drawn = DrawnStrips(picture);
+        found =
+            raster._patches.emplace(std::pair(index.x, index.y), Place(raster, order, std::move(picture), drawn)).first;
     }
     Raster::Patch& patch = found->second;
     if (!patch.Home) return nullptr;
@@ -148,6 +151,7 @@ size_t Atlas::Helpers() {
 
 void Atlas::Make(std::span<const Order> orders) {
     std::vector<Picture> pictures(orders.size());
+    std::vector<std::vector<Rect>> drawn(orders.size());
     std::vector<std::exception_ptr> errors(orders.size());
     std::atomic<size_t> next = 0;
     const auto work = [&] {
@@ -155,6 +159,7 @@ void Atlas::Make(std::span<const Order> orders) {
             const Order& order = orders[i];
             try {
                 pictures[i] = _rasters[order.Sprite][order.Raster]._sprite->Draw(_rasteriser, order.Cutout);
+                drawn[i] = DrawnStrips(pictures[i]);
             } catch (...) {
                 errors[i] = std::current_exception();
             }
@@ -171,7 +176,7 @@ void Atlas::Make(std::span<const Order> orders) {
         Raster& raster = _rasters[orders[i].Sprite][orders[i].Raster];
         if (errors[i]) RunGuarded("drawing a sprite", [&] { std::rethrow_exception(errors[i]); });
         raster._patches.emplace(std::pair(orders[i].Index.x, orders[i].Index.y),
-                                Place(raster, orders[i], std::move(pictures[i])));
+                                Place(raster, orders[i], std::move(pictures[i]), drawn[i]));
     }
 }
 
@@ -198,8 +203,10 @@ Atlas::Order Atlas::OrderFor(const Raster& raster, Vec2i index) const {
             {whole, {low.x, whole.y - high.y}, high - low}};
 }
 
-Atlas::Raster::Patch Atlas::Place(const Raster& raster, const Order& order, Picture picture) {
-    if (std::ranges::none_of(picture.Pixels, std::identity())) return {};
+Atlas::Raster::Patch Atlas::Place(const Raster& raster, const Order& order, Picture picture,
+                                  const std::vector<Rect>& drawn) {
+    // Recolouring keeps clear pixels clear, so where the picture is drawn stays as it was found.
+    if (drawn.empty()) return {};
     if (raster._look != SpriteLook::Normal)
         for (uint32_t& pixel : picture.Pixels) pixel = Recoloured(pixel, raster._look);
 
@@ -208,7 +215,18 @@ Atlas::Raster::Patch Atlas::Place(const Raster& raster, const Order& order, Pict
     Upload(*page->Texture, corner, picture);
     const Vec2 pageSize(page->Size);
     const Vec2 lowerLeft(corner.x - cutout.Corner.x, corner.y + cutout.Whole.y - cutout.Corner.y);
-    return {{page->Texture.get(), lowerLeft / pageSize, Vec2(cutout.Whole.x, -cutout.Whole.y) / pageSize}, page};
+    AtlasRegion region{page->Texture.get(), lowerLeft / pageSize, Vec2(cutout.Whole.x, -cutout.Whole.y) / pageSize};
+    // From the patch's pixels, counted from its upper left, to the picture's own coordinates.
+    const Vec2 whole(cutout.Whole);
+    const auto at = [&](Vec2 pixel) {
+        return Vec2((static_cast<float>(cutout.Corner.x) + pixel.x) / whole.x,
+                    (whole.y - (static_cast<float>(cutout.Corner.y) + pixel.y)) / whole.y);
+    };
+    for (const Rect& strip : drawn) {
+        const Vec2 upperLeft = at(strip.Min), lowerRight = at(strip.Max);
+        region.Drawn.push_back({{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}});
+    }
+    return {std::move(region), page};
 }
 
 std::pair<Atlas::Page*, Vec2i> Atlas::FindRoom(Vec2i size) {

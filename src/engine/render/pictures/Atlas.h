@@ -24,6 +24,9 @@ struct AtlasRegion {
     /// Texture coordinates: of the picture's lower left corner, and from there to its upper right.
     Vec2 Corner{0, 1};
     Vec2 Extent{1, -1};
+    /// Where the picture has anything on it, in its own coordinates (0..1 from its lower left corner), as strips that
+    /// reach as far as the filter does; what lies outside them need not be drawn. Empty when not known.
+    std::vector<Rect> Drawn;
 };
 
 /// Sprites as textures, rasterised for the sizes at which they are asked for and dropped when room runs short.
@@ -102,7 +105,8 @@ private:
     void Make(std::span<const Order> orders);
     /// Threads that draw beside the caller's.
     static size_t Helpers();
-    Raster::Patch Place(const Raster& raster, const Order& order, Picture picture);
+    /// `drawn` tells where the picture has anything on it, as `DrawnStrips` does.
+    Raster::Patch Place(const Raster& raster, const Order& order, Picture picture, const std::vector<Rect>& drawn);
     std::pair<Page*, Vec2i> FindRoom(Vec2i size);
     void KeepWithinBudget();
     void Forget(const Page& page);

@@ -79,8 +79,7 @@ void InputField::OnUpdate() {
 void InputField::Insert(std::string_view typed) {
     _lastInputTime = Time::RealNow();
     for (const char32_t character : DecodeUtf8(typed)) {
-        const bool isControl = character < U' ' || character == U'\x7f';
-        if (isControl || std::ssize(_characters) >= MaxLength) continue;
+        if (IsLayoutControl(character) || std::ssize(_characters) >= MaxLength) continue;
         if (!Validator || Validator(_characters, character)) _characters.insert(_caret++, 1, character);
     }
 }

@@ -48,7 +48,10 @@ float StarCaller::BaseCooldownTime() const {
 }
 
 bool StarCaller::IsActivated() const {
-    return _starCallerData && (_isLaunching || EndDelay > 0 || CoolDown < _starCallerData->EndDelayTimeBeforeLaunch);
+    // Until its first volley the room is like a garrison that has troops left: a castle whose only offence it is
+    // would otherwise lose before it could ever cast.
+    return _starCallerData &&
+           (!_hasLaunched || _isLaunching || EndDelay > 0 || CoolDown < _starCallerData->EndDelayTimeBeforeLaunch);
 }
 
 void StarCaller::OnUpdate() {
@@ -74,6 +77,7 @@ Routine StarCaller::Launch() {
     co_await Seconds(std::exchange(_firstLaunchDelay, 0));
     LaunchMeteors();
     _isLaunching = false;
+    _hasLaunched = true;
     co_await Seconds(CastingTime);
     SetCasting(false);
 }

@@ -14,7 +14,8 @@ public:
     void Initialize(tarnhold::CastleRoom& room) override;
     void UseAbility() override;
 
-    /// A volley is about to rise or has just risen, so that the castle still has offence.
+    /// The first volley is still to come, or a volley is about to rise or has just risen, so that the castle still
+    /// has offence.
     bool IsActivated() const override;
     void LeaveStarCallerList(tarnhold::Castle& castle) override;
 
@@ -33,6 +34,8 @@ private:
     float _firstLaunchDelay = 0;
     /// From the end of the cooldown until the meteors are out.
     bool _isLaunching = false;
+    /// Its first volley is out.
+    bool _hasLaunched = false;
 };
 
 } // namespace tarnhold

@@ -214,6 +214,10 @@ void CastleBuildManager::SaveCurrentCastle() {
                                                           Castle->Y_XRoomGrid, Castle->CastleDirection);
 }
 
+void CastleBuildManager::MarkCastlesUnsent() {
+    SaveLoadManager::Instance->SetValue(_unsentCastleKey, true);
+}
+
 void CastleBuildManager::UploadIfChanged() {
     const std::string json = CastlesJson();
     const bool unsent = SaveLoadManager::Instance->GetValue(_unsentCastleKey, false);

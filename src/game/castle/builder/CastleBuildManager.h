@@ -25,6 +25,8 @@ public:
     /// The player leaves the builder with castles that the server lacks: the matchmaking sends them, calls back with
     /// whether the server took them, and looks for opponents anew.
     static inline Event<const std::function<void(bool stored)>&> CastlesToUpload;
+    /// Records that the saved castles differ from the server's, so that the next visit to the builder sends them.
+    static void MarkCastlesUnsent();
 
     /// Half the height of the view on a screen of this aspect ratio.
     static float CameraSize(float aspect);

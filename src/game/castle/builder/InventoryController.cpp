@@ -244,10 +244,13 @@ void InventoryController::SetDemolishMode(bool on) {
 }
 
 void InventoryController::MergeButtonPressed() {
-    if (const auto obstacle = FindMergeObstacle(CurrentlySelectedItem))
+    if (const auto obstacle = FindMergeObstacle(CurrentlySelectedItem)) {
         PopupManager::Instance->ErrorMessagePopup->ShowPopup(*obstacle, MergeErrorSeconds);
-    else
-        MergePopup->Open();
+        return;
+    }
+    // A word on why an earlier stack could not be merged would stand over the forge that this one opens.
+    PopupManager::Instance->ErrorMessagePopup->ClosePopup();
+    MergePopup->Open();
 }
 
 void InventoryController::UpdateVisualAppearanceInAllCells() {

@@ -37,9 +37,15 @@ DESCRIBE(ResourceManager) {
 }
 
 void ResourceManager::OnUpdate() {
-    CheckLevelUpToNextLevel();
     TimeToGiveBattlePoints();
     _hardCurrencyQueue.UpdateNotResolvedHardCurrencyBuffer();
+}
+
+// After every update and routine of the frame, so that experience earned anywhere in it opens the level's popup
+// before the frame is drawn: a screen drawn a frame without the popup, such as a battle's result, would take a tap
+// that the popup then swallows.
+void ResourceManager::OnLateUpdate() {
+    CheckLevelUpToNextLevel();
 }
 
 std::optional<int> ResourceManager::GetResource(ResourceType type) const {
@@ -137,6 +143,9 @@ void ResourceManager::CheckLevelUpToNextLevel() {
     if (!GameStateExtensions::IsOnScreen(StateManager::Instance->CurrentState) ||
         TransitionManager::Instance->InTransition())
         return;
+    // Nor does it open over another popup that waits for the player, such as the notes of a new version or the away
+    // reward: a tap or back key meant for that one would close the level's popup unseen.
+    if (PopupManager::Instance->PopupsOpen()) return;
     if (!PlayerManager::Instance->LevelUpToNextLevel()) return;
     const int level = PlayerData().PlayerLevel;
     AnalyticsManager::SendAnalyticsLevelUp(level);

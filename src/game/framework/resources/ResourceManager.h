@@ -101,6 +101,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void CheckLevelUpToNextLevel();
     void TimeToGiveBattlePoints();
     /// Refills spirit points for the minutes since the last grant, up to the maximum, and moves the stamp to now.

@@ -1,5 +1,6 @@
 #include "game/onboarding/migrations/MigrationSteps.h"
 
+#include "game/castle/builder/CastleBuildManager.h"
 #include "game/castle/inventory/InventoryData.h"
 #include "game/castle/inventory/InventoryManager.h"
 #include "game/framework/player/PlayerCastles.h"
@@ -17,6 +18,7 @@
 #include "game/online/login/SocialManager.h"
 #include "game/online/matchmaking/NameGenerator.h"
 #include "rules/CastleData.h"
+#include "rules/CastleRules.h"
 
 namespace tarnhold {
 
@@ -104,6 +106,58 @@ void CorrectJobTypes(const LevelUpRewards&) {
     KingdomManager::Instance->SaveKingdomData();
 }
 
+int CountInCastle(const CastleData& castle, InventoryItemType layer, InventoryItemIdentifier item) {
+    return static_cast<int>(std::ranges::count_if(castle.SavedCastleRooms, [&](const RoomGrid::Cell& cell) {
+        return cell && cell->HoldsItem(layer) && cell->GetInventoryItemIdentifier(layer) == item;
+    }));
+}
+
+/// The costliest weapon of the castle, or failing that its costliest interior; null when neither is left.
+std::pair<RoomData*, InventoryItemType> CostliestItem(const CastleData& castle) {
+    const CastleRules& rules = CastleRules::Reference();
+    for (const InventoryItemType layer : {InventoryItemType::WeaponItem, InventoryItemType::InteriorItem}) {
+        RoomData* costliest = nullptr;
+        for (const RoomGrid::Cell& cell : castle.SavedCastleRooms)
+            if (cell && cell->HoldsItem(layer) &&
+                (!costliest || rules.GetPowerScore(*cell, layer) > rules.GetPowerScore(*costliest, layer)))
+                costliest = cell.get();
+        if (costliest) return {costliest, layer};
+    }
+    return {nullptr, InventoryItemType::WeaponItem};
+}
+
+/// Item costs were raised after castles had been built up to the player's power budget at the old ones, and the
+/// kingdom refuses a battle with a castle over budget. Such a castle gives its costliest weapons (then interiors)
+/// back to the inventory until it fits. The stacks already count what stands in the castles, so a piece taken off is
+/// free at once; a stack that held less than its castle used is topped up, so that nothing taken off is lost. The
+/// castles and the inventory reach the disk together, in the one save that ends the migrations.
+void FitCastlesToPowerBudget(const LevelUpRewards&) {
+    const CastleRules& rules = CastleRules::Reference();
+    const int budget = ResourceManager::Instance->GetMaxPowerScore();
+    bool changed = false;
+    for (const auto& castle : Saves().CurrentPlayerCastles->PlayerCastlesData) {
+        if (!castle || castle->HasNoRooms()) continue;
+        for (int power = rules.GetPowerScore(*castle); power > budget; power = rules.GetPowerScore(*castle)) {
+            const auto [cell, layer] = CostliestItem(*castle);
+            if (!cell) break;
+            const InventoryItemIdentifier item = cell->GetInventoryItemIdentifier(layer);
+            if (layer == InventoryItemType::WeaponItem) {
+                cell->ArmStatus = TowerTopArmStatus::NotArmed;
+                cell->WeaponTier = 0;
+            } else {
+                cell->ClearRoom();
+            }
+            const auto stack = InventoryManager::Data().Find(layer, item);
+            const int needed = CountInCastle(*castle, layer, item) + 1 - (stack ? stack->Quantity : 0);
+            if (needed > 0) InventoryManager::Instance->Add(layer, item, needed, false, false);
+            Log::Info("Gave back a {} of kind {}, tier {}, from a castle of power {} over the budget of {}", layer,
+                      item.Type, item.Tier, power, budget);
+            changed = true;
+        }
+    }
+    if (changed) CastleBuildManager::MarkCastlesUnsent();
+}
+
 constexpr MigrationStep Steps[] = {
     {"0.3.36", "0.3.25"},
     {"0.3.40", "0.3.36"},
@@ -128,6 +182,7 @@ constexpr MigrationStep Steps[] = {
     {"1.0.30", "1.0.25", CorrectJobTypes},
     {"1.1.0", "1.0.30"},
     {"1.1.2", "1.1.0"},
+    {"1.1.3", "1.1.2", FitCastlesToPowerBudget},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 namespace tarnhold {
 
 using platform::CatalogItem;
+using platform::ClaimingAccount;
 using platform::ExecuteCloudScriptResult;
 using platform::GetPlayerTagsResult;
 using platform::ItemInstance;

@@ -48,15 +48,15 @@ void PlayFabPlatformMobile::OnDeviceLogin(const LoginResult& result, const Login
     }
     const auto onLink = [this, result, callback](const LinkResponse& link) {
         if (link.Error && IsAlreadyLinked(link.Error->Code))
-            ResolveAccountConflict(callback, result);
+            ResolveAccountConflict(callback, result, link.Error->ClaimedBy);
         else
             SuccessResponse(result, callback);
     };
     LinkSocial(onLink, forceLink);
 }
 
-void PlayFabPlatformMobile::ResolveAccountConflict(const LoginCallback& callback,
-                                                   const LoginResult& validLoginResponse) {
+void PlayFabPlatformMobile::ResolveAccountConflict(const LoginCallback& callback, const LoginResult& validLoginResponse,
+                                                   const std::optional<ClaimingAccount>& linked) {
     LogStep("Attempting to resolve account conflict");
     const auto stayOnDeviceAccount = [=](const LinkResponse& = {}) { SuccessResponse(validLoginResponse, callback); };
     const auto onChoice = [=, this](SocialLoginConfirmationOption option) {
@@ -69,7 +69,8 @@ void PlayFabPlatformMobile::ResolveAccountConflict(const LoginCallback& callback
         }
         throw std::out_of_range("option");
     };
-    PopupManager::Instance->SocialLoginOptionPopup->Show(_dialect.SocialPlatformName, WhileAlive(this, onChoice));
+    PopupManager::Instance->SocialLoginOptionPopup->Show(_dialect.SocialPlatformName, linked,
+                                                         WhileAlive(this, onChoice));
 }
 
 void PlayFabPlatformMobile::SwitchToExistingAccount(const LoginCallback& callback) {

@@ -42,7 +42,9 @@ protected:
 
 private:
     void OnDeviceLogin(const LoginResult& result, const LoginCallback& callback, bool forceLink);
-    void ResolveAccountConflict(const LoginCallback& callback, const LoginResult& validLoginResponse);
+    /// `linked` is what the server told of the account that holds the sign-in, if it did.
+    void ResolveAccountConflict(const LoginCallback& callback, const LoginResult& validLoginResponse,
+                                const std::optional<ClaimingAccount>& linked);
     void SwitchToExistingAccount(const LoginCallback& callback);
     void SocialLoginWithDeviceLink(const LoginCallback& callback, bool forceLink);
     void LinkDevice(const LinkCallback& callback, bool force);

@@ -11,7 +11,18 @@ DESCRIBE(SocialLoginOptionPopup) {
     OPERATIONS(OverrideLinking, UseExistingAccount, Decline, ConfirmChoice, BackToChoices);
 }
 
-void SocialLoginOptionPopup::Show(const TextKey& linkedAccountKey, Choice callback) {
+namespace {
+
+/// Another player chose the name, so none of it is read as markup.
+std::string AsPlainText(std::string name) {
+    std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
+    return "<noparse>" + name + "</noparse>";
+}
+
+} // namespace
+
+void SocialLoginOptionPopup::Show(const TextKey& linkedAccountKey, const std::optional<ClaimingAccount>& linked,
+                                  Choice callback) {
     _platformName = Translate(linkedAccountKey);
     const PlayerData& player = PlayerData::Current();
     _text->Text = Translate(LocalizationKey::PlayerAccountOverrideLinking, _platformName);
@@ -20,7 +31,11 @@ void SocialLoginOptionPopup::Show(const TextKey& linkedAccountKey, Choice callba
     _deviceSummary->Text = player.PlayerName && player.PlayerLevel > 0
                                ? Translate("PlayerAccountDeviceSummary", *player.PlayerName, player.PlayerLevel)
                                : Translate("PlayerAccountNewKingdom");
-    _linkedSummary->Text = Translate("PlayerAccountLinkedSummary", _platformName);
+    // The server tells the linked kingdom's name and level to the device that has just proved the sign-in; an older
+    // server tells neither, and a save that cannot be read no level.
+    _linkedSummary->Text = linked && linked->Level > 0 ? Translate("PlayerAccountDeviceSummary",
+                                                                   AsPlainText(linked->DisplayName), linked->Level)
+                                                       : Translate("PlayerAccountLinkedSummary", _platformName);
     _callBack = std::move(callback);
     BackToChoices();
     Object().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/framework/text/TextKey.h"
+#include "game/online/backend/PlayFabResponse.h"
 
 namespace tarnhold {
 
@@ -18,8 +19,8 @@ public:
 
     using Choice = std::function<void(SocialLoginConfirmationOption)>;
 
-    /// `linkedAccountKey` names the social platform.
-    void Show(const TextKey& linkedAccountKey, Choice callback);
+    /// `linkedAccountKey` names the social platform; `linked` is what the server told of the kingdom it opens.
+    void Show(const TextKey& linkedAccountKey, const std::optional<ClaimingAccount>& linked, Choice callback);
 
     void OverrideLinking() { AskToConfirm(SocialLoginConfirmationOption::UseLocal); }
     void UseExistingAccount() { AskToConfirm(SocialLoginConfirmationOption::UseExistingAccount); }

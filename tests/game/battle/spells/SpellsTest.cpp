@@ -139,7 +139,7 @@ TEST_F(SpellsTest, ThreeStarCallersStaggerOnlyTheirFirstVolleys) {
     const Castle& castle = Build(Sketch({".SSS.", ".###."}));
     const auto& data = DataOf<StarCallerItemData>(RoomInterior::StarCaller);
     const auto volleys = [&] { return std::ssize(castle.FlyingStarCallerProjectiles) / data.NumberOfProjectiles; };
-    EXPECT_FALSE(castle.HasOffence());
+    EXPECT_TRUE(castle.HasOffence()); // Its first volleys are still to come.
 
     EXPECT_NEAR(SecondsUntil([&] { return volleys() == 1; }), data.CooldownTime, 0.1f);
     EXPECT_TRUE(castle.HasOffence());
